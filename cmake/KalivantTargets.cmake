@@ -1,0 +1,26 @@
+# Each subsystem folder is one static library made of every source file below it,
+# so adding a file needs no edit of a build file.
+function(kalivant_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${folder}/*.cpp ${folder}/*.h)
+  if(NOT sources)
+    # A subsystem that has no code yet still builds as an empty library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One GoogleTest executable per test folder, registered with ctest case by case.
+function(kalivant_test name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE kal_testsupport GTest::gtest GTest::gmock ${ARGN})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALIVANT_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;KALIVANT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
