@@ -1,0 +1,6 @@
+#include "document/ChildForm.h"
+
+TfrmChildForm::TfrmChildForm(QWidget *parent)
+    : QWidget(parent)
+{
+}
