@@ -1,0 +1,72 @@
+#include "common/LangText.h"
+
+#include "platform/IniFile.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+const QString MissingText = QStringLiteral("**");
+const QString LanguageSection = QStringLiteral("Language");
+
+// The language file read once; keys are compared without regard to case.
+struct LanguageTexts
+{
+    QMutex mutex;
+    QString fileName;
+    bool loaded = false;
+    QHash<QString, QString> texts; // lower-case key -> text with line feeds
+};
+
+LanguageTexts &languageTexts()
+{
+    static LanguageTexts texts;
+    return texts;
+}
+
+void loadTexts(LanguageTexts &state)
+{
+    state.loaded = true;
+    state.texts.clear();
+    if (state.fileName.isEmpty() || !QFileInfo(state.fileName).isFile())
+        return;
+    const IniFile file(state.fileName);
+    for (const QString &key : file.keyNames(LanguageSection)) {
+        const QString lowered = key.toLower();
+        if (state.texts.contains(lowered))
+            continue; // the first of duplicate keys holds
+        QString text = file.readString(LanguageSection, key);
+        text.replace(u'§', u'\n');
+        state.texts.insert(lowered, text);
+    }
+}
+
+}
+
+QString LangText(const QString &key)
+{
+    LanguageTexts &state = languageTexts();
+    QMutexLocker lock(&state.mutex);
+    if (!state.loaded)
+        loadTexts(state);
+    return state.texts.value(key.toLower(), MissingText);
+}
+
+void SetLanguageFile(const QString &absolutePath)
+{
+    LanguageTexts &state = languageTexts();
+    QMutexLocker lock(&state.mutex);
+    state.fileName = absolutePath;
+    state.loaded = false;
+    state.texts.clear();
+}
+
+QString LanguageFile()
+{
+    LanguageTexts &state = languageTexts();
+    QMutexLocker lock(&state.mutex);
+    return state.fileName;
+}

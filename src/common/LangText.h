@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// User-visible texts by key from the language file chosen at start
+// (section "Language"). A missing file or key gives "**"; every "§" of a
+// text becomes a line feed.
+QString LangText(const QString &key);
+
+// Chooses the language file for the rest of the run (absolute path) and
+// drops what was read from the previous one.
+void SetLanguageFile(const QString &absolutePath);
+
+// The language file in use (empty until SetLanguageFile is called).
+QString LanguageFile();

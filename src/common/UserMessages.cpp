@@ -1,0 +1,102 @@
+#include "common/UserMessages.h"
+
+#include "common/LangText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace UserMessages {
+
+namespace {
+
+Responder &currentResponder()
+{
+    static Responder responder;
+    return responder;
+}
+
+Answer show(const Message &message)
+{
+    if (currentResponder())
+        return currentResponder()(message);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
+                                                 : message.caption);
+    box.setText(message.text);
+    switch (message.kind) {
+    case Kind::Information:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return Answer::Ok;
+    case Kind::Question:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case Kind::QuestionWithCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return message.kind == Kind::QuestionWithCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+}
+
+void information(const QString &text)
+{
+    show(Message{Kind::Information, text, QString()});
+}
+
+Answer question(const QString &text, const QString &captionKey, bool withCancel)
+{
+    const Kind kind = withCancel ? Kind::QuestionWithCancel : Kind::Question;
+    return show(Message{kind, text, LangText(captionKey)});
+}
+
+void setResponder(Responder responder)
+{
+    currentResponder() = std::move(responder);
+}
+
+Recorder::Recorder(Answer defaultAnswer)
+    : m_defaultAnswer(defaultAnswer)
+{
+    setResponder([this](const Message &message) { return respond(message); });
+}
+
+Recorder::~Recorder()
+{
+    setResponder(nullptr);
+}
+
+QStringList Recorder::texts() const
+{
+    QStringList result;
+    for (const Message &message : m_messages)
+        result << message.text;
+    return result;
+}
+
+Answer Recorder::respond(const Message &message)
+{
+    m_messages.push_back(message);
+    if (message.kind == Kind::Information)
+        return Answer::Ok;
+    if (m_queued.empty())
+        return m_defaultAnswer;
+    const Answer answer = m_queued.front();
+    m_queued.erase(m_queued.begin());
+    return answer;
+}
+
+}

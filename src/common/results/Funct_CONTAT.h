@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "common/results/ResultValue.h"
+
+// Continuity of a final circuit's conductors (codes 27, 127 and 62): R2 or
+// R1+R2 with both polarities, or a low-current check.
+struct TFunct_CONTAT
+{
+    std::uint8_t Mode = 0;      // method 0 to 4
+    std::uint8_t System = 0;    // TSupplySystem, codes 27 and 127 only
+    std::uint8_t Status = 0;
+    TResultValue R2;
+    TResultValue R1R2;
+    TResultValue R;
+    TResultValue Rplus;
+    TResultValue Rminus;
+    TResultValue Lim;
+    TResultValue TestCurrent;   // "7" or "200" (mA), method 2
+    QString Accessory;          // "Plug" or "Universal"
+};

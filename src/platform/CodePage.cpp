@@ -1,0 +1,56 @@
+#include "platform/CodePage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace CodePage {
+
+namespace {
+
+QString usableName(const QString &name)
+{
+    return isKnown(name) ? name : QString::fromLatin1(DefaultName);
+}
+
+}
+
+bool isKnown(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    return QStringDecoder(name.toLatin1().constData()).isValid();
+}
+
+QString decode(const QByteArray &bytes, const QString &name)
+{
+    QStringDecoder decoder(usableName(name).toLatin1().constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+QByteArray encode(const QString &text, const QString &name)
+{
+    QStringEncoder encoder(usableName(name).toLatin1().constData(),
+                           QStringConverter::Flag::Default);
+    if (!encoder.isValid())
+        return text.toLatin1();
+    return encoder.encode(text);
+}
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    Q_UNUSED(decoded)
+    return !decoder.hasError();
+}
+
+QString decodeUtf8OrCodePage(const QByteArray &bytes, const QString &name)
+{
+    if (isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return decode(bytes, name);
+}
+
+}

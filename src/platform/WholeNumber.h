@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+#include <optional>
+
+// Strict reading of a whole number from outside input: an optional sign and
+// ASCII digits only (no blanks, no other characters), within 32 bits.
+// Use this instead of QString::toInt wherever the text comes from a file,
+// an instrument or the user.
+std::optional<qint32> ParseWholeNumber(QStringView text);
+
+// The same, for callers that prefer a flag; `value` is left alone on failure.
+bool ParseWholeNumber(QStringView text, qint32 &value);
