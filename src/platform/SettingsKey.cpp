@@ -99,11 +99,10 @@ bool SettingsKey::groupOf(const QString &path, QString &group) const
 
 bool SettingsKey::open(const QString &path, bool create)
 {
-    close();
-    if (application().openFails)
-        return false;
     QString group;
-    if (!groupOf(path, group))
+    const bool inside = groupOf(path, group); // relative paths continue from the open key
+    close();
+    if (application().openFails || !inside)
         return false;
     if (!create && !groupHasContent(group))
         return false;
