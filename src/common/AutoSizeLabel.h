@@ -5,7 +5,8 @@
 
 // A label that draws its own text turned by an angle (tenths of a degree,
 // counter-clockwise), used by report layouts. Its text is kept apart from the
-// ordinary QLabel text, which stays empty.
+// ordinary QLabel text, which stays empty. The turned text is placed with its
+// bounding box at the label's top left, and the size hint fits that box.
 class TAutoSizeLabel : public QLabel
 {
     Q_OBJECT
@@ -21,11 +22,16 @@ public:
 
     friend void SetLabelText(TAutoSizeLabel &label, const QString &text);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void requestRepaint();
+    // Box of the turned text relative to the point it turns about.
+    QRectF turnedTextBox() const;
 
     QString m_labelText;
     quint16 m_angle = 0;
