@@ -1,0 +1,242 @@
+#pragma once
+
+#include "results/decode/DecodeLine.h"
+#include "results/decode/EnumMap.h"
+
+#include <bitset>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+// The closed set of things a layout row does with a field text.
+enum class FieldAction {
+    Ignore,        // dropped without effect
+    Value,         // stored unchanged into a value pair
+    Prefixed,      // unit-prefix split with a key, then stored
+    Dash,          // stored, or "-" alone when it begins with "-"
+    PrefixedDash,  // split, then the dash rule
+    Text,          // stored unchanged into a plain text field
+    Enum,          // looked up in an EnumMap, the number stored into a byte
+    Unexpected,    // unexpected-text rule
+    Custom,        // a few version- or variant-dependent fields
+};
+
+// One row of a field layout: which field numbers, under which condition, and
+// what happens to the text. Rows are written with the builder functions:
+//   Row::at(7).when(&R::SubFunction, {0, 11}).prefixed(&R::Rln, "Rln")
+template <class R>
+struct FieldRow
+{
+    using CustomFn = std::function<void(DecodeLine &, R &, QString &)>;
+
+    int first = 0;
+    int last = 0;
+    // Conditions: each named byte holds one of its values.
+    std::vector<std::pair<std::uint8_t R::*, std::bitset<256>>> conditions;
+    QString onlyCode;                     // condition: the line's code text is exactly this
+    FieldAction action = FieldAction::Ignore;
+    TResultValue R::*valueTarget = nullptr;
+    QString R::*textTarget = nullptr;
+    std::uint8_t R::*byteTarget = nullptr;
+    const EnumMap *map = nullptr;
+    QString key;
+    CustomFn custom;
+
+    static FieldRow at(int field) { return range(field, field); }
+    static FieldRow range(int firstField, int lastField)
+    {
+        FieldRow row;
+        row.first = firstField;
+        row.last = lastField;
+        return row;
+    }
+    static FieldRow from(int field) { return range(field, INT_MAX); }
+    // A cell of a table line (FieldLayout::addLine), which gives it its field number.
+    static FieldRow cell() { return FieldRow{}; }
+
+    FieldRow when(std::uint8_t R::*sel, std::initializer_list<int> values) &&
+    {
+        std::bitset<256> mask;
+        for (int v : values)
+            mask.set(v);
+        conditions.emplace_back(sel, mask);
+        return std::move(*this);
+    }
+    FieldRow whenBetween(std::uint8_t R::*sel, int low, int high) &&
+    {
+        std::bitset<256> mask;
+        for (int v = low; v <= high; ++v)
+            mask.set(v);
+        conditions.emplace_back(sel, mask);
+        return std::move(*this);
+    }
+    FieldRow whenNot(std::uint8_t R::*sel, std::initializer_list<int> values) &&
+    {
+        std::bitset<256> mask;
+        mask.set();
+        for (int v : values)
+            mask.reset(v);
+        conditions.emplace_back(sel, mask);
+        return std::move(*this);
+    }
+    FieldRow forCode(const QString &code) &&
+    {
+        onlyCode = code;
+        return std::move(*this);
+    }
+
+    FieldRow ignore() && { return finish(FieldAction::Ignore); }
+    FieldRow unexpected() && { return finish(FieldAction::Unexpected); }
+    FieldRow value(TResultValue R::*target) &&
+    {
+        valueTarget = target;
+        return finish(FieldAction::Value);
+    }
+    FieldRow prefixed(TResultValue R::*target, const QString &splitKey) &&
+    {
+        valueTarget = target;
+        key = splitKey;
+        return finish(FieldAction::Prefixed);
+    }
+    FieldRow dash(TResultValue R::*target) &&
+    {
+        valueTarget = target;
+        return finish(FieldAction::Dash);
+    }
+    FieldRow prefixedDash(TResultValue R::*target, const QString &splitKey) &&
+    {
+        valueTarget = target;
+        key = splitKey;
+        return finish(FieldAction::PrefixedDash);
+    }
+    FieldRow text(QString R::*target) &&
+    {
+        textTarget = target;
+        return finish(FieldAction::Text);
+    }
+    FieldRow set(std::uint8_t R::*target, const EnumMap &table) &&
+    {
+        byteTarget = target;
+        map = &table;
+        return finish(FieldAction::Enum);
+    }
+    FieldRow call(CustomFn fn) &&
+    {
+        custom = std::move(fn);
+        return finish(FieldAction::Custom);
+    }
+
+    bool matches(int field, const R &record, const DecodeLine &line) const
+    {
+        if (field < first || field > last)
+            return false;
+        for (const auto &[byte, mask] : conditions)
+            if (!mask.test(record.*byte))
+                return false;
+        return onlyCode.isEmpty() || onlyCode == line.code;
+    }
+
+    void apply(DecodeLine &line, R &record, QString &fieldText) const
+    {
+        switch (action) {
+        case FieldAction::Ignore:
+            break;
+        case FieldAction::Value:
+            (record.*valueTarget).Value = fieldText;
+            break;
+        case FieldAction::Prefixed:
+            line.splitUnitPrefix(fieldText, key);
+            (record.*valueTarget).Value = fieldText;
+            break;
+        case FieldAction::PrefixedDash:
+            line.splitUnitPrefix(fieldText, key);
+            [[fallthrough]];
+        case FieldAction::Dash:
+            (record.*valueTarget).Value = fieldText.startsWith(u'-') ? QStringLiteral("-") : fieldText;
+            break;
+        case FieldAction::Text:
+            record.*textTarget = fieldText;
+            break;
+        case FieldAction::Enum:
+            if (const auto stored = map->lookup(fieldText)) {
+                if (*stored != EnumMap::Accept)
+                    record.*byteTarget = std::uint8_t(*stored);
+            } else if (map->unlistedIsCorrupt) {
+                line.markCorrupt();
+            }
+            break;
+        case FieldAction::Unexpected:
+            line.markCorrupt();
+            break;
+        case FieldAction::Custom:
+            custom(line, record, fieldText);
+            break;
+        }
+    }
+
+private:
+    FieldRow finish(FieldAction a)
+    {
+        action = a;
+        return std::move(*this);
+    }
+};
+
+// The field layout of one function code: the first row that matches a field
+// handles it; a field that no row matches falls under the unexpected-text rule.
+template <class R>
+struct FieldLayout
+{
+    using Row = FieldRow<R>;
+    using StartFn = std::function<void(DecodeLine &, R &)>;
+
+    FieldLayout(R TResultsData::*target, std::vector<Row> layoutRows, StartFn start = {})
+        : record(target), rows(std::move(layoutRows)), onStart(std::move(start))
+    {
+    }
+
+    R TResultsData::*record = nullptr;
+    std::vector<Row> rows;
+    StartFn onStart;  // runs after the code field, before field 3
+
+    // One line of a table whose columns are consecutive fields: cells[i]
+    // handles field firstField + i while sel holds one of values.
+    void addLine(std::uint8_t R::*sel, std::initializer_list<int> values, int firstField, std::vector<Row> cells)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Row row = std::move(cells[i]);
+            row.first = row.last = firstField + int(i);
+            row = std::move(row).when(sel, values);
+            rows.push_back(std::move(row));
+        }
+    }
+    void addLine(std::uint8_t R::*sel, int low, int high, int firstField, std::vector<Row> cells)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Row row = std::move(cells[i]);
+            row.first = row.last = firstField + int(i);
+            row = std::move(row).whenBetween(sel, low, high);
+            rows.push_back(std::move(row));
+        }
+    }
+
+    void start(DecodeLine &line) const
+    {
+        if (onStart)
+            onStart(line, line.data().*record);
+    }
+
+    void handle(DecodeLine &line, int field, QString &fieldText) const
+    {
+        R &target = line.data().*record;
+        for (const Row &row : rows) {
+            if (row.matches(field, target, line)) {
+                row.apply(line, target, fieldText);
+                return;
+            }
+        }
+        line.markCorrupt();
+    }
+};
