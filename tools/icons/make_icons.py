@@ -477,11 +477,47 @@ COMMAND_BUTTONS = {
 }
 
 
+# ---- edition pictures (About and wait windows) -----------------------------
+
+def logo():
+    """The edition mark: a shield with a bolt and a check mark."""
+    return svg(f'<path d="M12 1.5 L21 5 V11.5 C21 17 17 20.5 12 22.5 C7 20.5 3 17 3 11.5 V5 Z" fill="{NAVY}" {S}/>',
+               f'<path d="M12 3.5 L19 6.3 V11.5 C19 15.8 16 18.8 12 20.4 Z" fill="{BLUE}"/>',
+               bolt(2.2, 3.2, 0.62),
+               line("M14.5 15 L16.3 16.8 L19.8 12.6", GREEN, 2.2))
+
+
+def product():
+    """The installation tester with its test leads, drawn larger for the wait window."""
+    parts = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">',
+        f'<path d="M22 78 C10 84 8 92 18 94" fill="none" stroke="{RED}" stroke-width="3" stroke-linecap="round"/>',
+        f'<path d="M30 80 C28 88 36 93 44 92" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>',
+        f'<path d="M38 80 C44 86 58 90 66 86" fill="none" stroke="{GREEN}" stroke-width="3" stroke-linecap="round"/>',
+        f'<rect x="16" y="6" width="44" height="76" rx="8" fill="{ORANGE}" stroke="{INK}" stroke-width="2"/>',
+        f'<rect x="22" y="12" width="32" height="22" rx="2" fill="#B2DFDB" stroke="{INK}" stroke-width="1.5"/>',
+        line("M26 28 L31 20 L36 25 L42 17 L50 22", NAVY, 2),
+        f'<circle cx="38" cy="52" r="10" fill="{LIGHT}" stroke="{INK}" stroke-width="2"/>',
+        line("M38 52 L43 46", INK, 2.5),
+        "".join(f'<rect x="{x}" y="68" width="8" height="5" rx="1.5" fill="{LIGHT}" stroke="{INK}" stroke-width="1.2"/>'
+                for x in (22, 34, 46)),
+        f'<rect x="64" y="40" width="6" height="30" rx="3" fill="{RED}" stroke="{INK}" stroke-width="1.5" transform="rotate(20 67 55)"/>',
+        f'<rect x="76" y="44" width="6" height="30" rx="3" fill="{INK}" stroke="{INK}" stroke-width="1.5" transform="rotate(20 79 59)"/>',
+        line("M70 36 L72 30 M82 40 L84 34", GREY, 2),
+        '</svg>',
+    ]
+    return "\n".join(p for p in parts if p) + "\n"
+
+
+PICTURES = {"logo": logo, "product": product}
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     files = {f"item_{n}.svg": draw for n, draw in ITEMS.items()}
     files.update({f"{name}.svg": ITEMS[n] for name, n in ADD_BUTTONS.items()})
     files.update({f"{name}.svg": draw for name, draw in COMMAND_BUTTONS.items()})
+    files.update({f"{name}.svg": draw for name, draw in PICTURES.items()})
     for name, draw in sorted(files.items()):
         (OUT / name).write_text(draw(), encoding="utf-8")
     print(f"{len(files)} icons written to {OUT}")
