@@ -135,8 +135,12 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &section, const QString &key, const QString &rawValue)
 {
+    // A line break inside a value would start new keys or sections on the next read.
+    QString value = rawValue;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
     Section *found = findSection(section);
     if (!found) {
         m_sections.push_back(Section{section, {}});

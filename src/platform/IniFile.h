@@ -34,6 +34,8 @@ public:
     int readInteger(const QString &section, const QString &key, int defaultValue = 0) const;
     bool readBool(const QString &section, const QString &key, bool defaultValue = false) const;
 
+    // Line breaks inside the value are written as blanks, so that a value can
+    // never add keys or sections to the file.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);

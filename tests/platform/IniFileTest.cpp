@@ -83,6 +83,16 @@ TEST_F(IniFileTest, WritesBackInFileOrderWithCrLf)
     EXPECT_TRUE(again.readBool("a", "flag"));
 }
 
+TEST_F(IniFileTest, AValueCannotAddLinesToTheFile)
+{
+    IniFile ini(path());
+    ini.writeString("Names", "OBJECT", "Hall\r\n[Injected]\nx=1");
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Names]\r\nOBJECT=Hall [Injected] x=1\r\n"));
+    ASSERT_TRUE(ini.updateFile());
+    const IniFile again(path());
+    EXPECT_EQ(again.sectionNames(), QStringList({"Names"}));
+}
+
 TEST_F(IniFileTest, ErasesSectionsAndKeys)
 {
     IniFile ini(path());
