@@ -1,0 +1,45 @@
+#include "FaultPlan.h"
+
+#include "SimulatorProfile.h"
+
+FaultPlan::FaultPlan(const SimulatorProfile &profile)
+    : m_silent(profile.flag(QStringLiteral("silent")))
+    , m_delayMs(profile.number(QStringLiteral("delay_ms")))
+    , m_busyLines(profile.number(QStringLiteral("busy_lines")))
+    , m_busyGapMs(profile.number(QStringLiteral("busy_gap_ms"), 300))
+    , m_serCode(profile.text(QStringLiteral("ser_code")).toLatin1())
+    , m_badCrc(profile.flag(QStringLiteral("bad_crc")))
+    , m_truncate(profile.number(QStringLiteral("truncate")))
+    , m_hangupAfter(profile.number(QStringLiteral("hangup_after")))
+    , m_commands(profile.list(QStringLiteral("fault_commands")))
+    , m_limit(profile.number(QStringLiteral("fault_limit")))
+{
+}
+
+bool FaultPlan::commandReceived()
+{
+    ++m_received;
+    return m_hangupAfter > 0 && m_received >= m_hangupAfter;
+}
+
+bool FaultPlan::appliesTo(const QByteArray &command)
+{
+    if (!m_commands.isEmpty() && !m_commands.contains(QString::fromLatin1(command)))
+        return false;
+    if (m_limit > 0 && m_applied >= m_limit)
+        return false;
+    ++m_applied;
+    return true;
+}
+
+AnswerFaults AnswerFaults::of(const FaultPlan &plan)
+{
+    AnswerFaults faults;
+    faults.delayMs = plan.delayMs();
+    faults.busyLines = plan.busyLines();
+    faults.busyGapMs = plan.busyGapMs();
+    faults.serCode = plan.serCode();
+    faults.badCrc = plan.badCrc();
+    faults.truncate = plan.truncate();
+    return faults;
+}

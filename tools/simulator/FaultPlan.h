@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+class SimulatorProfile;
+
+// Faults the simulated instrument injects, from the profile:
+//   silent = 1          never answers anything
+//   delay_ms = N        every answer starts N ms late
+//   busy_lines = N      N busy lines "%" (text family) before an answer, busy_gap_ms apart (default 300)
+//   ser_code = X        status lines read "SER" + X instead of "SER"
+//   bad_crc = 1         checked lines carry a wrong check value
+//   truncate = N        binary blocks and records are sent N bytes short
+//   hangup_after = N    the line is hung up after N commands
+//   fault_commands = A,B  faults apply only to these commands (default all)
+//   fault_limit = N     faults apply to the first N commands they fit only (default no limit)
+class FaultPlan
+{
+public:
+    explicit FaultPlan(const SimulatorProfile &profile);
+
+    bool silent() const { return m_silent; }
+    // Counts a received command; true when the line is to be hung up now.
+    bool commandReceived();
+    // Whether the faults below apply to this command (counts it against the limit).
+    bool appliesTo(const QByteArray &command);
+
+    int delayMs() const { return m_delayMs; }
+    int busyLines() const { return m_busyLines; }
+    int busyGapMs() const { return m_busyGapMs; }
+    const QByteArray &serCode() const { return m_serCode; }
+    bool badCrc() const { return m_badCrc; }
+    int truncate() const { return m_truncate; }
+
+private:
+    bool m_silent;
+    int m_delayMs;
+    int m_busyLines;
+    int m_busyGapMs;
+    QByteArray m_serCode;
+    bool m_badCrc;
+    int m_truncate;
+    int m_hangupAfter;
+    QStringList m_commands;
+    int m_limit;
+    int m_applied = 0;
+    int m_received = 0;
+};
+
+// The faults that hold for one answer.
+struct AnswerFaults
+{
+    int delayMs = 0;
+    int busyLines = 0;
+    int busyGapMs = 300;
+    QByteArray serCode;
+    bool badCrc = false;
+    int truncate = 0;
+
+    static AnswerFaults none() { return {}; }
+    static AnswerFaults of(const FaultPlan &plan);
+};

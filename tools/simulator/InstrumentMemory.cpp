@@ -1,0 +1,95 @@
+#include "InstrumentMemory.h"
+
+#include "SimulatorProfile.h"
+
+#include <QFile>
+
+namespace {
+
+bool readLines(const QString &path, QList<QByteArray> &lines, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    for (QByteArray line : file.readAll().split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.startsWith('#'))
+            lines.append(line);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return true;
+}
+
+// Groups of lines separated by "---"; empty lines inside a group are kept.
+QList<QList<QByteArray>> groups(const QList<QByteArray> &lines)
+{
+    QList<QList<QByteArray>> result;
+    QList<QByteArray> current;
+    for (const QByteArray &line : lines) {
+        if (line.trimmed() == "---") {
+            result.append(current);
+            current.clear();
+        } else {
+            current.append(line);
+        }
+    }
+    if (!current.isEmpty())
+        result.append(current);
+    return result;
+}
+
+bool hexLines(const QList<QByteArray> &lines, QList<QByteArray> &blocks, const QString &path, QString &error)
+{
+    for (const QByteArray &line : lines) {
+        const QByteArray digits = line.simplified().replace(' ', QByteArray());
+        if (digits.isEmpty())
+            continue;
+        if (digits.size() % 2 != 0) {
+            error = QStringLiteral("%1: odd number of hexadecimal digits: %2").arg(path, QString::fromLatin1(line));
+            return false;
+        }
+        blocks.append(QByteArray::fromHex(digits));
+    }
+    return true;
+}
+
+}
+
+bool InstrumentMemory::load(const SimulatorProfile &profile, QString &error)
+{
+    auto readKey = [&](const char *key, QList<QByteArray> &lines) {
+        const QString path = profile.path(QString::fromLatin1(key));
+        return path.isEmpty() || readLines(path, lines, error);
+    };
+    QList<QByteArray> lines;
+    if (!readKey("records", lines))
+        return false;
+    records = groups(lines);
+    lines.clear();
+    if (!readKey("names", lines))
+        return false;
+    names = lines;
+    lines.clear();
+    if (!readKey("structure", lines))
+        return false;
+    structure = groups(lines);
+    lines.clear();
+    if (!readKey("results", lines))
+        return false;
+    results = groups(lines);
+    lines.clear();
+    if (!readKey("modules", lines))
+        return false;
+    modules = lines;
+    lines.clear();
+    if (!readKey("blocks", lines) || !hexLines(lines, blocks, profile.path(QStringLiteral("blocks")), error))
+        return false;
+    lines.clear();
+    if (!readKey("oldest", lines) || !hexLines(lines, oldestRecords, profile.path(QStringLiteral("oldest")), error))
+        return false;
+    return true;
+}
