@@ -1,0 +1,158 @@
+#include "results/markup/MarkupParser.h"
+
+#include "results/markup/NumberedTexts.h"
+#include "results/symbols/SymbolTable.h"
+
+#include <string_view>
+
+namespace {
+
+// A "#K" text may itself hold "#K"; nesting deeper than this inserts nothing.
+constexpr int MaxNumberedTextDepth = 4;
+
+class RowInterpreter
+{
+public:
+    RowInterpreter(TParsedRow &out, const NumberedTexts &texts)
+        : m_out(out), m_texts(texts)
+    {
+    }
+
+    // Reads `row` from its second character on.
+    void interpret(const QString &row, MarkupMode mode, int depth)
+    {
+        const int length = int(row.size());
+        int i = 1;
+        while (i < length) {
+            const QChar c = row.at(i);
+            if (c != QLatin1Char('#')) {
+                if (c.unicode() >= 32 && c.unicode() != 255)
+                    m_out.CurRun.Text.append(c);
+                ++i;
+                continue;
+            }
+            storeCurrentRun();
+            if (i + 1 >= length)
+                break;                      // a "#" at the end only ends the run
+            const QChar command = row.at(i + 1);
+            if (command == QLatin1Char('#')) {
+                m_out.CurRun.Text.append(QLatin1Char('#'));
+                i += 2;
+                continue;
+            }
+            if (command == QLatin1Char('K') || command == QLatin1Char('S')) {
+                const QString digits = row.mid(i + 2, 3);
+                i += 2 + int(digits.size());
+                bool ok = false;
+                const int number = digits.toInt(&ok);
+                if (!ok)
+                    continue;               // a malformed number has no effect
+                if (command == QLatin1Char('K'))
+                    insertNumberedText(number, depth);
+                else
+                    insertSymbol(number, mode);
+                continue;
+            }
+            if (i + 2 < length)
+                applyCommand(command, row.at(i + 2));
+            i += 3;
+        }
+        storeCurrentRun();
+    }
+
+private:
+    void storeCurrentRun()
+    {
+        if (m_out.CurRun.Text.isEmpty())
+            return;
+        m_out.TextRuns.append(m_out.CurRun);
+        m_out.CurRun.Text.clear();
+    }
+
+    void applyCommand(QChar command, QChar argument)
+    {
+        TResultText &run = m_out.CurRun;
+        const char a = argument.toLatin1();
+        switch (command.toLatin1()) {
+        case 'A':
+            if (a == 'L') run.Alignment = raLeft;
+            else if (a == 'R') run.Alignment = raRight;
+            else if (a == 'C') run.Alignment = raCentre;
+            break;
+        case 'C':
+            if (a == 'B') run.Color = QColor(0, 0, 255);
+            else if (a == 'G') run.Color = QColor(0, 128, 0);
+            else if (a == 'R') run.Color = QColor(255, 0, 0);
+            else if (a == 'b') run.Color = QColor(0, 0, 0);
+            break;
+        case 'F':
+            if (a == 'B') run.Style |= fsBold;
+            else if (a == 'I') run.Style |= fsItalic;
+            else if (a == 'U') run.Style |= fsUnderline;
+            break;
+        case 'H':
+            if (a >= '5' && a <= '9') run.Size = a - '0';
+            else if (a >= 'A' && a <= 'F') run.Size = 10 + (a - 'A');
+            break;
+        case 'L':
+            if (a >= '1' && a <= '3') m_out.RowProps.Level = a - '0';
+            break;
+        case 'P':
+            if (a != '\0' && std::string_view("CDGIKLMNQRSUVWY").find(a) != std::string_view::npos)
+                m_out.RowProps.Kind = QString(QLatin1Char(a));
+            break;
+        default:
+            break;                          // unknown commands are consumed silently
+        }
+    }
+
+    void insertNumberedText(int number, int depth)
+    {
+        if (depth >= MaxNumberedTextDepth)
+            return;
+        const QString text = m_texts.text(number);
+        if (text.isEmpty())
+            return;
+        // The numbered text continues the row: same runs, attributes and row
+        // properties; its symbols are always produced for drawing.
+        interpret(QLatin1Char('X') + text, MarkupMode::Write, depth + 1);
+    }
+
+    void insertSymbol(int code, MarkupMode mode)
+    {
+        TResultText run = m_out.CurRun;
+        if (mode == MarkupMode::ClipBrd) {
+            run.Text = SymbolText(code);
+        } else if (IsGlyphSymbol(code)) {
+            const SymbolGlyphInfo glyph = SymbolGlyph(code);
+            run.Text = glyph.Text;
+            if (!glyph.FontName.isEmpty())
+                run.FontName = glyph.FontName;
+            if (glyph.Charset != 0)
+                run.Charset = glyph.Charset;
+        } else if (SymbolInfo(code)) {
+            run.Picture = code;
+        }
+        // A symbol with neither text nor picture leaves no run; the row goes on.
+        if (!run.isEmpty())
+            m_out.TextRuns.append(run);
+    }
+
+    TParsedRow &m_out;
+    const NumberedTexts &m_texts;
+};
+
+}
+
+TResultText DefaultTextAttributes()
+{
+    return TResultText();
+}
+
+TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode, const NumberedTexts *texts)
+{
+    TParsedRow parsed;
+    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program());
+    interpreter.interpret(row, mode, 0);
+    return parsed;
+}

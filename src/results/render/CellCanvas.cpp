@@ -1,0 +1,127 @@
+#include "results/render/CellCanvas.h"
+
+#include "platform/RotatedText.h"
+#include "results/symbols/SymbolArt.h"
+
+#include <QPainter>
+
+CellCanvas::CellCanvas(QPainter *painter, QPaintDevice *measure)
+    : m_painter(painter), m_measure(measure ? measure : (painter ? painter->device() : nullptr))
+{
+    m_font = fontOf(TResultText());
+}
+
+QFont CellCanvas::fontOf(const TResultText &attributes)
+{
+    QFont font(attributes.FontName);
+    font.setPointSize(std::max(1, attributes.Size));
+    font.setBold(attributes.Style & fsBold);
+    font.setItalic(attributes.Style & fsItalic);
+    font.setUnderline(attributes.Style & fsUnderline);
+    return font;
+}
+
+void CellCanvas::setFont(const TResultText &attributes)
+{
+    m_font = fontOf(attributes);
+    m_color = attributes.Color;
+}
+
+void CellCanvas::setFont(const QFont &font, const QColor &color)
+{
+    m_font = font;
+    m_color = color;
+}
+
+void CellCanvas::setRunFont(const TResultText &run)
+{
+    const int size = m_font.pointSize();
+    m_font = fontOf(run);
+    m_font.setPointSize(size);
+    m_color = run.Color;
+}
+
+void CellCanvas::setFontSize(int points)
+{
+    m_font.setPointSize(std::max(1, points));
+}
+
+void CellCanvas::setBold(bool bold)
+{
+    m_font.setBold(bold);
+}
+
+QFontMetrics CellCanvas::metrics() const
+{
+    return m_measure ? QFontMetrics(m_font, m_measure) : QFontMetrics(m_font);
+}
+
+int CellCanvas::lineHeight() const
+{
+    return metrics().height();
+}
+
+int CellCanvas::charWidth() const
+{
+    return metrics().horizontalAdvance(QLatin1Char('H'));
+}
+
+int CellCanvas::textWidth(const QString &text) const
+{
+    m_lastWidth = metrics().horizontalAdvance(text);
+    return m_lastWidth;
+}
+
+void CellCanvas::drawText(int x, int y, const QString &text)
+{
+    if (!m_painter)
+        return;
+    m_painter->setFont(m_font);
+    m_painter->setPen(m_color);
+    m_painter->drawText(QPoint(x, y + metrics().ascent()), text);
+}
+
+void CellCanvas::drawRotatedText(int x, int y, int tenthsOfDegree, const QString &text)
+{
+    if (!m_painter)
+        return;
+    m_painter->setFont(m_font);
+    m_painter->setPen(m_color);
+    TextOutRotated(*m_painter, x, y, quint16(tenthsOfDegree), text);
+    setPenWidth(m_penWidth);
+}
+
+void CellCanvas::fill(const QRect &rect, const QColor &color)
+{
+    m_brush = color;
+    if (m_painter)
+        m_painter->fillRect(rect, color);
+}
+
+void CellCanvas::fillWithCurrentBrush(const QRect &rect)
+{
+    fill(rect, m_brush);
+}
+
+void CellCanvas::setPenWidth(int width)
+{
+    m_penWidth = std::max(1, width);
+    if (m_painter)
+        m_painter->setPen(QPen(Qt::black, m_penWidth));
+}
+
+void CellCanvas::line(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(QPen(Qt::black, m_penWidth));
+    m_painter->drawLine(x1, y1, x2, y2);
+}
+
+void CellCanvas::drawPicture(int code, const QRect &rect)
+{
+    const SymbolPictureInfo *info = SymbolInfo(code);
+    if (!m_painter || !info)
+        return;
+    DrawSymbolPicture(*m_painter, *info, QRectF(rect));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "results/markup/ResultText.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+
+class QPainter;
+class QPaintDevice;
+
+// The drawing surface of one results-table cell: a painter on the screen grid
+// or the printer, or only a device to measure texts for the clipboard. All
+// lengths are device pixels; text positions are the top left of the text box.
+class CellCanvas
+{
+public:
+    // `painter` may be null (measuring only); `measure` is the device whose
+    // resolution the fonts are measured in (null: the painter's, else the screen).
+    CellCanvas(QPainter *painter, QPaintDevice *measure);
+
+    bool draws() const { return m_painter != nullptr; }
+    QPainter *painter() const { return m_painter; }
+
+    // Takes the colour, face, style and size of a run.
+    void setFont(const TResultText &attributes);
+    void setFont(const QFont &font, const QColor &color);
+    // Keeps the current size, takes face, style and colour of a run.
+    void setRunFont(const TResultText &run);
+    void setFontSize(int points);
+    int fontSize() const { return m_font.pointSize(); }
+    void setFontColor(const QColor &color) { m_color = color; }
+    void setBold(bool bold);
+
+    int lineHeight() const;   // text height of "H"
+    int charWidth() const;    // text width of "H"
+    int textWidth(const QString &text) const;
+    // The width of the last text measured or drawn (the renderer's maxW source).
+    int lastMeasuredWidth() const { return m_lastWidth; }
+
+    void drawText(int x, int y, const QString &text);
+    void drawRotatedText(int x, int y, int tenthsOfDegree, const QString &text);
+    void fill(const QRect &rect, const QColor &color);
+    // Fills with the colour of the last fill (the brush as it was left).
+    void fillWithCurrentBrush(const QRect &rect);
+    void setPenWidth(int width);
+    void line(int x1, int y1, int x2, int y2);
+    void drawPicture(int code, const QRect &rect);
+
+    static QFont fontOf(const TResultText &attributes);
+
+private:
+    QFontMetrics metrics() const;
+
+    QPainter *m_painter;
+    QPaintDevice *m_measure;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    QColor m_brush = Qt::white;
+    int m_penWidth = 1;
+    mutable int m_lastWidth = 0;
+};

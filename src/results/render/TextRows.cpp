@@ -1,0 +1,120 @@
+#include "results/render/TextRows.h"
+
+#include "results/render/CellCanvas.h"
+#include "results/symbols/SymbolTable.h"
+
+namespace {
+const QString MethodsOfProtection = QStringLiteral("Methods of protection against electric shock");
+const QString SixBlanks = QStringLiteral("      ");
+}
+
+bool IsLevelShown(int rowLevel, int detailLevel)
+{
+    switch (detailLevel) {
+    case 0: return true;
+    case 1: return rowLevel != 3;
+    default: return rowLevel == 1;
+    }
+}
+
+bool IsShownTextRow(const TParsedRow &row, int detailLevel)
+{
+    const QString &kind = row.RowProps.Kind;
+    const bool textKind = kind.isEmpty() || kind == QLatin1String("R") || kind == QLatin1String("L");
+    return textKind && IsLevelShown(row.RowProps.Level, detailLevel);
+}
+
+int TextRowIndent(int rowLevel, int detailLevel, int defaultCharWidth)
+{
+    if (detailLevel == 0 && rowLevel == 3)
+        return 4 * defaultCharWidth;
+    if ((detailLevel == 0 || detailLevel == 1) && rowLevel == 2)
+        return 2 * defaultCharWidth;
+    return 0;
+}
+
+QString JoinClipboardText(const QString &line, const QString &run)
+{
+    QString t = run;
+    if (!line.isEmpty() && line.right(2) == t.left(2))
+        t.remove(0, 2);
+    else if (!line.isEmpty() && !t.isEmpty() && line.back() == t.front())
+        t.remove(0, 1);
+    else if ((line.endsWith(QLatin1String("F")) || line.endsWith(QLatin1String("F "))
+              || line.endsWith(QLatin1String("A ")))
+             && t.startsWith(QLatin1Char('A')))
+        t.remove(0, 1);
+    return line + t;
+}
+
+void DrawHeaderRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state, bool clip)
+{
+    const int lineH = canvas.lineHeight();
+    bool any = false;
+    for (const TResultText &run : row.TextRuns) {
+        if (run.Text.isEmpty())
+            continue;
+        any = true;
+        canvas.setRunFont(run);
+        const int w = canvas.textWidth(run.Text);
+        if (run.Alignment == raLeft) {
+            if (clip)
+                state.clipLine += run.Text;
+            else
+                canvas.drawText(state.x, state.y, run.Text);
+            state.x += w;
+        } else if (run.Alignment == raRight) {
+            if (clip)
+                state.clipLine += SixBlanks + run.Text;
+            else
+                canvas.drawText(state.xr - w, state.y, run.Text);
+            state.xr -= 2 * w;
+        }
+    }
+    if (any)
+        state.y += lineH;
+}
+
+void DrawTextRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state,
+                 int detailLevel, int defaultCharWidth, bool clip)
+{
+    const int lineH = canvas.lineHeight();
+    const int rowCharW = canvas.charWidth();
+    const int indent = TextRowIndent(row.RowProps.Level, detailLevel, defaultCharWidth);
+    const bool drawRuns = !row.RowProps.Kind.isEmpty();  // a row without a kind shows nothing
+    for (const TResultText &run : drawRuns ? row.TextRuns : QList<TResultText>()) {
+        if (run.Text.isEmpty()) {
+            // A picture run (a run without either is skipped and the row goes on).
+            const SymbolPictureInfo *picture = SymbolInfo(run.Picture);
+            if (clip || !picture)
+                continue;
+            const double scale = double(lineH) / picture->Height;
+            const int dh = int(picture->Height * scale);
+            const int dw = int(picture->Width * scale);
+            canvas.drawPicture(run.Picture, QRect(state.x + indent, state.y, dw - 1, dh - 1));
+            state.x += dw;
+            continue;
+        }
+        canvas.setRunFont(run);
+        const int w = canvas.textWidth(run.Text);
+        if (run.Alignment == raLeft) {
+            if (clip)
+                state.clipLine = JoinClipboardText(state.clipLine, run.Text);
+            else
+                canvas.drawText(run.Text == MethodsOfProtection ? state.x : state.x + indent, state.y, run.Text);
+            state.x += w;
+        } else if (run.Alignment == raRight) {
+            if (clip)
+                state.clipLine += SixBlanks + run.Text;
+            else
+                canvas.drawText(state.xr - w, state.y, run.Text);
+            state.xr -= w;
+        }
+    }
+    if (clip && indent > 0) {
+        if (indent == 2 * rowCharW)
+            state.clipLine.prepend(QStringLiteral("  "));
+        else if (indent == 4 * rowCharW)
+            state.clipLine.prepend(QStringLiteral("    "));
+    }
+}

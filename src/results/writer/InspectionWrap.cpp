@@ -1,0 +1,146 @@
+#include "results/writer/InspectionWrap.h"
+
+#include <QFontMetrics>
+#include <QSet>
+
+namespace {
+// Border and inner margins of the edit box the original measured with.
+constexpr int EditBoxFrame = 8;
+const QString ThreeBlanks = QStringLiteral("   ");
+
+bool isScheduleCode(const QString &code)
+{
+    static const QSet<QString> codes = {"22", "23", "24", "30", "31", "32", "36", "37", "38", "39"};
+    return codes.contains(code);
+}
+
+QString withoutTrailingBlanks(QString line)
+{
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
+// Greedy wrap of one paragraph (no line feeds inside).
+void wrapParagraph(const QString &paragraph, const QFontMetrics &metrics, int width, QStringList &lines)
+{
+    QString line;
+    int pos = 0;
+    const int length = int(paragraph.size());
+    while (pos < length) {
+        // The next word with the blanks that follow it.
+        int end = pos;
+        while (end < length && paragraph.at(end) != QLatin1Char(' '))
+            ++end;
+        const QString word = paragraph.mid(pos, end - pos);
+        int blanksEnd = end;
+        while (blanksEnd < length && paragraph.at(blanksEnd) == QLatin1Char(' '))
+            ++blanksEnd;
+        const QString blanks = paragraph.mid(end, blanksEnd - end);
+        pos = blanksEnd;
+
+        if (metrics.horizontalAdvance(line + word) <= width) {
+            line += word + blanks;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            lines.append(withoutTrailingBlanks(line));
+            line.clear();
+        }
+        // A word wider than the line is cut where it no longer fits.
+        QString rest = word;
+        while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+            int fit = 1;
+            while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
+                ++fit;
+            lines.append(rest.left(fit));
+            rest.remove(0, fit);
+        }
+        line = rest + blanks;
+    }
+    if (!line.isEmpty())
+        lines.append(withoutTrailingBlanks(line));
+}
+
+}
+
+int WrapGeometry::lineWidth() const
+{
+    return std::max(1, panelWidth - column0Width - 160 - EditBoxFrame);
+}
+
+QStringList WrapInspectionText(const QString &text, const WrapGeometry &geometry)
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    const QFontMetrics metrics(geometry.font);
+    const int width = geometry.lineWidth();
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        const int before = int(lines.size());
+        wrapParagraph(paragraph, metrics, width, lines);
+        if (int(lines.size()) == before)
+            lines.append(QString());  // an empty paragraph is an empty line
+    }
+    return lines;
+}
+
+QString ContinuationPrefix(const QString &prefix)
+{
+    const int at = int(prefix.indexOf(QLatin1String("#L1")));
+    return at < 0 ? prefix : prefix.left(at) + QStringLiteral("#L2");
+}
+
+QStringList WrappedRows(const QString &code, const QString &prefix, const QStringList &lines)
+{
+    QStringList rows;
+    if (lines.isEmpty())
+        return rows;
+    if (code == QLatin1String("16")) {
+        rows.append(QStringLiteral("X#PR#L2") + lines.first());
+        for (int i = 1; i < lines.size(); ++i)
+            rows.append(QStringLiteral("X#PR#L2") + ThreeBlanks + lines.at(i));
+    } else if (isScheduleCode(code)) {
+        const QString continuation = ContinuationPrefix(prefix);
+        rows.append(prefix + lines.first());
+        for (int i = 1; i < lines.size(); ++i)
+            rows.append(continuation + ThreeBlanks + lines.at(i));
+    }
+    return rows;
+}
+
+QString InspectionAnswerSymbol(const QString &code, QChar answer)
+{
+    const char a = answer.toLatin1();
+    if (code == QLatin1String("16")) {
+        switch (a) {
+        case '0': return QStringLiteral(" #S343");
+        case '1': return QStringLiteral(" #S344");
+        case '2': return QStringLiteral(" #S342");
+        default: return QString();
+        }
+    }
+    static const QSet<QString> checkLists = {"22", "23", "24", "30", "31", "32"};
+    static const QSet<QString> schedules = {"36", "37", "38", "39"};
+    const bool checkList = checkLists.contains(code);
+    if (!checkList && !schedules.contains(code))
+        return QString();
+    switch (a) {
+    case '1': return QStringLiteral(" #S348 ");
+    case '2': return QStringLiteral(" #S349 ");
+    case '3': return QStringLiteral(" #S352 ");
+    case '4': return QStringLiteral(" #S351 ");
+    case '5': return QStringLiteral(" #S350 ");
+    default: break;
+    }
+    if (checkList)
+        return QString();
+    switch (a) {
+    case '7': return QStringLiteral(" #S363 ");
+    case '8': return QStringLiteral(" #S364 ");
+    case 'A': return QStringLiteral(" #S365 ");
+    case 'B': return QStringLiteral(" #S366 ");
+    case 'C': return QStringLiteral(" #S367 ");
+    default: return QString();
+    }
+}

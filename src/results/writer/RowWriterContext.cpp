@@ -1,0 +1,43 @@
+#include "results/writer/RowWriterContext.h"
+
+#include "common/StructItem.h"
+#include "common/results/ResultsData.h"
+
+RowWriterContext::RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap)
+    : m_results(results), m_item(item), m_wrap(wrap)
+{
+}
+
+const TResultsData &RowWriterContext::results() const
+{
+    return m_results.ResultsData;
+}
+
+const QString &RowWriterContext::code() const
+{
+    return m_results.ResultsData.Code;
+}
+
+const QString &RowWriterContext::variantName() const
+{
+    return m_results.VariantName;
+}
+
+void RowWriterContext::addRow(const QString &row)
+{
+    m_item.ResText.append(row);
+}
+
+void RowWriterContext::addRowIfAny(const QString &row)
+{
+    if (!row.isEmpty())
+        addRow(row);
+}
+
+QStringList RowWriterContext::addWrappedRows(const QString &prefix, const QString &text, bool addRows)
+{
+    const QStringList lines = WrapInspectionText(text, m_wrap);
+    if (addRows)
+        m_item.ResText.append(WrappedRows(code(), prefix, lines));
+    return lines;
+}

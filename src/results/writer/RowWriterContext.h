@@ -1,0 +1,40 @@
+#pragma once
+
+#include "results/writer/InspectionWrap.h"
+
+#include <QString>
+
+struct TResultsContext;
+struct TResultsData;
+struct TStructItemData;
+
+// What one call of the row writer works with: the record just decoded, the
+// measurement item whose rows it appends to, and the document's wrap width
+// and instrument variant. A family writer only appends rows.
+class RowWriterContext
+{
+public:
+    RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap);
+
+    const TResultsData &results() const;
+    const QString &code() const;
+    // The market variant name of the document's instrument (exact comparison).
+    const QString &variantName() const;
+    TStructItemData &item() { return m_item; }
+    const WrapGeometry &wrapGeometry() const { return m_wrap; }
+
+    // Appends one row at the end of the item's mark-up rows.
+    void addRow(const QString &row);
+    // Appends a row unless it is empty (optional rows such as the System row).
+    void addRowIfAny(const QString &row);
+
+    // Word-wraps an inspection text to the table width and appends its rows
+    // (prefix for the first line, the continuation prefix for the others). With
+    // addRows false only the lines are given back. Returns the wrapped lines.
+    QStringList addWrappedRows(const QString &prefix, const QString &text, bool addRows = true);
+
+private:
+    const TResultsContext &m_results;
+    TStructItemData &m_item;
+    WrapGeometry m_wrap;
+};

@@ -1,0 +1,265 @@
+#include "results/markup/NumberedTexts.h"
+#include "results/render/CellCanvas.h"
+#include "results/render/ChartRows.h"
+#include "results/render/ClipboardGrid.h"
+#include "results/render/ResultCellRenderer.h"
+#include "results/render/TextRows.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList HeaderRow = {
+    "X#PC2", "X#PS1", "X#PVObject / Block#Cb#ARPASS", "X#PD01.02.2024  10:11",
+};
+
+const QStringList BlockRow = {
+    "X#PC1",
+    "X#PR#L1Insulation#Cb#AR#K000",
+    "X#PR#L2Riso: >199.9MOhm",
+    "X#PL#L3#K001: 500V",
+    "X#PR#L2Type: #S305 x#S274",
+    "X#PR#L2#S348 checked",
+};
+
+NumberedTexts texts()
+{
+    NumberedTexts table;
+    table.load([](const QString &) { return QString(); });
+    table.setText(0, QStringLiteral("PASS"));
+    table.setText(1, QStringLiteral("Utest"));
+    return table;
+}
+
+// Copies one table row the way the copy command does: both cells start at the same grid row.
+void copyRow(ClipboardGrid &grid, const QStringList &lines, int row, int level, const NumberedTexts &table)
+{
+    grid.ClipRowStart = grid.ClipRowCount;
+    for (int column = 0; column < 2; ++column) {
+        grid.ClipRow = grid.ClipRowStart;
+        CellRenderRequest request;
+        request.target = CellTarget::ClipBrd;
+        request.column = column;
+        request.row = row;
+        request.level = level;
+        request.tableRowCount = 2;
+        request.rowLines = lines;
+        request.clip = &grid;
+        request.texts = &table;
+        CellCanvas canvas(nullptr, nullptr);
+        DrawResultCell(request, canvas);
+    }
+}
+
+struct ClipCase
+{
+    const char *name;
+    int level;
+    QString expected;
+};
+
+class ClipboardGolden : public ::testing::TestWithParam<ClipCase>
+{
+};
+
+TEST_P(ClipboardGolden, HeaderAndBlockRows)
+{
+    const NumberedTexts table = texts();
+    ClipboardGrid grid;
+    copyRow(grid, HeaderRow, 1, GetParam().level, table);
+    copyRow(grid, BlockRow, 2, GetParam().level, table);
+    EXPECT_EQ(grid.joinedText().toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ClipboardGolden,
+    ::testing::Values(
+        ClipCase{"Full", dlFull,
+                 "1\tObject / Block      PASS\r\n"
+                 "\t01.02.2024  10:11\r\n"
+                 "\tInsulation      PASS\r\n"
+                 "\t  Riso: >199.9MOhm\r\n"
+                 "\t    Utest: 500V\r\n"
+                 "\t  Type: AC x 1/2 180 x\r\n"
+                 "\t    checked\r\n"},
+        ClipCase{"Medium", dlMedium,
+                 "1\tObject / Block      PASS\r\n"
+                 "\t01.02.2024  10:11\r\n"
+                 "\tInsulation      PASS\r\n"
+                 "\t  Riso: >199.9MOhm\r\n"
+                 "\t  Type: AC x 1/2 180 x\r\n"
+                 "\t    checked\r\n"},
+        ClipCase{"Low", dlLow,
+                 "1\tObject / Block      PASS\r\n"
+                 "\t01.02.2024  10:11\r\n"
+                 "\tInsulation      PASS\r\n"}),
+    [](const ::testing::TestParamInfo<ClipCase> &info) { return std::string(info.param.name); });
+
+TEST(ClipboardJoin, OverlapRule)
+{
+    EXPECT_EQ(JoinClipboardText("Uln", "ln: 5"), QStringLiteral("Uln: 5"));
+    EXPECT_EQ(JoinClipboardText("U: ", " 5"), QStringLiteral("U: 5"));
+    EXPECT_EQ(JoinClipboardText("RCD F ", "AC"), QStringLiteral("RCD F C"));
+    EXPECT_EQ(JoinClipboardText("", "abc"), QStringLiteral("abc"));
+    EXPECT_EQ(JoinClipboardText("x", "yz"), QStringLiteral("xyz"));
+}
+
+TEST(ClipboardGrid, RowOutsideGridWritesNothing)
+{
+    ClipboardGrid grid;
+    CellRenderRequest request;
+    request.target = CellTarget::ClipBrd;
+    request.column = 1;
+    request.row = 5;
+    request.gridRowCount = 3;
+    request.rowLines = BlockRow;
+    request.clip = &grid;
+    CellCanvas canvas(nullptr, nullptr);
+    DrawResultCell(request, canvas);
+    EXPECT_EQ(grid.ClipRowCount, 0);
+}
+
+// Screen rendering: draw both cells of a header row and a block row into an image.
+class ScreenCells : public ::testing::Test
+{
+protected:
+    static constexpr int Col0 = 40;
+    static constexpr int Width = 420;
+
+    QImage render(const QStringList &lines, int row, int height, bool selected = false, int level = dlFull)
+    {
+        QImage image(Width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const NumberedTexts table = texts();
+        for (int column = 0; column < 2; ++column) {
+            CellRenderRequest request;
+            request.target = CellTarget::Tabela;
+            request.column = column;
+            request.row = row;
+            request.rect = column == 0 ? QRect(0, 0, Col0, height) : QRect(Col0, 0, Width - Col0, height);
+            request.cellHeight = height;
+            request.level = level;
+            request.selected = selected;
+            request.tableRowCount = 2;
+            request.rowLines = lines;
+            request.texts = &table;
+            CellCanvas canvas(&painter, nullptr);
+            DrawResultCell(request, canvas);
+        }
+        painter.end();
+        image.save(QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("cell-row%1-level%2%3.png").arg(row).arg(level).arg(selected ? "-selected" : "")));
+        return image;
+    }
+
+    static bool inkIn(const QImage &image, const QRect &area)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    }
+
+    static int lastInkColumn(const QImage &image, int y0, int y1)
+    {
+        for (int x = image.width() - 1; x >= 0; --x)
+            if (inkIn(image, QRect(x, y0, 1, y1 - y0)))
+                return x;
+        return -1;
+    }
+};
+
+TEST_F(ScreenCells, HeaderRowBandsNumberPathAndRules)
+{
+    const QImage image = render(HeaderRow, 1, 40);
+    EXPECT_EQ(QColor(image.pixel(5, 30)), ResultColors::band(2));
+    EXPECT_EQ(QColor(image.pixel(Col0 + 300, 30)), ResultColors::band(2));
+    CellCanvas measure(nullptr, nullptr);
+    const int charW = measure.charWidth(), lineH = measure.lineHeight();
+    EXPECT_TRUE(inkIn(image, QRect(Col0 / 2 - charW, 3, 2 * charW, lineH - 2)));           // the number, centred
+    EXPECT_TRUE(inkIn(image, QRect(Col0 + charW, 3, 3 * charW, lineH - 2)));             // the path
+    // Status text ends three character widths before the right edge.
+    const int end = lastInkColumn(image, 3, lineH);
+    EXPECT_LE(end, Width - 3 * charW);
+    EXPECT_GE(end, Width - 4 * charW - 2);
+    EXPECT_TRUE(inkIn(image, QRect(Col0 + charW, lineH + 3, 3 * charW, lineH - 2)));     // the date below
+    // Header rows carry a rule along their top.
+    EXPECT_EQ(qGray(image.pixel(Col0 + 200, 0)), 0);
+}
+
+TEST_F(ScreenCells, BlockRowIndentsAndPictures)
+{
+    CellCanvas measure(nullptr, nullptr);
+    const int charW = measure.charWidth(), lineH = measure.lineHeight();
+    const QImage image = render(BlockRow, 2, 6 * lineH + 10);
+    EXPECT_EQ(QColor(image.pixel(5, 5)), ResultColors::firstColumn());
+    EXPECT_EQ(QColor(image.pixel(Col0 + 300, lineH * 5)), ResultColors::band(1));
+    const int x = Col0 + qRound(1.5 * charW);
+    const int y0 = lineH / 6;
+    // Level 1 at the margin, level 2 two widths in, level 3 four widths in.
+    EXPECT_TRUE(inkIn(image, QRect(x, y0, charW, lineH)));
+    EXPECT_FALSE(inkIn(image, QRect(x, y0 + lineH, 2 * charW - 1, lineH)));
+    EXPECT_TRUE(inkIn(image, QRect(x + 2 * charW, y0 + lineH, charW, lineH)));
+    EXPECT_FALSE(inkIn(image, QRect(x, y0 + 2 * lineH, 4 * charW - 1, lineH)));
+    EXPECT_TRUE(inkIn(image, QRect(x + 4 * charW, y0 + 2 * lineH, charW, lineH)));
+    // The answer box picture of the last line, scaled to the line height.
+    EXPECT_TRUE(inkIn(image, QRect(x + 2 * charW, y0 + 4 * lineH, 3, lineH)));
+    // The last table row gets a rule along its bottom.
+    EXPECT_EQ(qGray(image.pixel(Col0 + 200, 6 * lineH + 9)), 0);
+}
+
+TEST_F(ScreenCells, SelectedCellsUseTheSelectionColour)
+{
+    const QImage image = render(BlockRow, 2, 100, true);
+    EXPECT_EQ(QColor(image.pixel(5, 95)), ResultColors::selection());
+    EXPECT_EQ(QColor(image.pixel(Col0 + 300, 95)), ResultColors::selection());
+}
+
+TEST_F(ScreenCells, LowHidesDeeperLevels)
+{
+    CellCanvas measure(nullptr, nullptr);
+    const int lineH = measure.lineHeight();
+    const QImage image = render(BlockRow, 2, 6 * lineH, false, dlLow);
+    EXPECT_FALSE(inkIn(image, QRect(Col0 + 2, lineH + lineH / 6 + 1, 300, 3 * lineH)));
+}
+
+TEST(ChartRows, AxisEndsAndLenientNumbers)
+{
+    EXPECT_EQ(PvAxisEnd(std::array<double, 3>{25, 50, 100}, 30), 50);
+    EXPECT_EQ(PvAxisEnd(std::array<double, 3>{25, 50, 100}, 50), 50);
+    EXPECT_EQ(PvAxisEnd(std::array<double, 3>{25, 50, 100}, 1000), 25);
+    EXPECT_EQ(WaveAxisEnd(std::array<double, 3>{50, 100, 150}, 0), 50);
+    EXPECT_EQ(WaveAxisEnd(std::array<double, 3>{50, 100, 150}, 50), 100);
+    EXPECT_EQ(WaveAxisEnd(std::array<double, 3>{50, 100, 150}, 150), 50);
+    EXPECT_EQ(ChartNumber(">12,5"), 12.5);
+    EXPECT_EQ(ChartNumber("x"), 0);
+    EXPECT_EQ(ChartNumber(""), 0);
+}
+
+TEST(ChartRows, ChartsStayInsideTheirCell)
+{
+    // Data far beyond the axes, and malformed rule segments, must not draw outside the cell.
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CellCanvas canvas(&painter, nullptr);
+    const QRect cell(0, 100, 600, 100);
+    QString wave;
+    for (int i = 0; i < 205; ++i)
+        wave += QString::number(i % 2 ? 5000 : -5000) + ";";
+    DrawChartRow("W", wave, canvas, cell, 0);
+    DrawChartRow("U", "1e9;2;x;", canvas, cell, 0);
+    DrawChartRow("M", "999999;1;2;", canvas, cell, 0);
+    DrawRuleRow("0,0,40,0;1,x;;a,b,c,d;", canvas, cell);
+    painter.end();
+    for (int y : {0, 99, 200, 299})
+        for (int x = 0; x < 600; ++x)
+            ASSERT_EQ(image.pixel(x, y), QColor(Qt::white).rgb()) << x << "," << y;
+}
+
+}
