@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/ProgramMain.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tessaroval - PRO  ");
-    window.show();
-    return app.exec();
+    return ProgramMain(argc, argv);
 }
