@@ -165,7 +165,8 @@ void TfrmMainForm::fillNumberedTexts()
     m_numberedTexts.clear();
     m_numberedTexts.reserve(NumberedTextCount);
     for (int i = 0; i < NumberedTextCount; ++i)
-        m_numberedTexts.append(LangText(QStringLiteral("text") + QString::number(i)));
+        const QString key = QStringLiteral("text%1").arg(i);
+        m_numberedTexts.append(LangText(key));
 }
 
 QString TfrmMainForm::NumberedText(int n) const
