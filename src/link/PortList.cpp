@@ -2,7 +2,6 @@
 
 #include "platform/SettingsKey.h"
 
-#include <QCollator>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -21,13 +20,28 @@ QStringList splitPaths(const QString &text)
 
 QStringList ordered(const QStringList &devices)
 {
+    // By the name without its trailing number, then by that number.
+    struct Key
+    {
+        QString stem;
+        qulonglong number;
+    };
+    auto keyOf = [](const QString &device) {
+        qsizetype digits = device.size();
+        while (digits > 0 && device.at(digits - 1).isDigit())
+            --digits;
+        const QString tail = device.mid(digits).right(18);
+        return Key{device.left(digits), tail.isEmpty() ? 0 : tail.toULongLong()};
+    };
     QStringList result = devices;
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(result.begin(), result.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
     result.removeDuplicates();
+    std::stable_sort(result.begin(), result.end(), [&keyOf](const QString &a, const QString &b) {
+        const Key ka = keyOf(a);
+        const Key kb = keyOf(b);
+        if (ka.stem != kb.stem)
+            return ka.stem < kb.stem;
+        return ka.number < kb.number;
+    });
     return result;
 }
 
