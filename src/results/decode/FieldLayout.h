@@ -202,24 +202,14 @@ struct FieldLayout
     StartFn onStart;  // runs after the code field, before field 3
 
     // One line of a table whose columns are consecutive fields: cells[i]
-    // handles field firstField + i while sel holds one of values.
+    // handles field firstField + i while sel holds one of values (or lies in low..high).
     void addLine(std::uint8_t R::*sel, std::initializer_list<int> values, int firstField, std::vector<Row> cells)
     {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            Row row = std::move(cells[i]);
-            row.first = row.last = firstField + int(i);
-            row = std::move(row).when(sel, values);
-            rows.push_back(std::move(row));
-        }
+        addCells(firstField, std::move(cells), [&](Row row) { return std::move(row).when(sel, values); });
     }
     void addLine(std::uint8_t R::*sel, int low, int high, int firstField, std::vector<Row> cells)
     {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            Row row = std::move(cells[i]);
-            row.first = row.last = firstField + int(i);
-            row = std::move(row).whenBetween(sel, low, high);
-            rows.push_back(std::move(row));
-        }
+        addCells(firstField, std::move(cells), [&](Row row) { return std::move(row).whenBetween(sel, low, high); });
     }
 
     void start(DecodeLine &line) const
@@ -238,5 +228,16 @@ struct FieldLayout
             }
         }
         line.markCorrupt();
+    }
+
+private:
+    template <class Condition>
+    void addCells(int firstField, std::vector<Row> cells, Condition condition)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Row row = condition(std::move(cells[i]));
+            row.first = row.last = firstField + int(i);
+            rows.push_back(std::move(row));
+        }
     }
 };

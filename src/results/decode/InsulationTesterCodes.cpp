@@ -40,6 +40,29 @@ const EnumMap &threeSubFunctions()
     return map;
 }
 
+// Fields 3 to 8 shared by the resistance records 202, 204 and 206.
+template <class R>
+std::vector<FieldRow<R>> resistanceHead(const EnumMap &subFunction, const EnumMap &status)
+{
+    using Row = FieldRow<R>;
+    return {
+        Row::at(3).set(&R::SubFunction, subFunction),
+        Row::at(4).set(&R::Status, status),
+        Row::at(5).value(&R::R),
+        Row::at(6).value(&R::U),
+        Row::at(7).value(&R::I),
+        Row::at(8).value(&R::C),
+    };
+}
+
+// Rows after the shared head.
+template <class R>
+std::vector<FieldRow<R>> withHead(std::vector<FieldRow<R>> head, std::vector<FieldRow<R>> rest)
+{
+    head.insert(head.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    return head;
+}
+
 // Code 207, field 16: a number kept with the item's recorded graph; it never
 // sizes the graph's points.
 void storeWithstandNumber(DecodeLine &line, TFunct_WITHST_TO &, QString &text)
@@ -91,13 +114,8 @@ void RegisterInsulationTesterCodes(CodeRegistry &r)
     {
         using F = TFunct_ISO_TO;
         using Row = FieldRow<F>;
-        r.addLayout("202", 202, FieldLayout<F>{&TResultsData::Funct_ISO_TO, {
-            Row::at(3).set(&F::SubFunction, threeSubFunctions()),
-            Row::at(4).set(&F::Status, statusOf201And202()),
-            Row::at(5).value(&F::R),
-            Row::at(6).value(&F::U),
-            Row::at(7).value(&F::I),
-            Row::at(8).value(&F::C),
+        const auto head = resistanceHead<F>(threeSubFunctions(), statusOf201And202());
+        r.addLayout("202", 202, FieldLayout<F>{&TResultsData::Funct_ISO_TO, withHead(head, {
             Row::at(9).value(&F::Rmax),
             Row::at(10).value(&F::Rmin),
             Row::at(11).value(&F::Un),
@@ -106,18 +124,13 @@ void RegisterInsulationTesterCodes(CodeRegistry &r)
             Row::at(14).text(&F::Date),
             Row::at(15).value(&F::AVG),
             Row::at(16).value(&F::Lim),
-        }});
+        })});
     }
     {
         using F = TFunct_DIAGN_TO;
         using Row = FieldRow<F>;
-        r.addLayout("204", 204, FieldLayout<F>{&TResultsData::Funct_DIAGN_TO, {
-            Row::at(3).set(&F::SubFunction, threeSubFunctionsUnmarked()),
-            Row::at(4).set(&F::Status, statusOf204To207()),
-            Row::at(5).value(&F::R),
-            Row::at(6).value(&F::U),
-            Row::at(7).value(&F::I),
-            Row::at(8).value(&F::C),
+        const auto head = resistanceHead<F>(threeSubFunctionsUnmarked(), statusOf204To207());
+        r.addLayout("204", 204, FieldLayout<F>{&TResultsData::Funct_DIAGN_TO, withHead(head, {
             Row::at(9).value(&F::R1),
             Row::at(10).value(&F::R2),
             Row::at(11).value(&F::R3),
@@ -135,18 +148,13 @@ void RegisterInsulationTesterCodes(CodeRegistry &r)
             Row::at(20).text(&F::Time),
             Row::at(21).text(&F::Date),
             Row::at(22).value(&F::AVG),
-        }});
+        })});
     }
     {
         using F = TFunct_STEPV_TO;
         using Row = FieldRow<F>;
-        r.addLayout("206", 206, FieldLayout<F>{&TResultsData::Funct_STEPV_TO, {
-            Row::at(3).set(&F::SubFunction, threeSubFunctionsUnmarked()),
-            Row::at(4).set(&F::Status, statusOf204To207()),
-            Row::at(5).value(&F::R),
-            Row::at(6).value(&F::U),
-            Row::at(7).value(&F::I),
-            Row::at(8).value(&F::C),
+        const auto head = resistanceHead<F>(threeSubFunctionsUnmarked(), statusOf204To207());
+        r.addLayout("206", 206, FieldLayout<F>{&TResultsData::Funct_STEPV_TO, withHead(head, {
             Row::at(9).value(&F::R1),
             Row::at(10).value(&F::R2),
             Row::at(11).value(&F::R3),
@@ -167,7 +175,7 @@ void RegisterInsulationTesterCodes(CodeRegistry &r)
             Row::at(26).text(&F::Time),
             Row::at(27).text(&F::Date),
             Row::at(28).value(&F::AVG),
-        }});
+        })});
     }
     {
         using F = TFunct_WITHST_TO;
