@@ -138,3 +138,16 @@ TEST(SingleTestDecode, Corpus)
          "Switch=0 | Status=5 | Rln=0.3 #S258 | Rlpe=0.4 #S258 | Rnpe=0.5 #S258 | Rpe=0.2 #S258 | Limit=1.0 #S258", true},
     });
 }
+
+// Status and supply-system digits are whole, exact texts: no blanks, signs,
+// leading zeros, decimals or other digit scripts.
+TEST(SingleTestDecode, DigitFieldsAreExactTexts)
+{
+    std::vector<CorpusCase> cases;
+    const QStringList badDigits = {"", " 1", "1 ", "+1", "-0", "01", "1.0", "0x1", QStringLiteral("\u0661"), "2147483648"};
+    for (const QString &bad : badDigits) {
+        cases.push_back({"F;29;x;" + bad + ";1.5;" + bad + ";", "Status=0 | System=0 | Re=1.5 #S258", true});
+        cases.push_back({"F;42;x;" + bad + ";30;", "Status=0 | Idn=30 A", true});
+    }
+    ExpectCorpus(cases);
+}
