@@ -164,9 +164,10 @@ void TfrmMainForm::fillNumberedTexts()
 {
     m_numberedTexts.clear();
     m_numberedTexts.reserve(NumberedTextCount);
-    for (int i = 0; i < NumberedTextCount; ++i)
+    for (int i = 0; i < NumberedTextCount; ++i) {
         const QString key = QStringLiteral("text%1").arg(i);
         m_numberedTexts.append(LangText(key));
+    }
 }
 
 QString TfrmMainForm::NumberedText(int n) const
