@@ -44,13 +44,15 @@ TEST_F(ConnectTest, FamiliesRecogniseTheirReadyAnswer)
         InstrumentLink caseLink(casePort, caseClock, caseHost);
         casePort.setPortName(QStringLiteral("/dev/ttyFAKE0"));
         casePort.setResponder([&c](FakeSerialPort &p, const QByteArray &written) {
-            if (written == c.request && p.writes().size() == 1)
-                for (int i = 0; i < c.pieces.size(); ++i)
-                    p.arriveIn(100 + 200 * i, c.pieces.at(i));
+            if (written != c.request || p.writes().size() != 1)
+                return;
+            for (int i = 0; i < c.pieces.size(); ++i)
+                p.arriveIn(100 + 200 * i, c.pieces.at(i));
         });
         EXPECT_EQ(caseLink.ConnectInstrument(c.family), c.answers) << c.family << c.pieces.first().constData();
-        if (c.answers && c.family == 'E')
+        if (c.answers && c.family == 'E') {
             EXPECT_EQ(caseLink.ReplyText, QByteArray("SER\x01\x02"));
+        }
         EXPECT_TRUE(casePort.written().startsWith(c.request));
     }
 }

@@ -1,0 +1,7 @@
+#include "link/RefreshingComboBox.h"
+
+void RefreshingComboBox::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}
