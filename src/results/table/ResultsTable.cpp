@@ -1,0 +1,299 @@
+#include "results/table/ResultsTable.h"
+
+#include "common/LangText.h"
+#include "document/StructureDocument.h"
+#include "results/markup/MarkupParser.h"
+#include "results/markup/MarkupText.h"
+#include "results/render/TextRows.h"
+#include "results/table/TableBandFlags.h"
+
+#include <QAbstractItemModel>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+ResultsTable::ResultsTable(StructureDocument &document, QObject *parent)
+    : QObject(parent), m_document(document)
+{
+    watchTree();
+}
+
+void ResultsTable::watchTree()
+{
+    QTreeWidget *tree = m_document.tlTreeList.widget();
+    if (!tree || !tree->model())
+        return;
+    // Items leaving the tree would leave dangling entries in the row order.
+    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { clear(); emit invalidated(); });
+    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { clear(); emit invalidated(); });
+}
+
+void ResultsTable::clear()
+{
+    m_rowOrder.clear();
+    NumberedItems = 0;
+    TableRowCount = 0;
+}
+
+void ResultsTable::ResetRowNumbers(StructureDocument &source)
+{
+    source.tlTreeList.forEachItem([](StructTreeItem *item) { item->itemData().TableRow = 0; });
+    clear();
+}
+
+int ResultsTable::BlockCountOf(const TStructItemData &data)
+{
+    int blocks = 0;
+    for (const QString &row : data.ResText)
+        if (row.contains(QLatin1String("#L1")))
+            ++blocks;
+    return blocks;
+}
+
+int ResultsTable::SpanOf(const TStructItemData &data, int level)
+{
+    if (level == 0 || level == 1)
+        return data.ExtraTableRows + 1;
+    return data.ExtraTableRows > 0 ? 2 : 1;
+}
+
+void ResultsTable::numberItem(StructTreeItem *item, int level)
+{
+    TStructItemData &data = item->itemData();
+    data.ExtraTableRows = BlockCountOf(data);
+    data.TableRow = NextTableRow;
+    NextTableRow += SpanOf(data, level);
+    ++NumberedItems;
+    m_rowOrder.append(item);
+}
+
+void ResultsTable::setFirstChildBands(StructTreeItem *item, TStructItemData &child)
+{
+    const int type = item->itemData().Type;
+    if (type >= itObject && type <= itMPE) {
+        GroupStart(child) = 1;
+        GroupOpened(item->itemData()) = 1;
+        return;
+    }
+    if (type < itFuse || type > itEarth)
+        return;
+    for (StructTreeItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        TStructItemData &a = ancestor->itemData();
+        if (a.Type < itBlock || a.Type > itMPE)
+            continue;
+        if (GroupOpened(a) == 0) {
+            GroupStart(child) = 1;
+            GroupOpened(a) = 1;
+            return;
+        }
+        SubGroupStart(child) = 1;
+    }
+}
+
+void ResultsTable::numberChildren(StructTreeItem *item, int level)
+{
+    TStructItemData &data = item->itemData();
+    GroupOpened(data) = 0;
+    StatusInHeader(data) = 0;
+    bool first = true;
+    for (int i = 0; i < item->childCount(); ++i) {
+        StructTreeItem *childItem = item->childItem(i);
+        TStructItemData &child = childItem->itemData();
+        if (!IsMeasurementType(child.Type))
+            continue;
+        StatusInHeader(child) = 1;
+        if (first)
+            setFirstChildBands(item, child);
+        else
+            GroupStart(child) = SubGroupStart(child) = 0;
+        first = false;
+        numberItem(childItem, level);
+    }
+    if (!ShowSub)
+        return;
+    for (int i = 0; i < item->childCount(); ++i) {
+        StructTreeItem *childItem = item->childItem(i);
+        if (!IsMeasurementType(childItem->itemData().Type))
+            numberChildren(childItem, level);
+    }
+}
+
+void ResultsTable::NumberResultRows(StructTreeItem *item, int level)
+{
+    if (!item)
+        return;
+    TStructItemData &data = item->itemData();
+    if (IsMeasurementType(data.Type)) {
+        GroupStart(data) = SubGroupStart(data) = 0;
+        StatusInHeader(data) = 1;
+        numberItem(item, level);
+        return;
+    }
+    numberChildren(item, level);
+}
+
+void ResultsTable::Renumber(StructTreeItem *selected, int level)
+{
+    ResetRowNumbers();
+    NextTableRow = 1;
+    NumberResultRows(selected, level);
+    CountTableRows(level);
+}
+
+int ResultsTable::CountTableRows(int level)
+{
+    int rows = 0;
+    for (StructTreeItem *item : std::as_const(m_rowOrder))
+        rows += SpanOf(item->itemData(), level);
+    TableRowCount = rows;
+    return rows;
+}
+
+StructTreeItem *ResultsTable::ItemOfRow(int row) const
+{
+    if (row < 1 || m_rowOrder.isEmpty())
+        return nullptr;
+    // The last item whose header row is not below `row`.
+    auto after = std::upper_bound(m_rowOrder.cbegin(), m_rowOrder.cend(), row,
+                                  [](int r, const StructTreeItem *item) { return r < item->itemData().TableRow; });
+    if (after == m_rowOrder.cbegin())
+        return nullptr;
+    return *(after - 1);
+}
+
+namespace {
+
+QString headerStatusText(const StructTreeItem *item)
+{
+    const StructTreeItem *parent = item->parentItem();
+    if (!parent)
+        return QString();
+    switch (parent->itemData().ItemStatus) {
+    case isNone: return LangText("text23");
+    case isPass: return LangText("text22");
+    case isFail: return LangText("text20");
+    default: return QString();
+    }
+}
+
+bool containsAny(const QString &row, std::initializer_list<const char *> marks)
+{
+    for (const char *mark : marks)
+        if (row.contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
+
+}
+
+QStringList ResultsTable::CollectTableRow(int row, int level) const
+{
+    QStringList lines;
+    StructTreeItem *item = row > 0 && NumberedItems > 0 ? ItemOfRow(row) : nullptr;
+    if (item) {
+        const TStructItemData &data = item->itemData();
+        const int ordinal = int(m_rowOrder.indexOf(item)) + 1;
+        if (data.TableRow == row) {
+            const char *band = GroupStart(data) ? "2" : SubGroupStart(data) ? "3" : "4";
+            lines << QStringLiteral("X#PC") + QLatin1String(band);
+            lines << QStringLiteral("X#PS") + QString::number(ordinal);
+            QString header = QStringLiteral("X#PV") + EscapeMarkupText(ShortItemPathText(item));
+            if (StatusInHeader(data))
+                header += QStringLiteral("#Cb#AR") + headerStatusText(item);
+            lines << header;
+            for (const QString &markup : data.ResText)
+                if (markup.contains(QLatin1String("#PD"))) {
+                    lines << markup;
+                    break;
+                }
+        } else if (level == 0 || level == 1) {
+            const int block = row - data.TableRow;   // 1 for the first block
+            int k = 0;
+            bool inBlock = false;
+            for (const QString &markup : data.ResText) {
+                if (markup.contains(QLatin1String("#L1"))) {
+                    if (inBlock)
+                        break;
+                    if (++k == block) {
+                        inBlock = true;
+                        lines << (k % 2 ? QStringLiteral("X#PC1") : QStringLiteral("X#PC0"));
+                    }
+                }
+                if (!inBlock || markup.contains(QLatin1String("#PD")))
+                    continue;
+                if (level == 1 && containsAny(markup, {"#PI", "#PU"}))
+                    continue;
+                lines << markup;
+            }
+        } else if (row == data.TableRow + 1 && data.ExtraTableRows > 0) {
+            lines << QStringLiteral("X#PC1");
+            for (const QString &markup : data.ResText)
+                if (!containsAny(markup, {"#PD", "#PU", "#PI", "#PW", "#PY", "#PQ", "#PM", "#PK"}))
+                    lines << markup;
+        }
+    }
+    m_document.RowLines = lines;
+    return lines;
+}
+
+void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
+                                      const std::function<void(const TResultText &font)> &line)
+{
+    bool numberOrPathSeen = false;
+    for (const QString &row : rows) {
+        if (containsAny(row, {"#PN", "#PC"}))
+            continue;
+        const bool numberOrPath = !numberOrPathSeen && containsAny(row, {"#PV", "#PS"});
+        const bool date = !numberOrPath && row.contains(QLatin1String("#PD"));
+        if (!numberOrPath && !date && containsAny(row, {"#PT", "#PZ"}))
+            continue;
+        const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write, texts);
+        if (numberOrPath)
+            numberOrPathSeen = true;
+        if (numberOrPath || date || IsShownTextRow(parsed, level))
+            line(parsed.CurRun);
+    }
+}
+
+int ResultsTable::CountRowLines(const QStringList &rows, int level, const NumberedTexts *texts)
+{
+    int lines = 0;
+    ForEachPrintedLine(rows, level, texts, [&lines](const TResultText &) { ++lines; });
+    return lines;
+}
+
+QString ResultsTable::ShortItemPathText(const StructTreeItem *item)
+{
+    if (!item)
+        return QString();
+    QList<const StructTreeItem *> chain;  // chain[0] is the item, chain[i] its i-th ancestor
+    for (const StructTreeItem *at = item; at; at = at->parentItem())
+        chain.append(at);
+    const int level = int(chain.size()) - 1;
+    if (level <= 1)
+        return QString();
+    auto textAt = [&](int up) { return chain.at(up)->text(0); };
+    const QString parent = textAt(1);
+    const QString top = textAt(level - 1);  // the ancestor on level 1
+    QString path;
+    if (level > 2 && !top.isEmpty())
+        path = top;
+    if (level > 4 && !textAt(3).isEmpty())
+        path += level == 5 ? QStringLiteral(" / ") + textAt(3) : QStringLiteral(" / ...");
+    if (level > 3 && !textAt(2).isEmpty())
+        path += QStringLiteral(" / ") + textAt(2);
+    path = path.isEmpty() ? parent : path + QStringLiteral(" / ") + parent;
+    return path;
+}
+
+int ResultsTable::DeepestLevel(const StructTreeItem *item, int current)
+{
+    if (!item)
+        return current;
+    int deepest = current;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const StructTreeItem *child = item->childItem(i);
+        deepest = std::max({deepest, child->level(), DeepestLevel(child, deepest)});
+    }
+    return deepest;
+}

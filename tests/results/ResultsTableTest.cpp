@@ -1,0 +1,168 @@
+#include "common/LangText.h"
+#include "document/StructureDocument.h"
+#include "results/markup/NumberedTexts.h"
+#include "results/render/ClipboardGrid.h"
+#include "results/table/GridLayout.h"
+#include "results/table/ResultsTable.h"
+#include "results/table/TableBandFlags.h"
+#include "results/table/TableCopy.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+TStructItemData item(const QString &name, int type, const QStringList &rows = {})
+{
+    TStructItemData data;
+    data.Name = name;
+    data.Type = type;
+    data.ResText = rows;
+    return data;
+}
+
+// Two measurement blocks: a title row each, with a value and a setting row.
+QStringList twoBlocks(const QString &tag)
+{
+    return {"X#PD01.02.2024  10:11",
+            "X#PR#L1" + tag + " one#Cb#ARok", "X#PR#L2U: 1V", "X#PR#L3f: 50Hz",
+            "X#PR#L1" + tag + " two#Cb#ARok", "X#PR#L2U: 2V", "X#PU1;2;3;"};
+}
+
+// Root > Object > Block > Fuse with two measurement items of two blocks each.
+class FuseUnderBlock : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StructureTree &tree = document.tlTreeList;
+        root = tree.addTopLevel(item("All", itRoot), -1);
+        object = tree.addChild(root, item("Object #1", itObject), -1);
+        block = tree.addChild(object, item("Block", itBlock), -1);
+        fuse = tree.addChild(block, item("Fuse", itFuse), -1);
+        first = tree.addChild(fuse, item("M1", itResult, twoBlocks("Riso")), -1);
+        second = tree.addChild(fuse, item("M2", itResult, twoBlocks("Zloop")), -1);
+        fuse->itemData().ItemStatus = isPass;
+    }
+
+    StructureDocument document;
+    StructTreeItem *root = nullptr, *object = nullptr, *block = nullptr, *fuse = nullptr;
+    StructTreeItem *first = nullptr, *second = nullptr;
+};
+
+TEST_F(FuseUnderBlock, FullNumberingBandsAndRows)
+{
+    ResultsTable table(document);
+    table.Renumber(block, 0);
+    EXPECT_EQ(table.TableRowCount, 6);
+    EXPECT_EQ(table.NumberedItems, 2);
+    EXPECT_EQ(first->itemData().TableRow, 1);
+    EXPECT_EQ(second->itemData().TableRow, 4);
+    EXPECT_EQ(GroupStart(first->itemData()), 1);
+    EXPECT_EQ(GroupOpened(block->itemData()), 1);
+    EXPECT_EQ(GroupStart(second->itemData()), 0);
+
+    const QStringList header = table.CollectTableRow(1, 0);
+    ASSERT_EQ(header.size(), 4);
+    EXPECT_EQ(header[0], "X#PC2");
+    EXPECT_EQ(header[1], "X#PS1");
+    // The user's "#" is escaped so the whole name shows; the parent's status follows.
+    EXPECT_TRUE(header[2].startsWith("X#PVObject ##1 / Block / Fuse#Cb#AR")) << header[2].toStdString();
+    EXPECT_EQ(header[3], "X#PD01.02.2024  10:11");
+    EXPECT_EQ(document.RowLines, header);
+
+    EXPECT_EQ(table.CollectTableRow(2, 0), QStringList({"X#PC1", "X#PR#L1Riso one#Cb#ARok", "X#PR#L2U: 1V", "X#PR#L3f: 50Hz"}));
+    EXPECT_EQ(table.CollectTableRow(3, 0), QStringList({"X#PC0", "X#PR#L1Riso two#Cb#ARok", "X#PR#L2U: 2V", "X#PU1;2;3;"}));
+    EXPECT_EQ(table.CollectTableRow(3, 1), QStringList({"X#PC0", "X#PR#L1Riso two#Cb#ARok", "X#PR#L2U: 2V"}));
+    EXPECT_EQ(table.CollectTableRow(4, 0).at(0), "X#PC4");
+    EXPECT_EQ(table.CollectTableRow(4, 0).at(1), "X#PS2");
+    EXPECT_TRUE(table.CollectTableRow(0, 0).isEmpty());
+    EXPECT_TRUE(table.CollectTableRow(7, 0).isEmpty() || table.CollectTableRow(7, 0).size() <= 4);
+}
+
+TEST_F(FuseUnderBlock, LowPutsAllTitlesInOneRow)
+{
+    ResultsTable table(document);
+    table.Renumber(block, 2);
+    EXPECT_EQ(table.TableRowCount, 4);
+    EXPECT_EQ(second->itemData().TableRow, 3);
+    const QStringList low = table.CollectTableRow(2, 2);
+    EXPECT_EQ(low.first(), "X#PC1");
+    EXPECT_EQ(low.size(), 1 + 5);  // every row but the date and the chart row
+    EXPECT_EQ(ResultsTable::CountRowLines(low, 2), 2);
+}
+
+TEST_F(FuseUnderBlock, SubItemsAndMeasurementSelection)
+{
+    ResultsTable table(document);
+    table.ShowSub = false;
+    table.Renumber(block, 0);
+    EXPECT_EQ(table.NumberedItems, 0);
+    EXPECT_EQ(table.TableRowCount, 0);
+    EXPECT_TRUE(table.CollectTableRow(1, 0).isEmpty());
+
+    table.ShowSub = true;
+    table.Renumber(second, 0);
+    EXPECT_EQ(table.NumberedItems, 1);
+    EXPECT_EQ(second->itemData().TableRow, 1);
+    EXPECT_EQ(first->itemData().TableRow, 0);
+    EXPECT_EQ(table.CollectTableRow(1, 0).at(1), "X#PS1");
+
+    table.Renumber(nullptr, 0);
+    EXPECT_EQ(table.NumberedItems, 0);
+}
+
+TEST_F(FuseUnderBlock, RemovingItemsEmptiesTheTable)
+{
+    ResultsTable table(document);
+    table.Renumber(block, 0);
+    document.tlTreeList.deleteItem(second);
+    EXPECT_EQ(table.NumberedItems, 0);
+    EXPECT_TRUE(table.CollectTableRow(4, 0).isEmpty());
+}
+
+TEST_F(FuseUnderBlock, LinesLayoutAndCopy)
+{
+    ResultsTable table(document);
+    table.Renumber(block, 0);
+    EXPECT_EQ(ResultsTable::CountRowLines(table.CollectTableRow(1, 0), 0), 2);
+    EXPECT_EQ(ResultsTable::CountRowLines(table.CollectTableRow(2, 0), 0), 3);
+    EXPECT_EQ(ResultsTable::CountRowLines(table.CollectTableRow(2, 1), 1), 2);
+
+    QImage device(10, 10, QImage::Format_RGB32);
+    const GridLayout full = ComputeGridLayout(table, 0, 400, &device);
+    ASSERT_EQ(full.rowHeights.size(), 6);
+    EXPECT_GT(full.rowHeights[1], full.rowHeights[0]);            // three lines against two
+    EXPECT_EQ(full.rowHeights[0], full.rowHeights[3]);
+
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
+    ClipboardGrid grid;
+    const QString text = TableRowsText(table, 0, 1, 2, 0, 1, grid);
+    EXPECT_EQ(text.toStdString(),
+              "1\tObject #1 / Block / Fuse      PASS\r\n"
+              "\t01.02.2024  10:11\r\n"
+              "\tRiso one      ok\r\n"
+              "\t  U: 1V\r\n"
+              "\t    f: 50Hz\r\n");
+    // Only the results column.
+    EXPECT_TRUE(TableRowsText(table, 0, 2, 2, 1, 1, grid).startsWith("Riso one      ok\r\n"));
+}
+
+TEST(ResultsTablePaths, ShortItemPathText)
+{
+    StructureDocument document;
+    StructTreeItem *at = document.tlTreeList.addTopLevel(item("Root", itRoot), -1);
+    QList<StructTreeItem *> chain{at};
+    for (const char *name : {"A", "B", "C", "D", "E", "F", "G"})
+        chain.append(at = document.tlTreeList.addChild(at, item(name, itBlock), -1));
+    const QStringList expected = {"", "", "A", "A / B", "A / B / C", "A / B / C / D", "A / ... / D / E", "A / ... / E / F"};
+    for (int level = 0; level < chain.size(); ++level)
+        EXPECT_EQ(ResultsTable::ShortItemPathText(chain[level]), expected[level]) << level;
+    EXPECT_EQ(ResultsTable::DeepestLevel(chain[0]), 7);
+    EXPECT_EQ(ResultsTable::DeepestLevel(chain[7], 3), 3);
+}
+
+}
