@@ -2,13 +2,7 @@
 
 #include "common/ProtocolData.h"
 
-#if __has_include("common/results/GraphData.h")
 #include "common/results/GraphData.h"
-#else
-// Until the graph data types are published, items carry empty stand-ins.
-struct TGraphData {};
-struct TGraphData_Solar {};
-#endif
 
 #include <QString>
 #include <QStringList>

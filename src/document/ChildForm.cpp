@@ -1,6 +1,112 @@
 #include "document/ChildForm.h"
 
+#include "common/LangText.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentServices.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTreeWidget>
+
 TfrmChildForm::TfrmChildForm(QWidget *parent)
     : QWidget(parent)
+    , m_document(this)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QTreeWidget *tree = m_document.tlTreeList.widget();
+    tree->setHeaderLabel(LangText(QStringLiteral("Structure_15")));
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->installEventFilter(this);
+
+    pmEdit = new QMenu(this);
+    pmCopy = pmEdit->addAction(LangText(QStringLiteral("mmEditCopy_15")));
+    pmSelectAll = pmEdit->addAction(LangText(QStringLiteral("mmEditSelAll_15")));
+    pmDelete = pmEdit->addAction(LangText(QStringLiteral("mmStructDelIitem_15")));
+    connect(tree, &QWidget::customContextMenuRequested, this,
+            [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(tree);
+    QWidget *results = Services().presentation->createResultsView(*this);
+    if (!results) {
+        auto *placeholder = new QLabel;
+        placeholder->setAlignment(Qt::AlignCenter);
+        results = placeholder;
+    }
+    m_resultsArea = results;
+    m_splitter->addWidget(results);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &TfrmChildForm::showSelectedItem);
+    Services().presentation->initialiseWindow(*this);
+}
+
+// The tree widget belongs to the document, which deletes it before the
+// splitter's children go.
+TfrmChildForm::~TfrmChildForm() = default;
+
+void TfrmChildForm::setResultsArea(QWidget *area)
+{
+    if (!area || area == m_resultsArea)
+        return;
+    m_splitter->replaceWidget(1, area);
+    delete m_resultsArea;
+    m_resultsArea = area;
+}
+
+void TfrmChildForm::formActivate()
+{
+    DocumentHost &host = Host();
+    host.updateActionStates();
+    if (StructTreeItem *selected = m_document.tlTreeList.selected())
+        host.enableChildItemActions(selected);
+    host.showInstrumentIdentity(&m_document.InstrumentData);
+    m_document.SaveCancelled = false;
+    emit activated(this);
+}
+
+void TfrmChildForm::showSelectedItem()
+{
+    if (StructTreeItem *item = m_document.tlTreeList.selected())
+        Services().presentation->showItem(*this, item);
+}
+
+void TfrmChildForm::closeEvent(QCloseEvent *event)
+{
+    if (!DocumentCommands::QueryClose(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Host().documentWindowClosed(this);
+    Host().showInstrumentIdentity(nullptr);
+}
+
+bool TfrmChildForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        formActivate();
+    return QWidget::event(event);
+}
+
+bool TfrmChildForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // tlTreeListEnter: in the tree, Delete applies and Copy does not.
+    if (watched == m_document.tlTreeList.widget() && event->type() == QEvent::FocusIn) {
+        pmCopy->setEnabled(false);
+        pmSelectAll->setEnabled(false);
+        pmDelete->setEnabled(true);
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,87 @@
+#include "document/AttachmentFolder.h"
+
+#include "document/StructureDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Attachments {
+
+QString folderFor(const QString &documentPath)
+{
+    const QFileInfo info(documentPath);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String("_data");
+}
+
+QStringList listFiles(const QString &folder, StructureDocument *document)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return {};
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    if (!names.isEmpty() && document)
+        document->HasAttachments = true;
+    return names;
+}
+
+int itemId(const QString &fileName)
+{
+    const qsizetype first = fileName.indexOf(QLatin1Char('_'));
+    if (first < 0)
+        return 0;
+    const qsizetype second = fileName.indexOf(QLatin1Char('_'), first + 1);
+    if (second < 0)
+        return 0;
+    bool ok = false;
+    const int id = fileName.mid(first + 1, second - first - 1).toInt(&ok);
+    return ok ? id : 0;
+}
+
+QStringList itemFiles(int id, const QString &folder, StructureDocument *document)
+{
+    QStringList files;
+    const QStringList names = listFiles(folder, document);
+    for (const QString &name : names) {
+        if (itemId(name) == id)
+            files.append(name);
+    }
+    return files;
+}
+
+QString safeItemName(const QString &itemName)
+{
+    QString name = itemName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('-');
+    }
+    return name;
+}
+
+QString nameWithId(const QString &fileName, const QString &itemName, int newId)
+{
+    const qsizetype first = fileName.indexOf(QLatin1Char('_'));
+    const qsizetype second = first < 0 ? -1 : fileName.indexOf(QLatin1Char('_'), first + 1);
+    const QString rest = second < 0 ? QString() : fileName.mid(second);
+    return safeItemName(itemName) + QLatin1Char('_') + QString::number(newId) + safeItemName(rest);
+}
+
+QString pathInFolder(const QString &folder, const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
+        || fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0)))
+        return QString();
+    const QString folderPath = QDir(folder).absolutePath();
+    const QString path = folderPath + QLatin1Char('/') + fileName;
+    if (QFileInfo(path).absolutePath() != folderPath)
+        return QString();
+    return path;
+}
+
+void deleteFolderTree(const QString &folder)
+{
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class StructureDocument;
+
+// The attachment folder beside a document: "<folder>/.<file name>_data". A file
+// belongs to an item through the number between the first two "_" of its name:
+// "<item name>_<ID>_<own name>".
+namespace Attachments {
+
+// The attachment folder of a document path.
+QString folderFor(const QString &documentPath);
+
+// ListAttachmentFiles: names of the folder's files (not folders), in listing
+// order; a missing folder gives none. Sets the document's HasAttachments when
+// any is found (never clears it).
+QStringList listFiles(const QString &folder, StructureDocument *document = nullptr);
+
+// AttachmentItemId: the number between the first and the second "_"; 0 when none.
+int itemId(const QString &fileName);
+
+// ListItemAttachments: the files of `folder` that belong to item `id`.
+QStringList itemFiles(int id, const QString &folder, StructureDocument *document = nullptr);
+
+// The item-name part of an attachment file name: "/", "\", NUL and control
+// characters are replaced, so a name cannot leave the folder.
+QString safeItemName(const QString &itemName);
+
+// AttachmentNameWithId: item name + "_" + new ID + the file name from its second "_" on.
+QString nameWithId(const QString &fileName, const QString &itemName, int newId);
+
+// The full path of `fileName` in `folder`, or an empty text when the path's
+// parent would not be the folder itself.
+QString pathInFolder(const QString &folder, const QString &fileName);
+
+// DeleteFolderTree: deletes the folder with everything in it; failures are ignored.
+void deleteFolderTree(const QString &folder);
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/InstrumentData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class StructTreeItem;
+class TfrmChildForm;
+
+// What the document windows and the file commands need of the main window.
+// The shell implements it; the defaults do nothing (tests and tools use them).
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+
+    // CreateDocumentWindow(path, title): the factory of document windows. The
+    // default makes a free-standing window with its FileName set.
+    virtual TfrmChildForm *createDocumentWindow(const QString &path, const QString &title);
+    // The active document window, or none.
+    virtual TfrmChildForm *activeDocumentWindow() { return nullptr; }
+
+    // NewStructureCounter += 1; returns the new value (names "New structure N").
+    virtual int nextNewStructureNumber() { return ++m_newStructureCounter; }
+
+    // The recent-file list, oldest first, newest last.
+    virtual QStringList recentFiles() const { return m_recentFiles; }
+    // Adds a name to the recent files: appended unless it is the newest entry already.
+    virtual void addRecentFile(const QString &path);
+
+    // The Save As dialog: the chosen path, or none when it was cancelled.
+    virtual std::optional<QString> askSaveFileName(const QString &proposedPath);
+
+    // UpdateActionStates.
+    virtual void updateActionStates() {}
+    // EnableChildItemActions for the item (none: every add action off).
+    virtual void enableChildItemActions(StructTreeItem *) {}
+    // A document window closed (DocumentCount -= 1 and what follows).
+    virtual void documentWindowClosed(TfrmChildForm *) {}
+
+    // The instrument-data dialog shows an identity; none empties its fields.
+    virtual void showInstrumentIdentity(const TInstrumentData *) {}
+
+    // The Import command for a transfer log handed over by Open.
+    virtual void importFile(const QString &) {}
+
+    // The name new items of a type get before their number (structure-names
+    // dialog); the default is the type's label text.
+    virtual QString itemTypeName(int type) const;
+
+    // The current language name (the delete question orders its text by it).
+    virtual QString languageName() const { return QString(); }
+
+private:
+    int m_newStructureCounter = 0;
+    QStringList m_recentFiles;
+};
+
+// The host in use by document windows; never null (a do-nothing host by default).
+DocumentHost &Host();
+// Installs the main window's host; null restores the default. Not owned.
+void SetDocumentHost(DocumentHost *host);

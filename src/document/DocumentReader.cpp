@@ -1,0 +1,799 @@
+#include "document/DocumentReader.h"
+
+#include "common/LangText.h"
+#include "document/AttachmentFolder.h"
+#include "document/DocumentServices.h"
+#include "document/FirmwareVariants.h"
+#include "document/ItemTypes.h"
+#include "document/ReportValueList.h"
+#include "document/StructureDocument.h"
+#include "platform/AppPaths.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A number that cannot be converted stops the reading.
+struct ReadFailure
+{
+    QString message;
+};
+
+const QString SectionEnd = QStringLiteral("------");
+constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
+constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
+
+bool VersionIn(int version, std::initializer_list<int> versions)
+{
+    for (int v : versions) {
+        if (v == version)
+            return true;
+    }
+    return false;
+}
+
+bool HasCommentSection(int v) { return VersionIn(v, {3, 7, 8, 9, 12, 15, 20, 25, 30, 31, 32, 33, 34, 35, 36, 40}); }
+bool HasGenericReportKeys(int v) { return VersionIn(v, {3, 9, 30, 32, 33, 34, 35, 36}); }
+bool HasGraphString(int v) { return VersionIn(v, {15, 25}); }
+
+// The lines of the decoded file, CR LF or LF ended.
+class LineSource
+{
+public:
+    explicit LineSource(QString text)
+        : m_text(std::move(text))
+    {
+        qsizetype start = 0;
+        while (start < m_text.size()) {
+            qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
+            if (end < 0)
+                end = m_text.size();
+            qsizetype stop = end;
+            if (stop > start && m_text.at(stop - 1) == QLatin1Char('\r'))
+                --stop;
+            m_lines.push_back(QStringView(m_text).mid(start, stop - start));
+            start = end + 1;
+        }
+    }
+
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    std::optional<QStringView> next()
+    {
+        if (atEnd())
+            return std::nullopt;
+        return m_lines[m_next++];
+    }
+    std::optional<QStringView> peek() const
+    {
+        if (atEnd())
+            return std::nullopt;
+        return m_lines[m_next];
+    }
+    void restart() { m_next = 0; }
+    int lineNumber() const { return static_cast<int>(m_next); }
+
+private:
+    QString m_text;
+    std::vector<QStringView> m_lines;
+    std::size_t m_next = 0;
+};
+
+// The code page named by the file's "CodePage" line (second non-empty line), else windows-1252.
+QString CodePageOf(const QByteArray &bytes)
+{
+    QList<QByteArray> head;
+    qsizetype start = 0;
+    while (head.size() < 2 && start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!head.isEmpty() || !line.isEmpty())
+            head.append(line);
+        start = end + 1;
+    }
+    if (head.size() == 2 && head[0].startsWith("Version") && head[1].startsWith("CodePage")) {
+        bool ok = false;
+        const int number = head[1].mid(10).trimmed().toInt(&ok);
+        const QString name = QStringLiteral("windows-%1").arg(number);
+        if (ok && CodePage::isKnown(name))
+            return name;
+    }
+    return QString::fromLatin1(CodePage::DefaultName);
+}
+
+// Raw date row "D...;...!" to the date text of a "X#PD" row.
+QString DateTextOfRawRow(QStringView row)
+{
+    QString text;
+    int semicolons = 0;
+    const qsizetype last = row.size() - 1;  // the character before the last is the last one used
+    for (qsizetype i = 2; i < last; ++i) {
+        const QChar c = row.at(i);
+        if (c == QLatin1Char('!'))
+            break;
+        if (c != QLatin1Char(';')) {
+            text.append(c);
+            continue;
+        }
+        ++semicolons;
+        if (semicolons <= 2) {
+            text.append(QLatin1Char('.'));
+        } else if (semicolons == 3) {
+            text.append(QLatin1String("  "));
+        } else if (semicolons == 4) {
+            text.append(QLatin1Char(':'));
+        } else if (semicolons == 5) {
+            if (i + 1 < row.size() && row.at(i + 1) == QLatin1Char('!'))
+                break;
+            text.append(QLatin1Char(':'));
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+// Third field of an auto-test summary row to the override status; none when unknown.
+std::optional<std::uint8_t> OverrideOfAutoTestRow(QStringView row)
+{
+    const QList<QStringView> fields = row.split(QLatin1Char(';'));
+    if (fields.size() < 3)
+        return std::nullopt;
+    const QStringView third = fields[2];
+    if (third == QLatin1String("0")) return std::uint8_t(0);
+    if (third == QLatin1String("1")) return std::uint8_t(NoOverrideStatus);
+    if (third == QLatin1String("2")) return std::uint8_t(1);
+    if (third == QLatin1String("3")) return std::uint8_t(2);
+    return std::nullopt;
+}
+
+// The item buffer before each block.
+TStructItemData EmptyReadItem()
+{
+    TStructItemData item;
+    item.ID = -1;
+    item.PID = -1;
+    item.BID = -1;
+    item.Type = -1;
+    item.OverrideStatus = NoOverrideStatus;
+    item.ProtVer = 0;
+    return item;
+}
+
+int HexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    return 0;
+}
+
+// A national certificate: the versions that carry it and the two keys of it
+// that the item keeps; its other keys are ignored like any unknown line.
+struct Certificate
+{
+    std::initializer_list<int> versions;
+    const char *showIndexKey;
+    std::int32_t TStructItemData::*showIndex;
+    const char *createdKey;
+    std::int32_t *(*createdFlag)(TStructItemData &);
+};
+
+const Certificate CertificatesBeforeGenericKeys[] = {
+    {{12, 31}, "ShowIndex_SINA", &TStructItemData::ShowIndex_SINA, "Created_SINA",
+     [](TStructItemData &d) { return &d.ProtocolData_SINA.Created; }},
+    {{7, 12, 31}, "ShowIndex", &TStructItemData::ShowIndex, "Created",
+     [](TStructItemData &d) { return &d.ProtocolData_DE.Created; }},
+    {{10, 11, 13, 14}, "ShowIndex_NCIC", &TStructItemData::ShowIndex_NCIC, "Created_NCIC",
+     [](TStructItemData &d) { return &d.ProtocolData_NCIC.Created; }},
+};
+
+const Certificate CertificatesAfterGenericKeys[] = {
+    {{8, 9, 34, 36}, "REBT_ShowIndex", &TStructItemData::REBT_ShowIndex, "REBT_Created",
+     [](TStructItemData &d) { return &d.ProtocolData_REBT.Created; }},
+    {{14, 30, 31, 32, 33, 34, 35, 36}, "PV_ShowIndex", &TStructItemData::PV_ShowIndex, "PV_Created",
+     [](TStructItemData &d) { return &d.ProtocolData_PV.Created; }},
+    {{32, 33, 35}, "HD384_ShowIndex", &TStructItemData::HD384_ShowIndex, "HD384_Created",
+     [](TStructItemData &d) { return &d.ProtocolData_HD384.Created; }},
+    {{32, 33, 35}, "KEHE_ShowIndex", &TStructItemData::KEHE_ShowIndex, "KEHE_Created",
+     [](TStructItemData &d) { return &d.ProtocolData_KEHE.Created; }},
+    {{33, 35}, "RS_ShowIndex", &TStructItemData::RS_ShowIndex, "RS_Created",
+     [](TStructItemData &d) { return &d.ProtocolData_RS.Created; }},
+};
+
+// The value of a key line: the text after the key, the colon and the blank.
+QStringView ValueAfter(QStringView line, qsizetype keyLength)
+{
+    return line.mid(std::min(keyLength + 2, line.size()));
+}
+
+// "True" sets a flag, "False" clears it, anything else leaves it.
+template <typename Flag>
+void SetFlagFromText(Flag &flag, QStringView text)
+{
+    if (text == QLatin1String("True"))
+        flag = 1;
+    else if (text == QLatin1String("False"))
+        flag = 0;
+}
+
+template <std::size_t N>
+void FillEdits(std::array<TMyEdit, N> &edits, qsizetype last, QStringView text)
+{
+    const QStringList values = ReportValueList::split(text);
+    for (qsizetype k = 0; k < values.size() && k < last; ++k)
+        edits[k + 1].Text = values[k];
+}
+
+template <std::size_t N>
+void FillChecks(std::array<std::uint8_t, N> &checks, qsizetype last, QStringView text)
+{
+    const QStringList values = ReportValueList::split(text);
+    for (qsizetype k = 0; k < values.size() && k < last; ++k) {
+        if (values[k] == QLatin1String("1"))
+            checks[k + 1] = 1;
+        else if (values[k] == QLatin1String("0"))
+            checks[k + 1] = 0;
+    }
+}
+
+class Reader
+{
+public:
+    Reader(StructureDocument &document, LineSource &lines)
+        : m_doc(document)
+        , m_lines(lines)
+    {
+    }
+
+    void run();
+
+private:
+    int toNumber(QStringView text) const
+    {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok)
+            throw ReadFailure{QStringLiteral("'%1' is not a valid integer value").arg(text.toString())};
+        return value;
+    }
+
+    // Reads lines until one equals the header (found) or the stop line, or the file ends.
+    bool search(const QString &header, const QString &stop = SectionEnd)
+    {
+        while (auto line = m_lines.next()) {
+            if (*line == header)
+                return true;
+            if (*line == stop)
+                return false;
+        }
+        m_ended = true;
+        return false;
+    }
+
+    void readVersion();
+    void readInstrumentSection();
+    void readOperatorSection();
+    void readInstrumentSummary();
+    void readCommentPages();
+    void readItems();
+    void readItemBlock(TStructItemData &item);
+    void readItemLine(QStringView line, TStructItemData &item);
+    bool readCertificateKey(const Certificate &certificate, QStringView line, TStructItemData &item);
+    bool readGenericReportKey(QStringView line, TStructItemData &item);
+    void readTableRow(QStringView text, TStructItemData &item);
+    void readPicture(TStructItemData &item);
+    void addResTextRow(QStringView row, TStructItemData &item);
+    void processItem(TStructItemData &item);
+    void markAttachments(const std::vector<StructTreeItem *> &items);
+    void rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items);
+
+    StructureDocument &m_doc;
+    LineSource &m_lines;
+    int m_version = 1;
+    bool m_ended = false;
+};
+
+void Reader::readVersion()
+{
+    std::optional<QStringView> first;
+    while ((first = m_lines.next()) && first->isEmpty()) {
+    }
+    if (first && first->startsWith(QLatin1String("Version"))) {
+        m_version = toNumber(first->mid(std::min<qsizetype>(9, first->size())));
+    } else {
+        m_version = 1;
+        m_lines.restart();
+    }
+    if (m_lines.atEnd()) {
+        m_ended = true;
+        return;
+    }
+    m_lines.next();  // the code page line, whatever it holds
+}
+
+void Reader::readInstrumentSection()
+{
+    TInstrumentData &id = m_doc.InstrumentData;
+    if (!search(QStringLiteral("$InstrumentData%")))
+        return;
+    QString *byDigit[] = {nullptr, &id.FamilyCode, &id.InstrName, &id.Model, &id.FwVersion,
+                          &id.HwVersion, &id.Line06, &id.SerialNumber, &id.FirmData, &id.UserData};
+    while (auto line = m_lines.next()) {
+        if (*line == SectionEnd) {
+            const bool firmwareFamily = VersionIn(id.FamilyCode.toInt(), {20, 24, 25, 26})
+                && !id.FamilyCode.isEmpty();
+            ApplyVariantSuffix(firmwareFamily ? id.FwVersion : id.HwVersion, QStringLiteral("CHILD"), id);
+            return;
+        }
+        if (line->isEmpty() || !line->at(0).isDigit())
+            continue;
+        if (line->size() < 2 || line->at(1) != QLatin1Char(':')) {
+            const int number = toNumber(line->left(2));
+            if (number == 10)
+                id.DocVersion = line->mid(std::min<qsizetype>(4, line->size())).toString();
+            else if (number == 11)
+                id.CalDate = line->mid(std::min<qsizetype>(4, line->size())).toString();
+            continue;
+        }
+        const int digit = line->at(0).digitValue();
+        if (digit >= 1 && digit <= 9)
+            *byDigit[digit] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+    }
+    m_ended = true;
+}
+
+void Reader::readOperatorSection()
+{
+    TOperatorData &op = m_doc.OperatorData;
+    if (!search(QStringLiteral("$HeaderOperator%"), QStringLiteral("****")))
+        return;
+    QString *cycle[] = {&op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2, &op.Footer};
+    QString *numbered[] = {nullptr, &op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2,
+                           &op.Footer, &op.Operator3, &op.TestSite3};
+    int position = 0;
+    while (auto line = m_lines.next()) {
+        if (*line == SectionEnd)
+            return;
+        if (m_version < 2) {
+            *cycle[position] = line->toString();
+            position = (position + 1) % 5;
+            continue;
+        }
+        if (line->isEmpty())
+            continue;
+        const int number = toNumber(line->left(1));
+        if (number >= 1 && number <= 7)
+            *numbered[number] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+    }
+    m_ended = true;
+}
+
+void Reader::readInstrumentSummary()
+{
+    TInstrumentData &id = m_doc.InstrumentData;
+    if (!search(QStringLiteral("$HeaderInstrData%")))
+        return;
+    QString *fields[] = {&id.InstrName, &id.Model, &id.SerialNumber, &id.FirmData};
+    int position = 0;
+    while (auto line = m_lines.next()) {
+        if (*line == SectionEnd)
+            return;
+        if (m_version < 2) {
+            *fields[position] = line->toString();
+            position = (position + 1) % 4;
+            continue;
+        }
+        if (line->isEmpty() || !line->at(0).isDigit())
+            return;
+        const int number = line->at(0).digitValue();
+        if (number >= 1 && number <= 4)
+            *fields[number - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+    }
+    m_ended = true;
+}
+
+void Reader::readCommentPages()
+{
+    auto readPage = [this](const QString &header, QStringList &page) {
+        if (!search(header))
+            return;
+        while (auto line = m_lines.next()) {
+            if (*line == SectionEnd)
+                return;
+            page.append(line->toString());
+        }
+        m_ended = true;
+    };
+    if (HasCommentSection(m_version))
+        readPage(QStringLiteral("$ReportComments%"), m_doc.ProtData.CommentPages[0]);
+    if (m_version == 35 || m_version == 36) {
+        for (int page = 1; page <= 4 && !m_ended; ++page)
+            readPage(QStringLiteral("$ReportComments_%1%").arg(page), m_doc.ProtData.CommentPages[page]);
+    }
+}
+
+void Reader::run()
+{
+    readVersion();
+    if (m_ended)
+        return;
+    if (m_version >= 2)
+        readInstrumentSection();
+    if (!m_ended)
+        readOperatorSection();
+    if (!m_ended)
+        readInstrumentSummary();
+    if (!m_ended && m_version >= 2 && search(QStringLiteral("$EndTableData%")))
+        search(SectionEnd);
+    if (!m_ended)
+        readCommentPages();
+    m_doc.NextItemID = -1;
+    if (!m_ended)
+        readItems();
+}
+
+void Reader::addResTextRow(QStringView row, TStructItemData &item)
+{
+    if (row.isEmpty())
+        return;
+    if (row.startsWith(QLatin1Char('D'))) {
+        const QString date = DateTextOfRawRow(row);
+        item.ResText.append(date.isEmpty() ? row.toString() : QLatin1String("X#PD") + date);
+        return;
+    }
+    if (row.startsWith(QLatin1Char('A'))) {
+        if (const auto status = OverrideOfAutoTestRow(row))
+            item.OverrideStatus = *status;
+    }
+    item.ResText.append(row.toString());
+}
+
+bool Reader::readCertificateKey(const Certificate &certificate, QStringView line, TStructItemData &item)
+{
+    if (!VersionIn(m_version, certificate.versions))
+        return false;
+    const QLatin1String showKey(certificate.showIndexKey);
+    if (line.startsWith(showKey)) {
+        item.*certificate.showIndex = toNumber(ValueAfter(line, showKey.size()));
+        return true;
+    }
+    const QLatin1String createdKey(certificate.createdKey);
+    if (line.startsWith(createdKey)) {
+        SetFlagFromText(*certificate.createdFlag(item), ValueAfter(line, createdKey.size()));
+        return true;
+    }
+    return false;
+}
+
+void Reader::readTableRow(QStringView text, TStructItemData &item)
+{
+    const QStringList values = ReportValueList::split(text);
+    auto value = [&values](qsizetype k) { return k < values.size() ? values[k] : QString(); };
+    auto itemIndex = [this](const QString &number) { return number.isEmpty() ? 0 : toNumber(number); };
+    TProtocolData &report = item.ProtocolData;
+    if (item.Type == itLightRod) {
+        TLightnRod_PrVal row;
+        for (int k = 0; k < 9; ++k)
+            row.Cells[k] = value(k);
+        row.ItemIndex = itemIndex(value(9));
+        if (value(10) == QLatin1String("trLigRod"))
+            row.RowKind = trLigRod;
+        report.LightnRodData.ProArrVals.append(row);
+        return;
+    }
+    TBlock_MPE_FR_PrVal row;
+    for (int k = 0; k < 18; ++k)
+        row.Cells[ReportValueList::StoredBlockCellOrder[k]] = value(k);
+    row.ItemIndex = itemIndex(value(18));
+    row.RowKind = ReportValueList::rowKindOfName(value(19));
+    report.BlockData.ProArrVals.append(row);
+}
+
+void Reader::readPicture(TStructItemData &item)
+{
+    QByteArray bytes;
+    while (auto line = m_lines.next()) {
+        if (*line == QLatin1String("PictureEnd"))
+            break;
+        for (qsizetype i = 0; i + 1 < line->size() && bytes.size() < MaxPictureBytes; i += 2)
+            bytes.append(char(HexDigit(line->at(i)) * 16 + HexDigit(line->at(i + 1))));
+    }
+    QImage picture;
+    if (!bytes.isEmpty() && picture.loadFromData(bytes, "BMP"))
+        item.ProtocolData.LightnRodData.Picture = picture;
+    else
+        item.ProtocolData.LightnRodData.Picture.reset();  // no loadable picture: read as none
+}
+
+bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
+{
+    const int type = item.Type;
+    TProtocolData &report = item.ProtocolData;
+    auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
+    if (type == itObject && key("O_Edits")) {
+        FillEdits(report.ObjectData.O_Edits, 14, ValueAfter(line, 7));
+    } else if ((type == itBlock || type == itMPE) && key("B_Edits")) {
+        FillEdits(report.BlockData.B_Edits, 6, ValueAfter(line, 7));
+    } else if ((type == itBlock || type == itMPE) && key("B_Checks")) {
+        FillChecks(report.BlockData.B_Checks, 29, ValueAfter(line, 8));
+    } else if (type == itLightRod && key("S_Edits")) {
+        FillEdits(report.LightnRodData.S_Edits, 20, ValueAfter(line, 7));
+    } else if (type == itLightRod && key("T_Edits")) {
+        FillEdits(report.LightnRodData.T_Edits, 2, ValueAfter(line, 7));
+    } else if (type == itLightRod && key("S_Checks")) {
+        FillChecks(report.LightnRodData.S_Checks, 24, ValueAfter(line, 8));
+    } else if (type == itLightRod && key("Picture")) {
+        readPicture(item);
+    } else if (type >= itBlock && type <= itRCD && key("ProArrVals")) {
+        readTableRow(ValueAfter(line, 10), item);
+    } else if (key("ShowIndex")) {
+        item.ShowIndex = toNumber(ValueAfter(line, 9));
+    } else if (key("Created")) {
+        SetFlagFromText(report.Created, ValueAfter(line, 7));
+    } else if (key("Used")) {
+        SetFlagFromText(report.Used, ValueAfter(line, 4));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Reader::readItemLine(QStringView line, TStructItemData &item)
+{
+    auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
+    if (key("ID")) {
+        item.ID = toNumber(ValueAfter(line, 2));
+    } else if (key("PID")) {
+        item.PID = toNumber(ValueAfter(line, 3));
+    } else if (key("BID")) {
+        item.BID = toNumber(ValueAfter(line, 3));
+    } else if (key("Name")) {
+        item.Name = ValueAfter(line, 4).toString();
+    } else if (key("Type")) {
+        item.Type = toNumber(ValueAfter(line, 4));
+    } else if (key("ProtVer")) {
+        item.ProtVer = toNumber(ValueAfter(line, 7));
+    } else if (key("ResText")) {
+        addResTextRow(ValueAfter(line, 7), item);
+    } else if (key("FP_String")) {
+        const QStringView value = ValueAfter(line, 9);
+        if (!value.isEmpty() && IsMeasurementType(item.Type))
+            item.FP_String.append(value.toString());
+    } else if (HasGraphString(m_version) && key("GraphString")) {
+        item.GraphString = ValueAfter(line, 11).toString();
+    } else {
+        for (const Certificate &certificate : CertificatesBeforeGenericKeys) {
+            if (readCertificateKey(certificate, line, item))
+                return;
+        }
+        if (HasGenericReportKeys(m_version) && readGenericReportKey(line, item))
+            return;
+        for (const Certificate &certificate : CertificatesAfterGenericKeys) {
+            if (readCertificateKey(certificate, line, item))
+                return;
+        }
+    }
+}
+
+// ReadItemBlock: the lines of one item up to its end line "----------".
+void Reader::readItemBlock(TStructItemData &item)
+{
+    item = EmptyReadItem();
+    while (auto line = m_lines.next()) {
+        if (line->startsWith(QLatin1String("----------")))
+            return;
+        if (!line->isEmpty())
+            readItemLine(*line, item);
+    }
+}
+
+// Decoding, mark-up rows and graph parsing of an item just read.
+void Reader::processItem(TStructItemData &item)
+{
+    const DocumentServices &services = Services();
+    for (const QString &line : std::as_const(item.FP_String)) {
+        if (!line.startsWith(QLatin1Char('F')))
+            continue;
+        services.decoding->decodeResultRecord(m_doc, line, item.ProtVer, item);
+        if (IsMeasurementType(item.Type))
+            services.presentation->writeResultMarkup(m_doc, item);
+    }
+    if (!item.FP_String.isEmpty()) {
+        const QString head = item.FP_String.first().left(8);
+        if (head == QLatin1String("F;202;2;") || head == QLatin1String("F;204;2;") || head == QLatin1String("F;206;2;"))
+            services.graphs->parseHvGraphString(item);
+        else
+            services.graphs->parseGraphString(item);
+    }
+    if (!item.ResText.isEmpty()) {
+        int rows = 0;
+        for (const QString &row : std::as_const(item.ResText))
+            rows += row.contains(QLatin1String("#L1")) ? 1 : 0;
+        item.ExtraTableRows = rows;
+    }
+}
+
+void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
+{
+    m_doc.HasAttachments = false;
+    const QStringList files = Attachments::listFiles(Attachments::folderFor(m_doc.FileName), &m_doc);
+    if (!files.isEmpty()) {
+        QHash<int, StructTreeItem *> firstWithId;
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            firstWithId.insert((*it)->itemData().ID, *it);
+        for (const QString &file : files) {
+            if (StructTreeItem *owner = firstWithId.value(Attachments::itemId(file)))
+                owner->setSecondImageIndex(StructTreeItem::AttachmentImage);
+        }
+    }
+}
+
+// RebuildHierarchy: parents from PID, sibling order from BID. Works on the
+// detached items before they are shown.
+void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items)
+{
+    QHash<int, StructTreeItem *> firstWithId;
+    int largestId = 0;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        firstWithId.insert((*it)->itemData().ID, *it);
+        largestId = std::max(largestId, (*it)->itemData().ID);
+    }
+    StructTreeItem *orphans = nullptr;
+    auto orphanContainer = [&]() {
+        if (!orphans) {
+            TStructItemData data = EmptyReadItem();
+            data.Name = LangText(QStringLiteral("UnKnown_15"));
+            data.Type = itRoot;
+            data.ID = largestId < std::numeric_limits<int>::max() ? largestId + 1 : -2;
+            orphans = new StructTreeItem(data);
+            root->insertChild(0, orphans);
+        }
+        return orphans;
+    };
+    auto depthWithin = [](const StructTreeItem *item, int limit) {
+        int depth = 0;
+        for (const QTreeWidgetItem *up = item; up && depth <= limit; up = up->parent())
+            ++depth;
+        return depth;
+    };
+
+    for (StructTreeItem *item : items) {
+        const int parentId = item->itemData().PID;
+        if (parentId == -1) {
+            root->addChild(item);
+            continue;
+        }
+        StructTreeItem *parent = firstWithId.value(parentId);
+        // A chain that leads back into the item itself, or runs absurdly deep, goes to the orphans.
+        if (!parent || depthWithin(parent, MaxPlacementDepth) > MaxPlacementDepth || parent->isSelfOrBelow(item))
+            parent = orphanContainer();
+        parent->addChild(item);
+    }
+
+    // Sibling order: each child follows the one its BID names.
+    QList<StructTreeItem *> all{root};
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        StructTreeItem *parent = all[i];
+        const int count = parent->childCount();
+        if (count > 1) {
+            QList<QTreeWidgetItem *> children = parent->takeChildren();
+            int previous = -1;
+            for (int j = 0; j < count; ++j) {
+                for (int k = j; k < count; ++k) {
+                    if (static_cast<StructTreeItem *>(children[k])->itemData().BID == previous) {
+                        children.move(k, j);
+                        previous = static_cast<StructTreeItem *>(children[j])->itemData().ID;
+                        break;
+                    }
+                }
+            }
+            parent->addChildren(children);
+        }
+        for (int j = 0; j < parent->childCount(); ++j)
+            all.append(parent->childItem(j));
+    }
+}
+
+void Reader::readItems()
+{
+    if (!search(QStringLiteral("$StructureItems%")))
+        return;
+    TStructItemData rootData = EmptyReadItem();
+    rootData.Name = LangText(QStringLiteral("AllItems_15"));
+    rootData.Type = itRoot;
+    auto root = std::make_unique<StructTreeItem>(rootData);
+    std::vector<StructTreeItem *> items;  // owned by `root` once placed; until then by `pending`
+    std::vector<std::unique_ptr<StructTreeItem>> pending;
+
+    // Whatever stops the reading, the items read so far join the tree.
+    struct Finish
+    {
+        Reader &reader;
+        std::unique_ptr<StructTreeItem> &root;
+        std::vector<StructTreeItem *> &items;
+        std::vector<std::unique_ptr<StructTreeItem>> &pending;
+        ~Finish()
+        {
+            for (auto &item : pending)
+                item.release();
+            reader.markAttachments(items);
+            reader.rebuildHierarchy(root.get(), items);
+            StructureTree &tree = reader.m_doc.tlTreeList;
+            tree.setItemIndent(reader.m_doc.HasAttachments ? 20 : 25);
+            if (reader.m_doc.HasAttachments) {
+                for (StructTreeItem *item : items) {
+                    if (item->secondImageIndex() != StructTreeItem::AttachmentImage)
+                        item->setSecondImageIndex(StructTreeItem::NoAttachmentImage);
+                }
+            }
+            StructTreeItem *rootItem = root.get();
+            tree.adoptTopLevel(std::move(root));
+            Services().reports->loadFloorPlanPicture(AppPaths::resultsFolder() + QLatin1String("/Picture"));
+            tree.setSelected(rootItem);
+            reader.m_doc.NextItemID = tree.count() - 1;
+        }
+    } finish{*this, root, items, pending};
+
+    TStructItemData &buffer = m_doc.NewItemData;
+    while (!m_lines.atEnd()) {
+        readItemBlock(buffer);
+        if (buffer.ID == -1 && buffer.Type == -1)
+            break;
+        const bool emptyMeasurement = IsMeasurementType(buffer.Type) && buffer.FP_String.isEmpty()
+            && buffer.ResText.isEmpty();
+        if (!emptyMeasurement) {
+            pending.push_back(std::make_unique<StructTreeItem>(buffer, ItemTypeImageIndex(buffer.Type)));
+            items.push_back(pending.back().get());
+            buffer.ProtocolData.LightnRodData.Picture.reset();  // the item owns the picture now
+            processItem(items.back()->itemData());
+        }
+        const auto next = m_lines.peek();
+        if (!next || next->isEmpty())
+            break;
+    }
+    buffer = EmptyReadItem();
+}
+
+}  // namespace
+
+DocumentReadResult DocumentReader::readBytes(StructureDocument &document, const QByteArray &bytes)
+{
+    DocumentReadResult result;
+    document.CodePageName = CodePageOf(bytes);
+    LineSource lines(CodePage::decode(bytes, document.CodePageName));
+    try {
+        Reader(document, lines).run();
+    } catch (const ReadFailure &failure) {
+        result = {false, failure.message, lines.lineNumber()};
+    } catch (const std::exception &failure) {
+        result = {false, QString::fromLocal8Bit(failure.what()), lines.lineNumber()};
+    }
+    document.ReadFailed = !result.ok;
+    return result;
+}
+
+DocumentReadResult DocumentReader::readFile(StructureDocument &document, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString(), 0};
+    if (file.size() > MaxFileSize)
+        return {false, QStringLiteral("The file is too large to be a document."), 0};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString(), 0};
+    return readBytes(document, bytes);
+}

@@ -1,0 +1,156 @@
+#include "document/DocumentSaver.h"
+
+#include "document/AttachmentFolder.h"
+#include "document/DocumentWriter.h"
+#include "document/StructureDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace {
+
+QString CanonicalAttachmentFolder(const QString &documentPath)
+{
+    const QFileInfo info(documentPath);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1String("/.") + info.fileName()
+        + QLatin1String("_data");
+}
+
+struct FileMove
+{
+    QString from;   // current name in the source folder
+    QString to;     // new name
+};
+
+// The attachment files to carry along, per item in tree order: each file goes
+// with the first item whose old ID its name carries.
+QList<FileMove> PlannedMoves(const DocumentWriter::Output &output, const QString &folder)
+{
+    QHash<int, QStringList> filesById;
+    for (const QString &name : Attachments::listFiles(folder))
+        filesById[Attachments::itemId(name)].append(name);
+    QList<FileMove> moves;
+    for (qsizetype i = 0; i < output.itemsInOrder.size(); ++i) {
+        const TStructItemData &item = output.itemsInOrder[i]->itemData();
+        const QStringList files = filesById.take(item.ID);
+        for (const QString &file : files)
+            moves.append({file, Attachments::nameWithId(file, item.Name, int(i + 1))});
+    }
+    return moves;
+}
+
+QString UniqueTemporaryName()
+{
+    return QLatin1String(".kal-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Same folder: every affected file first to a unique temporary name, then to
+// its final name, so that items swapping numbers never overwrite each other.
+void RenameInPlace(const QString &folder, const QList<FileMove> &moves)
+{
+    struct Pending
+    {
+        QString original;
+        QString temporary;
+        QString final;
+    };
+    QList<Pending> pending;
+    for (const FileMove &move : moves) {
+        if (move.from == move.to)
+            continue;
+        const QString from = Attachments::pathInFolder(folder, move.from);
+        const QString to = Attachments::pathInFolder(folder, move.to);
+        if (from.isEmpty() || to.isEmpty())
+            continue;  // a name that would leave the folder is refused
+        const QString temporary = folder + QLatin1Char('/') + UniqueTemporaryName();
+        if (QFile::rename(from, temporary))
+            pending.append({from, temporary, to});
+    }
+    for (const Pending &file : std::as_const(pending)) {
+        if (!QFileInfo::exists(file.final) && QFile::rename(file.temporary, file.final))
+            continue;
+        if (!QFileInfo::exists(file.original))
+            QFile::rename(file.temporary, file.original);  // keep its old name rather than overwrite
+    }
+}
+
+// Another folder: the complete new folder is built beside the target first.
+QString BuildTargetFolder(const QString &sourceFolder, const QString &targetFolder, const QList<FileMove> &moves)
+{
+    if (moves.isEmpty())
+        return QString();
+    const QString staging = QFileInfo(targetFolder).absolutePath() + QLatin1Char('/') + UniqueTemporaryName();
+    if (!QDir().mkpath(staging))
+        return QString();
+    for (const FileMove &move : moves) {
+        const QString from = Attachments::pathInFolder(sourceFolder, move.from);
+        const QString to = Attachments::pathInFolder(staging, move.to);
+        if (from.isEmpty() || to.isEmpty())
+            continue;
+        QFile::remove(to);
+        QFile::copy(from, to);
+    }
+    return staging;
+}
+
+void ReplaceFolder(const QString &targetFolder, const QString &staging)
+{
+    Attachments::deleteFolderTree(targetFolder);
+    if (staging.isEmpty())
+        return;
+    if (QDir().rename(staging, targetFolder))
+        return;
+    // The old folder could not go completely: move the files over one by one.
+    QDir().mkpath(targetFolder);
+    for (const QString &name : QDir(staging).entryList(QDir::Files | QDir::Hidden)) {
+        QFile::remove(targetFolder + QLatin1Char('/') + name);
+        QFile::rename(staging + QLatin1Char('/') + name, targetFolder + QLatin1Char('/') + name);
+    }
+    Attachments::deleteFolderTree(staging);
+}
+
+}
+
+bool DocumentSaver::sameAttachmentFolder(const QString &firstDocument, const QString &secondDocument)
+{
+    return CanonicalAttachmentFolder(firstDocument) == CanonicalAttachmentFolder(secondDocument);
+}
+
+DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QString &targetPath)
+{
+    const DocumentWriter::Output output = DocumentWriter::write(document);
+    const QString currentFolder = Attachments::folderFor(document.FileName);
+    const QString targetFolder = Attachments::folderFor(targetPath);
+    const bool sameFolder = sameAttachmentFolder(document.FileName, targetPath);
+    const QList<FileMove> moves = document.HasAttachments ? PlannedMoves(output, currentFolder) : QList<FileMove>();
+    const QString staging = (document.HasAttachments && !sameFolder)
+        ? BuildTargetFolder(currentFolder, targetFolder, moves)
+        : QString();
+
+    // The explicit flush matters: a short write (disk full) shows only there,
+    // and the file must not be committed over the old one then.
+    QSaveFile file(targetPath);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(output.bytes) == output.bytes.size()
+        && file.flush();
+    if (!written || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        Attachments::deleteFolderTree(staging);
+        return {false, error};
+    }
+
+    if (document.HasAttachments) {
+        if (sameFolder)
+            RenameInPlace(currentFolder, moves);
+        else
+            ReplaceFolder(targetFolder, staging);
+    }
+    DocumentWriter::applyNewIds(output);
+    document.Modified = false;
+    return {true, QString()};
+}

@@ -1,0 +1,53 @@
+#include "document/DocumentServices.h"
+
+#include "common/StructItem.h"
+
+namespace {
+
+ResultDecoding g_defaultDecoding;
+ResultPresentation g_defaultPresentation;
+GraphParsing g_defaultGraphs;
+ReportUpkeep g_defaultReports;
+
+DocumentServices g_services{&g_defaultDecoding, &g_defaultPresentation, &g_defaultGraphs,
+                            &g_defaultReports};
+
+}
+
+void ResultDecoding::decodeResultRecord(StructureDocument &, const QString &line, int,
+                                        TStructItemData &)
+{
+    if (!line.startsWith(QLatin1Char('F')))
+        return;
+    // The code is the text after "F;" up to the next ";"; empty when there is no ";".
+    m_lastCode.clear();
+    if (!line.startsWith(QLatin1String("F;")))
+        return;
+    const qsizetype end = line.indexOf(QLatin1Char(';'), 2);
+    if (end >= 0)
+        m_lastCode = line.mid(2, end - 2);
+}
+
+QString ResultDecoding::resultCode(const StructureDocument &) const
+{
+    return m_lastCode;
+}
+
+int ResultDecoding::recordStatus(const StructureDocument &, TVerdictRecord) const
+{
+    return 0;
+}
+
+const DocumentServices &Services()
+{
+    return g_services;
+}
+
+void SetDocumentServices(ResultDecoding *decoding, ResultPresentation *presentation,
+                         GraphParsing *graphs, ReportUpkeep *reports)
+{
+    g_services.decoding = decoding ? decoding : &g_defaultDecoding;
+    g_services.presentation = presentation ? presentation : &g_defaultPresentation;
+    g_services.graphs = graphs ? graphs : &g_defaultGraphs;
+    g_services.reports = reports ? reports : &g_defaultReports;
+}

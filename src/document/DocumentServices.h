@@ -1,0 +1,87 @@
+#pragma once
+
+#include "document/VerdictRecord.h"
+
+#include <QString>
+
+class QWidget;
+class StructureDocument;
+class StructTreeItem;
+class TfrmChildForm;
+struct TStructItemData;
+
+// What the structure document needs of the result decoding, the result
+// presentation, the graphs and the reports. Each service has a do-nothing
+// default; the program installs the real ones at start (SetDocumentServices).
+
+class ResultDecoding
+{
+public:
+    virtual ~ResultDecoding() = default;
+    // DecodeResultRecord: decodes one stored result line into the document's
+    // current result. A line that is empty or does not begin with "F" changes nothing.
+    virtual void decodeResultRecord(StructureDocument &document, const QString &line, int protVer,
+                                    TStructItemData &item);
+    // TResultsData.Code of the document's current result: the function code as
+    // decimal text, empty when the last decoded line had none.
+    virtual QString resultCode(const StructureDocument &document) const;
+    // The verdict byte of a record of the current result (0 none, 1 fail, else pass).
+    virtual int recordStatus(const StructureDocument &document, TVerdictRecord record) const;
+
+private:
+    QString m_lastCode;  // the default keeps only the function code of the last line
+};
+
+class ResultPresentation
+{
+public:
+    virtual ~ResultPresentation() = default;
+    // WriteResultMarkup: appends the current result's mark-up rows to item.ResText.
+    virtual void writeResultMarkup(StructureDocument &, TStructItemData &) {}
+    // RefreshResults: statuses, row numbers, row count and grid layout.
+    virtual void refreshResults(StructureDocument &) {}
+    // CountTableRows and LayoutResultGrid("A") for the document's detail level.
+    virtual void countTableRows(StructureDocument &) {}
+    virtual void layoutResultGrid(StructureDocument &) {}
+    // tlTreeListChanging: show the item in the settings panel and its result rows.
+    virtual void showItem(TfrmChildForm &, StructTreeItem *) {}
+    // The results area of a new document window (grid and level choice); none: a placeholder.
+    virtual QWidget *createResultsView(TfrmChildForm &) { return nullptr; }
+    // FormCreate work of the results side (ResetTextAttributes, LoadViewState).
+    virtual void initialiseWindow(TfrmChildForm &) {}
+};
+
+class GraphParsing
+{
+public:
+    virtual ~GraphParsing() = default;
+    virtual void parseGraphString(TStructItemData &) {}
+    virtual void parseHvGraphString(TStructItemData &) {}
+};
+
+class ReportUpkeep
+{
+public:
+    virtual ~ReportUpkeep() = default;
+    // BuildProtocolData(document, item, second item or none, code text, "Create"/"Update", number).
+    virtual void buildProtocolData(StructureDocument &, StructTreeItem *, StructTreeItem *,
+                                   const QString &, const QString &, int) {}
+    // ResetProtocolData: clears the report data of a new item by its type.
+    virtual void resetProtocolData(StructTreeItem *) {}
+    // Loads the floor-plan picture file into the report window (after every read).
+    virtual void loadFloorPlanPicture(const QString &) {}
+};
+
+struct DocumentServices
+{
+    ResultDecoding *decoding;
+    ResultPresentation *presentation;
+    GraphParsing *graphs;
+    ReportUpkeep *reports;
+};
+
+// The services in use; never null.
+const DocumentServices &Services();
+// Installs services; a null pointer restores that service's default. Not owned.
+void SetDocumentServices(ResultDecoding *decoding, ResultPresentation *presentation,
+                         GraphParsing *graphs, ReportUpkeep *reports);

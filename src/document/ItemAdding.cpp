@@ -1,0 +1,134 @@
+#include "document/ItemAdding.h"
+
+#include "common/LangText.h"
+#include "common/UserMessages.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentServices.h"
+#include "document/ItemTypes.h"
+#include "document/ReportUpkeepRules.h"
+#include "document/StructureDocument.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxItemLevel = 10;
+
+// Planned measurements of a new item by its type.
+std::array<std::uint8_t, 5> DefaultMeasures(int type)
+{
+    switch (type) {
+    case itFuse: return {255, 0, 0, 0, 0};
+    case itRCD: return {0, 3, 0, 0, 0};
+    case itElectrode: return {0, 28, 0, 0, 0};
+    case itConnEl: return {0, 32, 0, 0, 0};
+    case itConnMPE: return {0, 192, 0, 0, 0};
+    case itEarth: return {0, 0, 1, 0, 0};
+    default: return {0, 0, 0, 0, 0};
+    }
+}
+
+void ClearCreatedFlags(TStructItemData &data)
+{
+    data.ProtocolData.Created = 0;
+    data.ProtocolData_AN.Created = 0;
+    data.ProtocolData_NCIC.Created = 0;
+    data.ProtocolData_DE.Created = 0;
+    data.ProtocolData_REBT.Created = 0;
+    data.ProtocolData_SINA.Created = 0;
+    data.ProtocolData_HD384.Created = 0;
+    data.ProtocolData_KEHE.Created = 0;
+    data.ProtocolData_PV.Created = 0;
+    data.ProtocolData_RS.Created = 0;
+}
+
+}
+
+void FillNewItemBuffer(StructureDocument &document, int type)
+{
+    TStructItemData &buffer = document.NewItemData;
+    buffer.Type = type;
+    const QString typeName = Host().itemTypeName(type);
+    if (!typeName.isEmpty())
+        buffer.Name = typeName;
+    for (QString *setting : {&buffer.Phase, &buffer.CrossSect, &buffer.Wiring, &buffer.Insulation,
+                             &buffer.CircBreak, &buffer.TripTime, &buffer.RcdType, &buffer.NomCurr,
+                             &buffer.DiffCurr, &buffer.Comment})
+        setting->clear();
+    buffer.Number = QStringLiteral("1");
+    buffer.Measures = DefaultMeasures(type);
+    buffer.TableRow = 0;
+}
+
+QString NewChildName(const StructureDocument &document, const StructTreeItem *parent)
+{
+    const QString prefix = document.NewItemData.Name;
+    int highest = 0;
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        const QString text = parent->child(i)->text(0);
+        if (!text.startsWith(prefix) || text.size() == prefix.size())
+            continue;
+        highest = std::max(highest, text.mid(prefix.size()).toInt());  // no number counts as 0
+    }
+    return prefix + QString::number(highest + 1);
+}
+
+void ResetProtocolData_REBT(StructTreeItem *item)
+{
+    TProtocolData_REBT &block = item->itemData().ProtocolData_REBT;
+    for (QString &text : block.Texts)
+        text.clear();
+    block.Checks.fill(0);
+}
+
+StructTreeItem *AddStructureItem(StructureDocument &document, int type)
+{
+    FillNewItemBuffer(document, type);
+    StructureTree &tree = document.tlTreeList;
+    TStructItemData &buffer = document.NewItemData;
+    tree.beginUpdate();
+    StructTreeItem *selected = tree.selected();
+    StructTreeItem *root = tree.root();
+    StructTreeItem *item = nullptr;
+
+    if (!root) {
+        buffer.Name = LangText(QStringLiteral("AllItems_15"));
+        buffer.Type = itRoot;
+        item = tree.addTopLevel(buffer, StructTreeItem::NoImage);
+    } else if (type == itObject || type == itObject_AN) {
+        TStructItemData data = buffer;
+        data.Name = NewChildName(document, root);
+        item = tree.addChild(root, data, ItemTypeImageIndex(type));
+        if (!selected)
+            tree.setSelected(root);
+    } else {
+        StructTreeItem *parent = selected ? selected : root;
+        TStructItemData data = buffer;
+        data.Name = NewChildName(document, parent);
+        if (parent->level() + 1 > MaxItemLevel) {
+            tree.endUpdate();
+            UserMessages::information(LangText(QStringLiteral("msgMaxLevel_35")));
+            return nullptr;
+        }
+        item = tree.addChild(parent, data, ItemTypeImageIndex(type));
+    }
+
+    if (document.HasAttachments)
+        item->setSecondImageIndex(StructTreeItem::NoAttachmentImage);
+    item->itemData().ID = ++document.NextItemID;
+    if (item->parentItem() && item->parentItem() != root)
+        item->parentItem()->setExpanded(true);
+    tree.endUpdate();
+
+    TStructItemData &data = item->itemData();
+    data.ShowIndex = item->level() == 0 ? -1 : 0;
+    Services().reports->resetProtocolData(item);
+    ResetProtocolData_REBT(item);
+    ClearCreatedFlags(data);
+    LinkNewItem(document, item);
+
+    Services().presentation->refreshResults(document);
+    Host().updateActionStates();
+    document.Modified = true;
+    return item;
+}

@@ -1,0 +1,178 @@
+#include "document/ItemStatus.h"
+
+#include "document/DocumentServices.h"
+#include "document/StructureDocument.h"
+
+namespace {
+
+struct CodeRecord
+{
+    int code;
+    TVerdictRecord record;
+};
+
+using R = TVerdictRecord;
+constexpr CodeRecord VerdictCodes[] = {
+    {1, R::VOLT}, {51, R::VOLT}, {101, R::VOLT},
+    {2, R::ISO}, {18, R::ISO}, {55, R::ISO}, {102, R::ISO}, {116, R::ISO},
+    {3, R::CONT}, {56, R::CONT}, {103, R::CONT},
+    {4, R::ZLINE}, {52, R::ZLINE}, {104, R::ZLINE},
+    {5, R::ZLOOP}, {53, R::ZLOOP}, {105, R::ZLOOP},
+    {6, R::RCD}, {54, R::RCD}, {106, R::RCD},
+    {8, R::EARTH}, {57, R::EARTH}, {73, R::EARTH}, {108, R::EARTH},
+    {9, R::CURRENT}, {58, R::CURRENT}, {109, R::CURRENT},
+    {13, R::SENSOR}, {113, R::SENSOR},
+    {14, R::IMD}, {69, R::IMD}, {114, R::IMD},
+    {15, R::ISFL}, {68, R::ISFL}, {115, R::ISFL},
+    {16, R::VISUAL},
+    {17, R::ERTCONT},
+    {19, R::POLAR}, {26, R::POLAR},
+    {20, R::CorrCONN},
+    {21, R::FOLTLOOP},
+    {22, R::FULSCHED},
+    {23, R::DOMSCHED},
+    {24, R::FUNCTION},
+    {25, R::RING}, {61, R::RING}, {63, R::RING}, {125, R::RING},
+    {27, R::CONTAT}, {62, R::CONTAT}, {127, R::CONTAT},
+    {28, R::VARISTOR}, {41, R::VARISTOR},
+    {29, R::LOOP_Re},
+    {30, R::REBT_02},
+    {31, R::REBT_73},
+    {32, R::REBT_75},
+    {35, R::INC_NEUTR},
+    {40, R::RPE},
+    {42, R::Zs},
+    {43, R::VISUAL_EAS},
+    {64, R::SOCKET},
+    {65, R::POWER},
+    {66, R::SOLAR},
+    {67, R::UIf},
+    {71, R::CONTVOLT},
+    {72, R::STEPVOLT},
+    {80, R::RES_MICRO},
+};
+
+bool IsInsulationTesterCode(int code)
+{
+    return code == 201 || code == 202 || code == 204 || code == 206 || code == 207;
+}
+
+}
+
+TVerdictRecord VerdictRecordOfCode(int functionCode)
+{
+    for (const CodeRecord &entry : VerdictCodes) {
+        if (entry.code == functionCode)
+            return entry.record;
+    }
+    return TVerdictRecord::None;
+}
+
+bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
+{
+    TStructItemData &data = item->itemData();
+    const ResultDecoding *decoding = Services().decoding;
+    const QString code = decoding->resultCode(document);
+    if (code.isEmpty()) {
+        data.ItemStatus = isNoCode;
+        return true;
+    }
+    if (data.OverrideStatus != NoOverrideStatus) {
+        data.ItemStatus = data.OverrideStatus;
+        return false;
+    }
+    bool ok = false;
+    const int number = code.toInt(&ok);
+    if (!ok)
+        return false;
+    if (IsInsulationTesterCode(number)) {
+        data.ItemStatus = isNoStatus;
+        return false;
+    }
+    const TVerdictRecord record = VerdictRecordOfCode(number);
+    if (record == TVerdictRecord::None)
+        return false;
+    const int verdict = decoding->recordStatus(document, record);
+    if (verdict == 0)
+        return false;
+    if (verdict == 1) {
+        data.ItemStatus = isFail;
+        return true;
+    }
+    data.ItemStatus = isPass;
+    return false;
+}
+
+void EvaluateItemStatuses(StructureDocument &document)
+{
+    QList<StructTreeItem *> items = document.tlTreeList.itemsInTreeOrder();
+    if (items.isEmpty())
+        return;
+    items.removeFirst();  // the root keeps its status
+    ResultDecoding *decoding = Services().decoding;
+
+    // 1. Measurement items from their own stored lines. A line that does not
+    //    begin with "F" is skipped: it must not re-apply the previous line's result.
+    for (StructTreeItem *item : std::as_const(items)) {
+        TStructItemData &data = item->itemData();
+        for (const QString &line : std::as_const(data.FP_String)) {
+            if (!line.startsWith(QLatin1Char('F')))
+                continue;
+            decoding->decodeResultRecord(document, line, data.ProtVer, data);
+            if (ApplyRecordStatus(document, item))
+                break;
+        }
+    }
+
+    // 2. Structure items from their measurement children.
+    for (StructTreeItem *item : std::as_const(items)) {
+        TStructItemData &data = item->itemData();
+        if (IsMeasurementType(data.Type))
+            continue;
+        data.ItemStatus = isNone;
+        bool taken = false;
+        for (int i = 0; i < item->childCount(); ++i) {
+            const TStructItemData &child = item->childItem(i)->itemData();
+            if (!IsMeasurementType(child.Type) || child.ItemStatus == isNoStatus)
+                continue;
+            taken = true;
+            if (child.ItemStatus == isFail) {
+                data.ItemStatus = isFail;
+                break;
+            }
+            if (child.ItemStatus != isNone)
+                data.ItemStatus = isPass;
+        }
+        if (!taken)
+            data.ItemStatus = isNoStatus;
+    }
+
+    // 3. Fail and pass rise through the circuit levels until nothing changes.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (StructTreeItem *item : std::as_const(items)) {
+            TStructItemData &data = item->itemData();
+            if (data.Type <= itMPE || IsMeasurementType(data.Type) || data.ItemStatus == isFail)
+                continue;
+            std::uint8_t rising = isNone;
+            for (int i = 0; i < item->childCount(); ++i) {
+                const TStructItemData &child = item->childItem(i)->itemData();
+                if (IsMeasurementType(child.Type) || (child.Type >= itBlock && child.Type <= itMPE))
+                    continue;
+                if (child.ItemStatus == isFail) {
+                    rising = isFail;
+                    break;
+                }
+                if (child.ItemStatus == isPass)
+                    rising = isPass;
+            }
+            const bool risesFromNone = data.ItemStatus == isNone && rising != isNone;
+            const bool failsFromPass = data.ItemStatus == isPass && rising == isFail;
+            if (risesFromNone || failsFromPass) {
+                data.ItemStatus = rising;
+                changed = true;
+            }
+        }
+    }
+}

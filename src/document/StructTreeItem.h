@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/StructItem.h"
+
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+// One item of the structure tree. It owns its TItemsData record, so the record
+// is freed together with the item (and with every item of a deleted subtree).
+class StructTreeItem : public QTreeWidgetItem
+{
+public:
+    static constexpr int ItemType = QTreeWidgetItem::UserType + 1;
+    static constexpr int NoImage = -1;
+    static constexpr int AttachmentImage = 76;     // second image: the item has attachment files
+    static constexpr int NoAttachmentImage = 77;   // second image: it has none
+
+    explicit StructTreeItem(const TStructItemData &data = {}, int imageIndex = NoImage);
+
+    TStructItemData &itemData() { return m_record->Data; }
+    const TStructItemData &itemData() const { return m_record->Data; }
+
+    // Sets the item name in the record and as the tree text.
+    void setName(const QString &name);
+
+    int imageIndex() const { return m_imageIndex; }
+    void setImageIndex(int index);
+    int secondImageIndex() const { return m_secondImageIndex; }
+    void setSecondImageIndex(int index);
+
+    // Level from the top of the tree: top-level items are level 0.
+    int level() const;
+
+    StructTreeItem *parentItem() const { return static_cast<StructTreeItem *>(parent()); }
+    StructTreeItem *childItem(int index) const { return static_cast<StructTreeItem *>(child(index)); }
+
+    // True when this item is `other` or lies below it.
+    bool isSelfOrBelow(const StructTreeItem *other) const;
+
+private:
+    std::unique_ptr<TItemsData> m_record;
+    int m_imageIndex = NoImage;
+    int m_secondImageIndex = NoImage;
+};

@@ -1,0 +1,290 @@
+#include "DocumentTestSupport.h"
+
+#include "document/DocumentReader.h"
+
+using namespace DocumentTest;
+
+namespace {
+
+class ReaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { useEnglish(); }
+
+    DocumentReadResult read(const QString &name)
+    {
+        return DocumentReader::readFile(document, fixture(name));
+    }
+    DocumentReadResult readText(const QStringList &lines)
+    {
+        return DocumentReader::readBytes(document, documentText(lines));
+    }
+    TStructItemData &item(const QString &name)
+    {
+        StructTreeItem *found = nullptr;
+        document.tlTreeList.forEachItem([&](StructTreeItem *each) {
+            if (!found && each->text(0) == name)
+                found = each;
+        });
+        if (!found)
+            throw std::runtime_error("no such item");
+        return found->itemData();
+    }
+
+    StructureDocument document;
+};
+
+// The sections every document holds, empty, as the import and download roads write them.
+const QStringList Header{"Version: 3", "$InstrumentData%", "------", "", "$HeaderOperator%", "------", "",
+                         "$HeaderInstrData%", "------", "", "$EndTableData%", "------", "",
+                         "$ReportComments%", "------", "", "$StructureItems%"};
+
+QStringList WithItems(const QStringList &itemLines)
+{
+    return Header + itemLines;
+}
+
+TEST_F(ReaderTest, Version3FixtureGivesTreeIdentityHeaderAndReportData)
+{
+    const DocumentReadResult readResult = read(QStringLiteral("v3_basic.TVX"));
+    ASSERT_TRUE(readResult.ok) << readResult.error.toStdString() << " line " << readResult.lineNumber;
+    EXPECT_EQ(namesInTreeOrder(document),
+              QStringList({"All items", "Object1", "Block1", "Fuse1", "ISO 1", "RCD1", "Object2"}));
+    EXPECT_EQ(parentNames(document), QStringList({"-", "All items", "Object1", "Block1", "Fuse1", "Block1", "All items"}));
+    const TInstrumentData &id = document.InstrumentData;
+    EXPECT_EQ(id.FamilyCode, "51");
+    EXPECT_EQ(id.Model, "VQ 2731");
+    EXPECT_EQ(id.Line06, "line six");
+    EXPECT_EQ(id.UserData, QString::fromUtf8("Meting Ümit"));
+    EXPECT_EQ(id.CalDate, "01.02.2020");
+    EXPECT_EQ(id.VariantName, "ORN");
+    EXPECT_EQ(document.OperatorData.Operator3, "Klaas");
+    EXPECT_EQ(document.OperatorData.TestSite3, "Site C");
+    EXPECT_EQ(document.ProtData.CommentPages[0], QStringList({"First comment line", "", "Third; with semicolon"}));
+
+    const TStructItemData &object = item("Object1");
+    EXPECT_EQ(object.Type, itObject);
+    EXPECT_EQ(object.ProtocolData.ObjectData.O_Edits[2].Text, "Object1");
+    EXPECT_EQ(object.ProtocolData.ObjectData.O_Edits[14].Text, "12.5");
+    EXPECT_EQ(object.ProtocolData.Created, 1);
+    EXPECT_EQ(object.ProtocolData.Used, 0);
+
+    const TStructItemData &block = item("Block1");
+    ASSERT_EQ(block.ProtocolData.BlockData.ProArrVals.size(), 2);
+    const TBlock_MPE_FR_PrVal &row = block.ProtocolData.BlockData.ProArrVals[0];
+    EXPECT_EQ(row.Cells[0], "Fuse1");
+    EXPECT_EQ(row.Cells[7], "c7");  // cells 7 and 8 are stored swapped
+    EXPECT_EQ(row.Cells[8], "c8");
+    EXPECT_EQ(row.ItemIndex, 3);
+    EXPECT_EQ(row.RowKind, rtFuse);
+    EXPECT_EQ(block.ProtocolData.BlockData.ProArrVals[1].RowKind, rtBlock);
+    EXPECT_EQ(block.ProtocolData.BlockData.B_Checks[3], 1);
+
+    const TStructItemData &result = item("ISO 1");
+    EXPECT_EQ(result.ProtVer, 2);
+    EXPECT_EQ(result.FP_String.size(), 2);
+    EXPECT_EQ(result.OverrideStatus, NoOverrideStatus);  // auto-test row with "1": no override
+    EXPECT_EQ(document.NextItemID, 6);
+}
+
+TEST_F(ReaderTest, OldFormatReadsHeaderCyclesAndNoReportKeys)
+{
+    ASSERT_TRUE(read(QStringLiteral("v1_old.TVX")).ok);
+    EXPECT_EQ(document.OperatorData.Operator1, "Second op1");  // the cycle starts again
+    EXPECT_EQ(document.OperatorData.Footer, "Footer");
+    EXPECT_EQ(document.InstrumentData.Model, "PO 8343");
+    EXPECT_EQ(document.InstrumentData.FirmData, "Firma");
+    EXPECT_EQ(item("Machine").ShowIndex, 0);
+    EXPECT_TRUE(item("Machine").ProtocolData.ObjectData.O_Edits[1].Text.isEmpty());
+    EXPECT_EQ(item("M1").ResText, QStringList({"X#PD05.03.2009  14:22"}));
+}
+
+TEST_F(ReaderTest, Version15ReadsGraphStringAndFirmwareVariant)
+{
+    ASSERT_TRUE(read(QStringLiteral("v15_graph.TVX")).ok);
+    EXPECT_EQ(item("Rec").GraphString, "G;1;2;3");
+    EXPECT_EQ(item("Object").ShowIndex, 0);                 // no report keys in version 15
+    EXPECT_EQ(document.InstrumentData.VariantName, "TALVORINE");  // family 20: from the firmware version
+    EXPECT_EQ(document.ProtData.CommentPages[0], QStringList({"Graph comment"}));
+}
+
+TEST_F(ReaderTest, Version31KeepsNationalNumbersAndFlags)
+{
+    ASSERT_TRUE(read(QStringLiteral("v31_national.TVX")).ok);
+    const TStructItemData &object = item("Obj");
+    EXPECT_EQ(object.ShowIndex_SINA, 4);
+    EXPECT_EQ(object.ProtocolData_SINA.Created, 1);
+    EXPECT_EQ(object.ShowIndex, 7);                  // the DE certificate's key
+    EXPECT_EQ(object.ProtocolData_DE.Created, 1);
+    EXPECT_EQ(object.ProtocolData.Created, 0);
+    EXPECT_EQ(object.PV_ShowIndex, 9);
+    EXPECT_EQ(object.ProtocolData_PV.Created, 1);
+    EXPECT_TRUE(object.ProtocolData.ObjectData.O_Edits[1].Text.isEmpty());
+    EXPECT_EQ(object.ProtocolData.Used, 0);
+    EXPECT_EQ(document.InstrumentData.VariantName, "Orn");
+}
+
+TEST_F(ReaderTest, Version35ReadsFourMoreCommentPagesInItsCodePage)
+{
+    ASSERT_TRUE(read(QStringLiteral("v35_comments.TVX")).ok);
+    EXPECT_EQ(document.ProtData.CommentPages[2], QStringList({"Page 2a", "Page 2b"}));
+    EXPECT_TRUE(document.ProtData.CommentPages[3].isEmpty());
+    EXPECT_EQ(document.ProtData.CommentPages[4], QStringList({QString::fromUtf8("Page 4 š")}));
+    const TStructItemData &object = item(QString::fromUtf8("Obj č"));
+    EXPECT_EQ(object.HD384_ShowIndex, 11);
+    EXPECT_EQ(object.ProtocolData_HD384.Created, 1);
+    EXPECT_EQ(object.KEHE_ShowIndex, 12);
+    EXPECT_EQ(object.ProtocolData_RS.Created, 1);
+    EXPECT_EQ(object.REBT_ShowIndex, 0);  // REBT keys belong to versions 8, 9, 34, 36
+    EXPECT_EQ(object.ShowIndex, 3);
+    EXPECT_EQ(document.CodePageName, "windows-1250");
+}
+
+TEST_F(ReaderTest, PictureBlockBecomesTheFloorPlan)
+{
+    ASSERT_TRUE(read(QStringLiteral("v3_picture.TVX")).ok);
+    ASSERT_EQ(namesInTreeOrder(document), QStringList({"All items", "Obj", "Rod", "El1"}));
+    const TStructItemData &rod = item("Rod");
+    ASSERT_TRUE(rod.ProtocolData.LightnRodData.Picture.has_value());
+    EXPECT_EQ(rod.ProtocolData.LightnRodData.Picture->size(), QSize(2, 1));
+    EXPECT_EQ(rod.ProtocolData.LightnRodData.T_Edits[1].Text, "Obj");
+    ASSERT_EQ(rod.ProtocolData.LightnRodData.ProArrVals.size(), 1);
+    EXPECT_EQ(rod.ProtocolData.LightnRodData.ProArrVals[0].RowKind, trLigRod);
+    EXPECT_EQ(rod.ProtocolData.LightnRodData.ProArrVals[0].ItemIndex, 5);
+    EXPECT_FALSE(item("El1").ProtocolData.LightnRodData.Picture.has_value());
+}
+
+TEST_F(ReaderTest, ItemRulesOfTheReader)
+{
+    // A blank line ends the items; FP lines of structure items are dropped;
+    // a measurement item without lines and rows is dropped.
+    ASSERT_TRUE(readText(WithItems({"ID: 1", "PID: -1", "BID: -1", "Name: F", "Type: 5", "FP_String: F;2;1;1;", "----------1",
+                                    "ID: 2", "PID: 1", "BID: -1", "Name: Empty", "Type: 23", "----------2", "",
+                                    "ID: 3", "PID: -1", "BID: -1", "Name: AfterBlank", "Type: 1", "----------3"}))
+                    .ok);
+    EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "F"}));
+    EXPECT_TRUE(item("F").FP_String.isEmpty());
+}
+
+TEST_F(ReaderTest, SiblingsFollowTheirPreviousSiblingIds)
+{
+    ASSERT_TRUE(readText(WithItems({"ID: 3", "PID: -1", "BID: 2", "Name: C", "Type: 1", "----------3",
+                                    "ID: 1", "PID: -1", "BID: -1", "Name: A", "Type: 1", "----------1",
+                                    "ID: 2", "PID: -1", "BID: 1", "Name: B", "Type: 1", "----------2"}))
+                    .ok);
+    EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "A", "B", "C"}));
+}
+
+TEST_F(ReaderTest, OrphansAndCyclesGoUnderOneUnknownContainer)
+{
+    ASSERT_TRUE(read(QStringLiteral("pid_cycle.TVX")).ok);
+    // A is placed under B first; B would then go under its own child A; Self names itself.
+    EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "Unknown", "B", "A", "Self"}));
+    EXPECT_EQ(parentNames(document), QStringList({"-", "All items", "Unknown", "B", "Unknown"}));
+
+    StructureDocument second;
+    ASSERT_TRUE(DocumentReader::readBytes(second, documentText(WithItems(
+        {"ID: 1", "PID: 40", "BID: -1", "Name: X", "Type: 1", "----------1",
+         "ID: 2", "PID: 41", "BID: -1", "Name: Y", "Type: 1", "----------2"}))).ok);
+    EXPECT_EQ(parentNames(second), QStringList({"-", "All items", "Unknown", "Unknown"}));
+}
+
+TEST_F(ReaderTest, MarkupRowsAreConverted)
+{
+    struct Case
+    {
+        const char *row;
+        QStringList rows;
+        int overrideStatus;
+    };
+    const Case cases[] = {
+        {"D;05;03;2009;14;22;10!", {"X#PD05.03.2009  14:22:10"}, NoOverrideStatus},
+        {"D;05;03;2009;14;22!", {"X#PD05.03.2009  14:22"}, NoOverrideStatus},
+        {"D!", {"D!"}, NoOverrideStatus},
+        {"A;x;2;", {"A;x;2;"}, 1},
+        {"A;x;0;", {"A;x;0;"}, 0},
+        {"A;x;3;", {"A;x;3;"}, 2},
+        {"A;x;9;", {"A;x;9;"}, NoOverrideStatus},
+        {"X#PR#L1text", {"X#PR#L1text"}, NoOverrideStatus},
+    };
+    for (const Case &c : cases) {
+        StructureDocument doc;
+        ASSERT_TRUE(DocumentReader::readBytes(doc, documentText(WithItems(
+            {"ID: 1", "PID: -1", "BID: -1", "Name: R", "Type: 23", QStringLiteral("ResText: ") + c.row, "----------1"}))).ok);
+        const TStructItemData &data = doc.tlTreeList.root()->childItem(0)->itemData();
+        EXPECT_EQ(data.ResText, c.rows) << c.row;
+        EXPECT_EQ(data.OverrideStatus, c.overrideStatus) << c.row;
+    }
+}
+
+TEST_F(ReaderTest, ValueListsAndRowsFollowTheirSeparators)
+{
+    const QChar s(0x14);
+    const QString fifteen = QString(QStringLiteral("v;") + s).repeated(15);
+    ASSERT_TRUE(readText(WithItems({"ID: 1", "PID: -1", "BID: -1", "Name: O", "Type: 1",
+                                    QStringLiteral("O_Edits: a;b;") + s + QStringLiteral(";") + s + QStringLiteral("last"),
+                                    "----------1",
+                                    "ID: 2", "PID: -1", "BID: -1", "Name: P", "Type: 1", QStringLiteral("O_Edits: ") + fifteen,
+                                    "ShowIndex: 8", "Created: maybe", "----------2"}))
+                    .ok);
+    const auto &edits = item("O").ProtocolData.ObjectData.O_Edits;
+    EXPECT_EQ(edits[1].Text, "a;b");  // a ";" not followed by 0x14 belongs to the value
+    EXPECT_EQ(edits[2].Text, "");
+    EXPECT_EQ(edits[3].Text, "");  // text after the last separator is dropped
+    EXPECT_EQ(item("P").ProtocolData.ObjectData.O_Edits[14].Text, "v");
+    EXPECT_EQ(item("P").ShowIndex, 8);
+    EXPECT_EQ(item("P").ProtocolData.Created, 0);
+}
+
+TEST_F(ReaderTest, ReadingDecodesEveryStoredLine)
+{
+    VerdictDecoding decoding;
+    ScopedServices services(&decoding);
+    ASSERT_TRUE(read(QStringLiteral("v3_basic.TVX")).ok);
+    EXPECT_EQ(decoding.decodedLines, 2);
+}
+
+TEST_F(ReaderTest, MalformedDocumentsNeverCrashAndKeepWhatWasRead)
+{
+    struct Case
+    {
+        const char *file;
+        bool ok;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"bad_number.TVX", false, {"All items", "Good"}},
+        {"truncated.TVX", true, {"All items", "Whole", "Half"}},
+        {"garbage_picture.TVX", true, {"All items", "Rod", "After"}},
+        {"missing_sections.TVX", true, {}},
+    };
+    for (const Case &c : cases) {
+        StructureDocument doc;
+        const DocumentReadResult result = DocumentReader::readFile(doc, fixture(QLatin1String(c.file)));
+        EXPECT_EQ(result.ok, c.ok) << c.file;
+        EXPECT_EQ(doc.ReadFailed, !c.ok) << c.file;
+        EXPECT_EQ(namesInTreeOrder(doc), c.names) << c.file;
+    }
+    StructureDocument rod;
+    DocumentReader::readFile(rod, fixture(QStringLiteral("garbage_picture.TVX")));
+    EXPECT_FALSE(rod.tlTreeList.root()->childItem(0)->itemData().ProtocolData.LightnRodData.Picture.has_value());
+    EXPECT_EQ(rod.tlTreeList.root()->childItem(0)->itemData().ShowIndex, 2);  // reading went on
+}
+
+TEST_F(ReaderTest, AttachmentFilesMarkTheirItems)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Hall.TVX"));
+    QFile::copy(fixture(QStringLiteral("v3_basic.TVX")), path);
+    QDir().mkpath(dir.filePath(QStringLiteral(".Hall.TVX_data")));
+    writeFile(dir.filePath(QStringLiteral(".Hall.TVX_data/Fuse1_3_photo.jpg")), "x");
+    writeFile(dir.filePath(QStringLiteral(".Hall.TVX_data/Nobody_77_x.txt")), "x");
+    document.FileName = path;
+    ASSERT_TRUE(DocumentReader::readFile(document, path).ok);
+    EXPECT_TRUE(document.HasAttachments);
+    QStringList marks;
+    document.tlTreeList.forEachItem([&marks](StructTreeItem *each) { marks.append(QString::number(each->secondImageIndex())); });
+    EXPECT_EQ(marks, QStringList({"-1", "77", "77", "76", "77", "77", "77"}));
+}
+
+}

@@ -1,0 +1,123 @@
+#include "DocumentTestSupport.h"
+
+#include "document/DocumentReader.h"
+#include "document/DocumentWriter.h"
+
+using namespace DocumentTest;
+
+namespace {
+
+class WriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { useEnglish(); }
+};
+
+// Everything a document file keeps, as text, for comparing two documents.
+QString Model(const StructureDocument &document)
+{
+    QStringList out;
+    const TInstrumentData &id = document.InstrumentData;
+    out << id.FamilyCode << id.InstrName << id.Model << id.FwVersion << id.HwVersion << id.Line06 << id.SerialNumber
+        << id.FirmData << id.UserData << id.DocVersion << id.CalDate << id.VariantName;
+    const TOperatorData &op = document.OperatorData;
+    out << op.Operator1 << op.Operator2 << op.Operator3 << op.TestSite1 << op.TestSite2 << op.TestSite3 << op.Footer;
+    out << document.ProtData.CommentPages[0];
+    document.tlTreeList.forEachItem([&out](StructTreeItem *item) {
+        const TStructItemData &d = item->itemData();
+        // The file keeps an item's report number only with its report data.
+        const int showIndex = d.ProtocolData.Created ? d.ShowIndex : 0;
+        out << QStringLiteral("%1|%2|%3|%4|%5").arg(item->level()).arg(d.Name).arg(d.Type).arg(d.ProtVer).arg(showIndex);
+        out << d.ResText << d.FP_String;
+        const TProtocolData &p = d.ProtocolData;
+        out << QStringLiteral("%1 %2").arg(p.Created).arg(p.Used);
+        for (const auto &e : p.ObjectData.O_Edits) out << e.Text;
+        for (const auto &e : p.BlockData.B_Edits) out << e.Text;
+        for (auto c : p.BlockData.B_Checks) out << QString::number(c);
+        for (const auto &r : p.BlockData.ProArrVals) out << QStringList(r.Cells.begin(), r.Cells.end()).join('|') << QString::number(r.ItemIndex) << QString::number(r.RowKind);
+        for (const auto &e : p.LightnRodData.S_Edits) out << e.Text;
+        out << p.LightnRodData.T_Edits[1].Text;
+        for (auto c : p.LightnRodData.S_Checks) out << QString::number(c);
+        for (const auto &r : p.LightnRodData.ProArrVals) out << QStringList(r.Cells.begin(), r.Cells.end()).join('|') << QString::number(r.ItemIndex);
+        if (p.LightnRodData.Picture)
+            out << QString::number(p.LightnRodData.Picture->pixel(0, 0)) << QString::number(p.LightnRodData.Picture->pixel(1, 0));
+    });
+    return out.join(QLatin1Char('\n'));
+}
+
+TEST_F(WriterTest, Version3DocumentSavedUnchangedComesBackByteForByte)
+{
+    StructureDocument document;
+    ASSERT_TRUE(DocumentReader::readFile(document, fixture(QStringLiteral("v3_basic.TVX"))).ok);
+    EXPECT_EQ(DocumentWriter::write(document).bytes, fileBytes(fixture(QStringLiteral("v3_basic.TVX"))));
+}
+
+TEST_F(WriterTest, ReadWriteReadKeepsTheModelOfEveryVersion)
+{
+    for (const char *name : {"v3_basic.TVX", "v1_old.TVX", "v15_graph.TVX", "v31_national.TVX", "v35_comments.TVX", "v3_picture.TVX"}) {
+        StructureDocument first;
+        ASSERT_TRUE(DocumentReader::readFile(first, fixture(QLatin1String(name))).ok) << name;
+        const QByteArray written = DocumentWriter::write(first).bytes;
+        StructureDocument second;
+        ASSERT_TRUE(DocumentReader::readBytes(second, written).ok) << name;
+        // What version 3 cannot carry (graph strings, national keys, comment pages 1-4) is not compared.
+        EXPECT_EQ(Model(second), Model(first)) << name;
+        EXPECT_EQ(DocumentWriter::write(second).bytes, written) << name;
+    }
+}
+
+TEST_F(WriterTest, RenumbersItemsInTreeOrder)
+{
+    StructureDocument document;
+    ASSERT_TRUE(DocumentReader::readBytes(document, documentText({"Version: 3", "CodePage: 1252", "$InstrumentData%", "------", "$HeaderOperator%", "------",
+        "$HeaderInstrData%", "------", "$EndTableData%", "------", "$ReportComments%", "------", "$StructureItems%",
+        "ID: 40", "PID: -1", "BID: -1", "Name: A", "Type: 1", "----------40",
+        "ID: 7", "PID: 40", "BID: -1", "Name: B", "Type: 2", "----------7",
+        "ID: 9", "PID: -1", "BID: 40", "Name: C", "Type: 1", "----------9"})).ok);
+    const DocumentWriter::Output output = DocumentWriter::write(document);
+    const QString text = QString::fromLatin1(output.bytes);
+    EXPECT_TRUE(text.contains("ID: 2\r\nPID: 1\r\nBID: -1\r\nName: B\r\nType: 2\r\n----------2\r\n"));
+    EXPECT_TRUE(text.contains("ID: 3\r\nPID: -1\r\nBID: 1\r\nName: C"));
+    EXPECT_EQ(document.tlTreeList.root()->childItem(0)->itemData().ID, 40);  // unchanged until applied
+    DocumentWriter::applyNewIds(output);
+    EXPECT_EQ(document.tlTreeList.root()->childItem(0)->itemData().ID, 1);
+}
+
+TEST_F(WriterTest, StoredRowsAndReportLinesFollowTheWriterRules)
+{
+    StructureDocument document;
+    document.tlTreeList.addTopLevel(TStructItemData{}, -1);
+    StructTreeItem *root = document.tlTreeList.root();
+    TStructItemData fuse;
+    fuse.Name = QStringLiteral("F");
+    fuse.Type = itFuse;
+    fuse.ProtocolData.Created = 1;  // report data without rows and without number
+    fuse.ResText = QStringList({"X#PRkept", "Ydropped"});
+    fuse.FP_String = QStringList({"F;2;1;1;"});  // structure items store no lines
+    StructTreeItem *fuseItem = document.tlTreeList.addChild(root, fuse, -1);
+    TStructItemData hv;
+    hv.Name = QStringLiteral("HV");
+    hv.Type = itResult;
+    hv.ResText = QStringList({"X#PD01.01.2020", "X#PNname", "X#PRrow", "D;1;2!", "A;1;2;"});
+    hv.FP_String = QStringList({"F;202;2;1;", "notF"});
+    document.tlTreeList.addChild(fuseItem, hv, -1);
+    TStructItemData block;
+    block.Name = QStringLiteral("B");
+    block.Type = itBlock;
+    block.ShowIndex = 4;
+    block.ProtocolData.Created = 1;
+    TBlock_MPE_FR_PrVal row;
+    row.ItemIndex = 9;
+    block.ProtocolData.BlockData.ProArrVals.append(row);
+    document.tlTreeList.addChild(root, block, -1);
+
+    const QString text = QString::fromLatin1(DocumentWriter::write(document).bytes);
+    const QString sep = QStringLiteral(";\x14");
+    // Its lines are not written, and with lines its function rows are dropped.
+    EXPECT_TRUE(text.contains("Name: F\r\nType: 5\r\n----------1\r\n"));
+    EXPECT_TRUE(text.contains("Type: 23\r\nResText: X#PNname\r\nResText: D;1;2!\r\nResText: A;1;2;\r\nFP_String: F;202;2;1;\r\n----------2")) << text.toStdString();
+    EXPECT_TRUE(text.contains("B_Edits: " + sep.repeated(6) + "\r\n"));
+    EXPECT_TRUE(text.contains("ProArrVals: " + sep.repeated(18) + "9" + sep + "\r\nShowIndex: 4\r\nCreated: True\r\nUsed: False\r\n"));
+}
+
+}
