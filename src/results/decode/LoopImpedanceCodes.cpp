@@ -1,6 +1,7 @@
 // Loop impedance record (codes 5, 105, 53).
 
 #include "results/decode/CodeRegistry.h"
+#include "results/decode/CurrentLimitVariant.h"
 #include "results/decode/DecodeFamilies.h"
 #include "results/decode/RoutedRows.h"
 
@@ -35,19 +36,11 @@ const EnumMap &reportMarker()
     return map;
 }
 
-// Instruments of these market variants state their limit as an impedance;
-// all others as a fault current.
-bool isCurrentLimitVariant(const DecodeLine &line)
-{
-    const QString &variant = line.context.VariantName;
-    return variant != u"BRISKOLD" && variant != u"Orn" && variant != u"TALVORINE";
-}
-
 // Field 9 of codes 5 and 105: the limit, and the report mark of a result
 // without a fuse whose impedance limit is exactly "70.0".
 void firstSeriesLimit(DecodeLine &line, F &rec, QString &text)
 {
-    if (isCurrentLimitVariant(line) && !rec.FuseType.isEmpty())
+    if (IsCurrentLimitVariant(line) && !rec.FuseType.isEmpty())
         rec.IscLim.Value = text;
     else
         rec.ZLim.Value = text;
@@ -58,7 +51,7 @@ void firstSeriesLimit(DecodeLine &line, F &rec, QString &text)
 // Field 8 of code 53.
 void secondSeriesLimit(DecodeLine &line, F &rec, QString &text)
 {
-    (isCurrentLimitVariant(line) ? rec.IscLim : rec.ZLim).Value = text;
+    (IsCurrentLimitVariant(line) ? rec.IscLim : rec.ZLim).Value = text;
 }
 
 constexpr std::initializer_list<int> SingleLoop = {1, 2};   // TN/TT and IT
