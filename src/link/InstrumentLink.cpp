@@ -45,7 +45,9 @@ HeaderShape headerShape(const QByteArray &command, char family)
     return {6, 5, 3, [](const QByteArray &h) { return byteAt(h, 4) * 256 + byteAt(h, 5); }};
 }
 
-QByteArray readyRequest(char family)
+}
+
+QByteArray InstrumentLink::readyRequest(char family)
 {
     switch (family) {
     case 'A':
@@ -57,6 +59,13 @@ QByteArray readyRequest(char family)
     }
 }
 
+void InstrumentLink::waitForMore(qint64 remainingMs)
+{
+    const int wait = int(qBound(qint64(1), remainingMs, qint64(PollWaitMs)));
+    if (m_port.isOpen())
+        m_port.waitForInput(wait);
+    else
+        m_clock.sleepMs(wait);
 }
 
 InstrumentLink::InstrumentLink(SerialPort &port, MonotonicClock &clock, LinkHost &host)
@@ -218,10 +227,7 @@ bool InstrumentLink::ReadReplyLine(QByteArray &line, double factor)
         }
         char c = 0;
         if (m_port.inputCount() == 0 || !m_port.readByte(c)) {
-            if (!m_port.isOpen())
-                m_clock.sleepMs(PollWaitMs);
-            else
-                m_port.waitForInput(int(qMin<qint64>(PollWaitMs, limit - elapsed + 1)));
+            waitForMore(limit - elapsed + 1);
             continue;
         }
         if (c == '\r') {
@@ -331,10 +337,7 @@ bool InstrumentLink::ReadReplyBlock(int n)
         const qint64 elapsed = now() - start;
         if (elapsed > limit)
             break;
-        if (!m_port.isOpen())
-            m_clock.sleepMs(PollWaitMs);
-        else
-            m_port.waitForInput(int(qMin<qint64>(PollWaitMs, limit - elapsed + 1)));
+        waitForMore(limit - elapsed + 1);
     }
     if (!m_host.cancelRequested()) {
         reportCommunicationFailure("   Error #3");
@@ -356,10 +359,7 @@ bool InstrumentLink::ReadEofBlock(QByteArray &text)
             const qint64 gap = now() - lastCharacter;
             if (gap > EofBlockGapMs)
                 break;
-            if (!m_port.isOpen())
-                m_clock.sleepMs(PollWaitMs);
-            else
-                m_port.waitForInput(int(qMin<qint64>(PollWaitMs, EofBlockGapMs - gap + 1)));
+            waitForMore(EofBlockGapMs - gap + 1);
             continue;
         }
         char c = 0;

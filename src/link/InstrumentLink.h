@@ -71,12 +71,16 @@ public:
     bool openPortOrReport();
     // The message of a failed open.
     static QString openFailureText(SerialOpenError error);
+    // The ready request of the family ('A' text, 'E' binary, 'C' oldest).
+    static QByteArray readyRequest(char family);
 
 private:
     enum class ProbeResult { Waiting, Answered, LineTimedOut, Cancelled };
     // One poll of ConnectInstrument's try for the family.
     ProbeResult pollReadyAnswer(char family, qint64 &tryStart);
     void reportCommunicationFailure(const char *tail);
+    // One short wait for more input (a pause while the port is closed).
+    void waitForMore(qint64 remainingMs);
 
     SerialPort &m_port;
     MonotonicClock &m_clock;

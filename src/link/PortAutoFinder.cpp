@@ -17,16 +17,10 @@ namespace {
 
 const char *const kGroups = "ABC";
 
-QByteArray probeOf(char group)
+// The search's groups A, B and C are the link's families 'A', 'E' and 'C'.
+char familyOf(char group)
 {
-    switch (group) {
-    case 'A':
-        return QByteArrayLiteral("MRD\r");
-    case 'B':
-        return QByteArrayLiteral("MRD");
-    default:
-        return QByteArrayLiteral("P");
-    }
+    return group == 'B' ? 'E' : group;
 }
 
 QString probeLogLine(char group)
@@ -136,7 +130,7 @@ PortAutoFinder::Outcome PortAutoFinder::probeWindow(char group)
         port.purgeBoth();
         if (group != 'A')
             host.processMessages();
-        m_link.writeText(probeOf(group));
+        m_link.writeText(InstrumentLink::readyRequest(familyOf(group)));
         host.processMessages();
         m_log.append(probeLogLine(group));
         if (CancelAutoFind)

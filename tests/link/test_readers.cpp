@@ -107,6 +107,26 @@ TEST_F(ReaderTest, BinaryHeadersGiveTheBlockLength)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+TEST_F(ReaderTest, HeaderIsReadOnlyWhenItsThresholdIsReached)
+{
+    // "SWH" and its length are five bytes, but the header waits for six.
+    ScriptedInstrument instrument(port);
+    instrument.answer("MWH", QByteArray("SWH\0\x01", 5));
+    int length = -1;
+    EXPECT_FALSE(link.BinaryCommand("MWH", "SWH", 'A', length));
+    EXPECT_EQ(length, -1);
+    EXPECT_EQ(instrument.commandCount.value("MWH"), 3);
+}
+
+TEST_F(ReaderTest, LineReaderIgnoresCancel)
+{
+    host.setCancelRequested(true);
+    port.arriveIn(500, "SER\r");
+    QByteArray line;
+    EXPECT_TRUE(link.ReadReplyLine(line, 1.5));
+    EXPECT_EQ(line, QByteArray("SER"));
+}
+
 TEST_F(ReaderTest, WrongHeaderIsDroppedAndTheCommandSentAgain)
 {
     int sends = 0;

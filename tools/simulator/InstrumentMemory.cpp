@@ -61,35 +61,25 @@ bool hexLines(const QList<QByteArray> &lines, QList<QByteArray> &blocks, const Q
 
 bool InstrumentMemory::load(const SimulatorProfile &profile, QString &error)
 {
-    auto readKey = [&](const char *key, QList<QByteArray> &lines) {
+    auto read = [&](const char *key, QList<QByteArray> &lines) {
+        lines.clear();
         const QString path = profile.path(QString::fromLatin1(key));
         return path.isEmpty() || readLines(path, lines, error);
     };
     QList<QByteArray> lines;
-    if (!readKey("records", lines))
-        return false;
-    records = groups(lines);
-    lines.clear();
-    if (!readKey("names", lines))
-        return false;
-    names = lines;
-    lines.clear();
-    if (!readKey("structure", lines))
-        return false;
-    structure = groups(lines);
-    lines.clear();
-    if (!readKey("results", lines))
-        return false;
-    results = groups(lines);
-    lines.clear();
-    if (!readKey("modules", lines))
-        return false;
-    modules = lines;
-    lines.clear();
-    if (!readKey("blocks", lines) || !hexLines(lines, blocks, profile.path(QStringLiteral("blocks")), error))
-        return false;
-    lines.clear();
-    if (!readKey("oldest", lines) || !hexLines(lines, oldestRecords, profile.path(QStringLiteral("oldest")), error))
-        return false;
+    for (auto [key, target] : {std::pair{"records", &records}, {"structure", &structure}, {"results", &results}}) {
+        if (!read(key, lines))
+            return false;
+        *target = groups(lines);
+    }
+    for (auto [key, target] : {std::pair{"names", &names}, {"modules", &modules}}) {
+        if (!read(key, lines))
+            return false;
+        *target = lines;
+    }
+    for (auto [key, target] : {std::pair{"blocks", &blocks}, {"oldest", &oldestRecords}}) {
+        if (!read(key, lines) || !hexLines(lines, *target, profile.path(QString::fromLatin1(key)), error))
+            return false;
+    }
     return true;
 }
