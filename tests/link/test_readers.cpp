@@ -109,13 +109,15 @@ TEST_F(ReaderTest, BinaryHeadersGiveTheBlockLength)
 
 TEST_F(ReaderTest, HeaderIsReadOnlyWhenItsThresholdIsReached)
 {
-    // "SWH" and its length are five bytes, but the header waits for six.
+    // "SWH" and its length are five bytes, but the header waits for six: the
+    // first try passes unanswered, the second finds the first answer's five
+    // bytes followed by the next answer.
     ScriptedInstrument instrument(port);
     instrument.answer("MWH", QByteArray("SWH\0\x01", 5));
     int length = -1;
-    EXPECT_FALSE(link.BinaryCommand("MWH", "SWH", 'A', length));
-    EXPECT_EQ(length, -1);
-    EXPECT_EQ(instrument.commandCount.value("MWH"), 3);
+    EXPECT_TRUE(link.BinaryCommand("MWH", "SWH", 'A', length));
+    EXPECT_EQ(length, 1);
+    EXPECT_EQ(instrument.commandCount.value("MWH"), 2);
 }
 
 TEST_F(ReaderTest, LineReaderIgnoresCancel)
