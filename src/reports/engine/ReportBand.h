@@ -1,0 +1,71 @@
+#pragma once
+
+#include "reports/engine/ReportElement.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ReportRun;
+
+// Where a band prints.
+enum class BandKind {
+    PageHeader,    // top of every page
+    Title,         // once, on the first page of its layout
+    ColumnHeader,  // every page, after the page header and title
+    Detail,        // once per data record
+    Summary,       // once after the last record
+    PageFooter,    // bottom of every page
+    Child,         // right after its parent band
+};
+
+// A horizontal strip of the page holding elements. Its height grows with
+// stretching memos; a child band prints right after it, on the same page
+// when it fits.
+class ReportBand
+{
+public:
+    ReportBand(const QString &name, BandKind kind, double height);
+    ReportBand(const ReportBand &) = delete;
+    ReportBand &operator=(const ReportBand &) = delete;
+
+    QString Name;
+    BandKind Kind;
+    double Height;
+    bool Enabled = true;
+    QColor Color;            // background; invalid for none
+    bool LineTop = false;    // a rule along the top edge
+    bool LineBottom = false; // a rule along the bottom edge
+
+    // Runs before the band prints; setting `print` to false skips it this time.
+    std::function<void(ReportBand &, bool &print)> BeforePrint;
+
+    // Adds an element the band owns.
+    template <typename Element, typename... Args>
+    Element *add(Args &&...args)
+    {
+        auto element = std::make_unique<Element>(std::forward<Args>(args)...);
+        Element *raw = element.get();
+        m_elements.push_back(std::move(element));
+        return raw;
+    }
+    const std::vector<std::unique_ptr<ReportElement>> &elements() const { return m_elements; }
+    // The element of that name (searched in this band only), or none.
+    ReportElement *find(const QString &name) const;
+
+    // The child band, created on first use.
+    ReportBand *addChild(const QString &name, double height);
+    ReportBand *child() const { return m_child.get(); }
+
+    // Height as printed: the design height, or more when memos stretch.
+    double printHeight() const;
+    // Height of this band and its enabled children.
+    double chainHeight() const;
+
+private:
+    std::vector<std::unique_ptr<ReportElement>> m_elements;
+    std::unique_ptr<ReportBand> m_child;
+};

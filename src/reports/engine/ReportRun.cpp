@@ -1,0 +1,256 @@
+#include "reports/engine/ReportRun.h"
+
+#include "reports/engine/PageSink.h"
+#include "reports/engine/ReportBand.h"
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/ReportUnits.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// A rule is one unit thick, and at least one device pixel.
+constexpr double RuleWidth = 1.0;
+
+}
+
+ReportRun::ReportRun(PageSink &sink, ReportTrace &trace) : m_sink(sink), m_trace(trace)
+{
+}
+
+int ReportRun::dpiX() const
+{
+    return m_sink.dpiX();
+}
+
+int ReportRun::dpiY() const
+{
+    return m_sink.dpiY();
+}
+
+int ReportRun::toDeviceX(double units) const
+{
+    return ReportUnits::toDevice(units, dpiX());
+}
+
+int ReportRun::toDeviceY(double units) const
+{
+    return ReportUnits::toDevice(units, dpiY());
+}
+
+void ReportRun::addMessage(const QString &text)
+{
+    if (!m_trace.messages.contains(text))
+        m_trace.messages.append(text);
+}
+
+bool ReportRun::run(ReportLayout &layout)
+{
+    m_layout = &layout;
+    m_layoutPage = 0;
+    m_newPageRequested = false;
+    if (m_pageOpen)
+        endPage(true);
+    if (layout.BeforePrint)
+        layout.BeforePrint(*this);
+    startPage();
+    if (!m_painter || !m_painter->isActive()) {
+        m_pageOpen = false;
+        return false;
+    }
+
+    if (ReportBand *detail = layout.band(BandKind::Detail)) {
+        if (layout.NeedData) {
+            while (layout.NeedData(*this))
+                printChain(detail, true);
+        } else {
+            for (int i = 0; i < layout.DetailCount; ++i)
+                printChain(detail, true);
+        }
+    }
+    if (ReportBand *summary = layout.band(BandKind::Summary))
+        printChain(summary, true);
+
+    endPage(true);
+    if (layout.AfterPrint)
+        layout.AfterPrint(*this);
+    m_layout = nullptr;
+    return true;
+}
+
+void ReportRun::finish()
+{
+    if (m_pageOpen)
+        endPage(true);
+    m_sink.finish();
+    m_trace.pageCount = m_pageNumber;
+}
+
+void ReportRun::startPage()
+{
+    m_painter = m_sink.beginPage(m_layout->pageLayout());
+    m_pageOpen = true;
+    ++m_pageNumber;
+    ++m_layoutPage;
+    m_trace.pageCount = m_pageNumber;
+    m_y = m_layout->margins().top();
+    m_bodyOnPage = false;
+    m_newPageRequested = false;
+    if (m_layout->StartPage)
+        m_layout->StartPage(*this);
+
+    if (m_layoutPage > 1 || m_layout->PrintFirstPageHeader)
+        printChain(m_layout->band(BandKind::PageHeader), false);
+    if (m_layoutPage == 1)
+        printChain(m_layout->band(BandKind::Title), false);
+    printChain(m_layout->band(BandKind::ColumnHeader), false);
+    m_bodyOnPage = false;
+}
+
+void ReportRun::endPage(bool lastPage)
+{
+    if (!lastPage || m_layout->PrintLastPageFooter)
+        printFooter();
+    if (m_layout->Frame)
+        drawFrame();
+    m_sink.endPage();
+    m_pageOpen = false;
+    m_band = nullptr;
+}
+
+double ReportRun::contentBottom() const
+{
+    const double bottom = m_layout->pageHeight() - m_layout->margins().bottom();
+    const ReportBand *footer = m_layout->band(BandKind::PageFooter);
+    return footer ? bottom - footer->chainHeight() : bottom;
+}
+
+void ReportRun::printFooter()
+{
+    ReportBand *footer = m_layout->band(BandKind::PageFooter);
+    if (!footer)
+        return;
+    m_y = contentBottom();
+    for (ReportBand *band = footer; band; band = band->child())
+        printBand(*band, false);
+}
+
+void ReportRun::printChain(ReportBand *band, bool mayBreak)
+{
+    for (; band; band = band->child())
+        printBand(*band, mayBreak);
+}
+
+bool ReportRun::printBand(ReportBand &band, bool mayBreak)
+{
+    if (!band.Enabled)
+        return false;
+    bool print = true;
+    if (band.BeforePrint)
+        band.BeforePrint(band, print);
+    if (!print)
+        return false;
+    const double height = band.printHeight();
+    const bool full = m_y + height > contentBottom() + 1e-6;
+    if (mayBreak && m_bodyOnPage && (m_newPageRequested || full)) {
+        endPage(false);
+        startPage();
+    }
+    drawBand(band, height);
+    if (mayBreak)
+        m_bodyOnPage = true;
+    return true;
+}
+
+void ReportRun::drawBand(ReportBand &band, double height)
+{
+    const double left = m_layout->margins().left();
+    const double width = m_layout->bandWidth();
+    const QRectF rect(left, m_y, width, height);
+    m_band = &band;
+    m_bandOrigin = rect.topLeft();
+    m_trace.bands.append({m_pageNumber, band.Name, rect});
+
+    if (band.Color.isValid() && height > 0)
+        fillRect(rect, band.Color);
+    for (const auto &element : band.elements()) {
+        if (!element->Enabled)
+            continue;
+        if (element->OnPrint) {
+            m_painter->save();
+            element->OnPrint(*element, *this);
+            m_painter->restore();
+        }
+        element->print(*this, m_bandOrigin);
+    }
+    if (band.LineTop)
+        fillRect(QRectF(left, m_y, width, RuleWidth), Qt::black);
+    if (band.LineBottom && height > 0)
+        fillRect(QRectF(left, m_y + height - RuleWidth, width, RuleWidth), Qt::black);
+    m_y += height;
+    m_band = nullptr;
+}
+
+void ReportRun::drawFrame()
+{
+    const QMarginsF &m = m_layout->margins();
+    const double left = m.left();
+    const double top = m.top();
+    const double right = left + m_layout->bandWidth();
+    const double bottom = m_layout->pageHeight() - m.bottom();
+    fillRect(QRectF(left, top, right - left, RuleWidth), Qt::black);
+    fillRect(QRectF(left, bottom - RuleWidth, right - left, RuleWidth), Qt::black);
+    fillRect(QRectF(left, top, RuleWidth, bottom - top), Qt::black);
+    fillRect(QRectF(right - RuleWidth, top, RuleWidth, bottom - top), Qt::black);
+}
+
+void ReportRun::drawText(const QString &element, const QPointF &topLeft, const QFont &font, const QColor &color,
+                         const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QRectF box(topLeft, QSizeF(ReportUnits::textWidth(font, text), ReportUnits::lineHeight(font)));
+    m_trace.texts.append({m_pageNumber, element, text, box});
+    // Positions come from the 96-dpi layout; the glyphs are drawn in the
+    // device's own resolution on the baseline of that layout.
+    m_painter->save();
+    m_painter->setFont(font);
+    m_painter->setPen(color);
+    const double ascent = QFontMetricsF(font, m_painter->device()).ascent();
+    m_painter->drawText(QPointF(toDeviceX(topLeft.x()), toDeviceY(topLeft.y()) + ascent), text);
+    m_painter->restore();
+}
+
+void ReportRun::drawImage(const QRectF &target, const QImage &image)
+{
+    const QRect device = ReportUnits::toDevice(target, dpiX(), dpiY());
+    if (device.isEmpty())
+        return;
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter->drawImage(device, image);
+    m_painter->restore();
+}
+
+void ReportRun::fillRect(const QRectF &rect, const QColor &color)
+{
+    QRect device = ReportUnits::toDevice(rect, dpiX(), dpiY());
+    if (rect.width() > 0 && device.width() < 1)
+        device.setWidth(1);
+    if (rect.height() > 0 && device.height() < 1)
+        device.setHeight(1);
+    if (!device.isEmpty())
+        m_painter->fillRect(device, color);
+}
+
+void ReportRun::drawLine(const QPointF &from, const QPointF &to)
+{
+    m_painter->save();
+    m_painter->setPen(QPen(Qt::black, std::max(1, toDeviceX(RuleWidth))));
+    m_painter->drawLine(QPointF(toDeviceX(from.x()), toDeviceY(from.y())),
+                        QPointF(toDeviceX(to.x()), toDeviceY(to.y())));
+    m_painter->restore();
+}

@@ -1,0 +1,65 @@
+#include "reports/PdfTools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString info(const QString &pdfPath, const QString &field)
+{
+    const QString output = runTool(QStringLiteral("pdfinfo"), {pdfPath});
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(output);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+}
+
+namespace PdfTools {
+
+QString text(const QString &pdfPath)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+}
+
+QString pageText(const QString &pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                 QStringLiteral("-l"), number, pdfPath, QStringLiteral("-")});
+}
+
+int pageCount(const QString &pdfPath)
+{
+    bool ok = false;
+    const int pages = info(pdfPath, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? pages : -1;
+}
+
+QString pageSize(const QString &pdfPath)
+{
+    const QString size = info(pdfPath, QStringLiteral("Page size"));
+    return size.section(QLatin1String(" pts"), 0, 0);
+}
+
+QString renderPng(const QString &pdfPath, int page, int dpi, const QString &pngBase)
+{
+    const QString number = QString::number(page);
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                         QStringLiteral("-singlefile"), pdfPath, pngBase});
+    const QString png = pngBase + QStringLiteral(".png");
+    return QFile::exists(png) ? png : QString();
+}
+
+}
