@@ -25,7 +25,7 @@ bool RowShown(const QString &valueText, unsigned unless);
 // One row of a table of rows: the row's start (kind, level and label, e.g.
 // "X#PR#L2Rx: ") followed by the value and unit of a field of record R.
 template <class R>
-struct FieldRow
+struct ValueRowOf
 {
     const char *start;
     TResultValue R::*field;
@@ -62,9 +62,9 @@ public:
     RowBuilder &text(const QString &start, const QString &text, unsigned unless = Always);
     // The rows of a table, in order, each under its own condition.
     template <class R>
-    RowBuilder &fields(const R &record, std::initializer_list<FieldRow<R>> rows)
+    RowBuilder &fields(const R &record, std::initializer_list<ValueRowOf<R>> rows)
     {
-        for (const FieldRow<R> &r : rows)
+        for (const ValueRowOf<R> &r : rows)
             field(QString::fromLatin1(r.start), record.*(r.field), r.unless);
         return *this;
     }
