@@ -115,7 +115,15 @@ TfrmMainForm::TfrmMainForm(const QString &programFolder, QWidget *parent)
     fillNumberedTexts();
 }
 
-TfrmMainForm::~TfrmMainForm() = default;
+TfrmMainForm::~TfrmMainForm()
+{
+    // The document windows go with the MDI area after the members are gone: nothing of
+    // theirs may call back into this window any more.
+    m_mdiArea->disconnect(this);
+    m_mdiArea->viewport()->removeEventFilter(this);
+    for (const TfrmChildForm *window : m_tags.keys())
+        disconnect(window, nullptr, this, nullptr);
+}
 
 void TfrmMainForm::createWidgets()
 {
@@ -214,10 +222,10 @@ void TfrmMainForm::wire(const char *name, std::function<void()> handler)
 
 void TfrmMainForm::wireCommands()
 {
-    auto document = [this]() -> DocumentCommands & { return *m_commands.document; };
-    auto link = [this]() -> LinkCommands & { return *m_commands.link; };
-    auto reports = [this]() -> ReportCommands & { return *m_commands.reports; };
-    auto graphs = [this]() -> GraphCommands & { return *m_commands.graphs; };
+    auto document = [this]() -> DocumentActions & { return *m_commands.document; };
+    auto link = [this]() -> LinkActions & { return *m_commands.link; };
+    auto reports = [this]() -> ReportActions & { return *m_commands.reports; };
+    auto graphs = [this]() -> GraphActions & { return *m_commands.graphs; };
 
     // Tool buttons.
     wire("tbnNew", [=] { document().newStructure(); });
@@ -356,7 +364,7 @@ void TfrmMainForm::UpdateActionStates()
         if (in.documentCount == 0) {
             QAction *moveUpDn = action(QStringLiteral("tbnMoveUpDn"));
             moveUpDn->setChecked(false);
-            moveUpDn->setIcon(QIcon(m_programFolder + QStringLiteral("/icons/tbnMoveUpDn.svg")));
+            moveUpDn->setIcon(moveUpDnIcon(false));
         }
         const bool anyWindow = !m_mdiArea->subWindowList().isEmpty();
         for (const char *name : {"mmWinCascade", "mmWinHoriz", "mmWinVertic", "mmWinMinimize"})
@@ -529,13 +537,18 @@ void TfrmMainForm::minimizeWindows()
         sub->showMinimized();
 }
 
+QIcon TfrmMainForm::moveUpDnIcon(bool pressed) const
+{
+    const QString path = m_programFolder
+        + (pressed ? QStringLiteral("/icons/tbnMoveUpDn_pressed.svg") : QStringLiteral("/icons/tbnMoveUpDn.svg"));
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
 void TfrmMainForm::tbnMoveUpDnClick()
 {
     QAction *toggle = action(QStringLiteral("tbnMoveUpDn"));
     const bool pressed = toggle->isChecked();
-    toggle->setIcon(QIcon(m_programFolder
-                          + (pressed ? QStringLiteral("/icons/tbnMoveUpDn_pressed.svg")
-                                     : QStringLiteral("/icons/tbnMoveUpDn.svg"))));
+    toggle->setIcon(moveUpDnIcon(pressed));
     for (TfrmChildForm *window : DocumentWindows())
         m_commands.windows->setSiblingMoveMode(*window, pressed);
 }

@@ -123,6 +123,7 @@ private:
     void applyStates(const ActionStates &states);
     bool closeDocumentWindowsOneByOne();
     void onDocumentWindowDestroyed();
+    QIcon moveUpDnIcon(bool pressed) const;
 
     QString m_programFolder;
     MainMenuBuilder m_ui;

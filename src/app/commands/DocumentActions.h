@@ -5,10 +5,10 @@
 // Commands of the main window whose work belongs to the structure document. The shell
 // calls them from its menus and tool buttons; this base does nothing, and the document's
 // adapter overrides what it offers.
-class DocumentCommands
+class DocumentActions
 {
 public:
-    virtual ~DocumentCommands() = default;
+    virtual ~DocumentActions() = default;
 
     virtual void newStructure() {}
     virtual void open() {}

@@ -1,9 +1,9 @@
-#include "app/commands/EmptyDocumentCommands.h"
+#include "app/commands/EmptyDocumentActions.h"
 
 #include "app/EditionConstants.h"
 #include "app/MainForm.h"
 
-void EmptyDocumentCommands::newStructure()
+void EmptyDocumentActions::newStructure()
 {
     ++m_mainForm.NewStructureCounter;
     m_mainForm.CreateDocumentWindow(QStringLiteral("Structure%1.%2")

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/commands/DocumentCommands.h"
+#include "app/commands/DocumentActions.h"
 
 class TfrmMainForm;
 
 // Until the structure document plugs in its commands, New opens an empty document window.
-class EmptyDocumentCommands : public DocumentCommands
+class EmptyDocumentActions : public DocumentActions
 {
 public:
-    explicit EmptyDocumentCommands(TfrmMainForm &mainForm) : m_mainForm(mainForm) {}
+    explicit EmptyDocumentActions(TfrmMainForm &mainForm) : m_mainForm(mainForm) {}
 
     void newStructure() override;
 

@@ -2,10 +2,10 @@
 
 // Commands of the main window whose work belongs to the graphs and analysis export;
 // this base does nothing.
-class GraphCommands
+class GraphActions
 {
 public:
-    virtual ~GraphCommands() = default;
+    virtual ~GraphActions() = default;
 
     virtual void exportResults() {}
     virtual void pvAnalyse() {}

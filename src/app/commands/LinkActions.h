@@ -3,10 +3,10 @@
 #include <QString>
 
 // Commands of the main window whose work belongs to the instrument link; this base does nothing.
-class LinkCommands
+class LinkActions
 {
 public:
-    virtual ~LinkCommands() = default;
+    virtual ~LinkActions() = default;
 
     virtual void download() {}
     virtual void sendStructure() {}

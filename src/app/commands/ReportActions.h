@@ -1,10 +1,10 @@
 #pragma once
 
 // Commands of the main window whose work belongs to the test reports; this base does nothing.
-class ReportCommands
+class ReportActions
 {
 public:
-    virtual ~ReportCommands() = default;
+    virtual ~ReportActions() = default;
 
     virtual void headerSetup() {}
     virtual void lightReportPreview() {}

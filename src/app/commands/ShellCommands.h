@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/commands/DocumentCommands.h"
+#include "app/commands/DocumentActions.h"
 #include "app/commands/DocumentWindowBridge.h"
-#include "app/commands/GraphCommands.h"
-#include "app/commands/LinkCommands.h"
-#include "app/commands/ReportCommands.h"
+#include "app/commands/GraphActions.h"
+#include "app/commands/LinkActions.h"
+#include "app/commands/ReportActions.h"
 
 #include <memory>
 
@@ -12,9 +12,9 @@
 // do-nothing base and is replaced by the subsystem's adapter.
 struct ShellCommands
 {
-    std::unique_ptr<DocumentCommands> document = std::make_unique<DocumentCommands>();
-    std::unique_ptr<LinkCommands> link = std::make_unique<LinkCommands>();
-    std::unique_ptr<ReportCommands> reports = std::make_unique<ReportCommands>();
-    std::unique_ptr<GraphCommands> graphs = std::make_unique<GraphCommands>();
+    std::unique_ptr<DocumentActions> document = std::make_unique<DocumentActions>();
+    std::unique_ptr<LinkActions> link = std::make_unique<LinkActions>();
+    std::unique_ptr<ReportActions> reports = std::make_unique<ReportActions>();
+    std::unique_ptr<GraphActions> graphs = std::make_unique<GraphActions>();
     std::unique_ptr<DocumentWindowBridge> windows = std::make_unique<DocumentWindowBridge>();
 };
