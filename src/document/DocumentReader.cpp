@@ -607,7 +607,7 @@ void Reader::processItem(TStructItemData &item)
     for (const QString &line : std::as_const(item.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
             continue;
-        services.decoding->decodeResultRecord(m_doc, line, item.ProtVer, item);
+        DecodeStoredLine(m_doc, line, item.ProtVer, item);
         if (IsMeasurementType(item.Type))
             services.presentation->writeResultMarkup(m_doc, item);
     }

@@ -1,6 +1,7 @@
 #include "document/DocumentServices.h"
 
 #include "common/StructItem.h"
+#include "document/StructureDocument.h"
 
 namespace {
 
@@ -14,28 +15,26 @@ DocumentServices g_services{&g_defaultDecoding, &g_defaultPresentation, &g_defau
 
 }
 
-void ResultDecoding::decodeResultRecord(StructureDocument &, const QString &line, int,
+void ResultDecoding::decodeResultRecord(StructureDocument &document, const QString &line, int,
                                         TStructItemData &)
 {
     if (!line.startsWith(QLatin1Char('F')))
         return;
     // The code is the text after "F;" up to the next ";"; empty when there is no ";".
-    m_lastCode.clear();
+    // Nothing else is decoded here, so only the code is cleared.
+    document.ResultsData.Code.clear();
     if (!line.startsWith(QLatin1String("F;")))
         return;
     const qsizetype end = line.indexOf(QLatin1Char(';'), 2);
     if (end >= 0)
-        m_lastCode = line.mid(2, end - 2);
+        document.ResultsData.Code = line.mid(2, end - 2);
 }
 
-QString ResultDecoding::resultCode(const StructureDocument &) const
+QString DecodeStoredLine(StructureDocument &document, const QString &line, int protVer, TStructItemData &item)
 {
-    return m_lastCode;
-}
-
-int ResultDecoding::recordStatus(const StructureDocument &, TVerdictRecord) const
-{
-    return 0;
+    document.ResultsContext.VariantName = document.InstrumentData.VariantName;
+    Services().decoding->decodeResultRecord(document, line, protVer, item);
+    return document.ResultsData.Code;
 }
 
 const DocumentServices &Services()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "document/VerdictRecord.h"
-
 #include <QString>
 
 class QWidget;
@@ -19,18 +17,16 @@ class ResultDecoding
 public:
     virtual ~ResultDecoding() = default;
     // DecodeResultRecord: decodes one stored result line into the document's
-    // current result. A line that is empty or does not begin with "F" changes nothing.
+    // ResultsContext (ResultsData, DataCorrupt; its VariantName is already set
+    // from the document's instrument). A line that is empty or does not begin
+    // with "F" changes nothing. The default only takes the function code.
     virtual void decodeResultRecord(StructureDocument &document, const QString &line, int protVer,
                                     TStructItemData &item);
-    // TResultsData.Code of the document's current result: the function code as
-    // decimal text, empty when the last decoded line had none.
-    virtual QString resultCode(const StructureDocument &document) const;
-    // The verdict byte of a record of the current result (0 none, 1 fail, else pass).
-    virtual int recordStatus(const StructureDocument &document, TVerdictRecord record) const;
-
-private:
-    QString m_lastCode;  // the default keeps only the function code of the last line
 };
+
+// Decodes one stored line of an item through the installed decoder and
+// returns the decoded function code text (TResultsData.Code).
+QString DecodeStoredLine(StructureDocument &document, const QString &line, int protVer, TStructItemData &item);
 
 class ResultPresentation
 {

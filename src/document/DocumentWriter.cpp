@@ -116,11 +116,8 @@ QStringList StoredResTextRows(StructureDocument &document, TStructItemData &item
     std::optional<bool> keepDateRows;
     for (const QString &row : std::as_const(item.ResText)) {
         if (row.startsWith(QLatin1String("X#PD"))) {
-            if (!keepDateRows) {
-                ResultDecoding *decoding = Services().decoding;
-                decoding->decodeResultRecord(document, item.FP_String.first(), item.ProtVer, item);
-                keepDateRows = !DropsDateRows(decoding->resultCode(document));
-            }
+            if (!keepDateRows)
+                keepDateRows = !DropsDateRows(DecodeStoredLine(document, item.FP_String.first(), item.ProtVer, item));
             if (*keepDateRows)
                 rows.append(row);
         } else if (row.startsWith(QLatin1String("X#PN")) || row.startsWith(QLatin1Char('D'))

@@ -59,6 +59,54 @@ bool IsInsulationTesterCode(int code)
 
 }
 
+std::uint8_t &VerdictByte(TResultsData &results, TVerdictRecord record)
+{
+    switch (record) {
+    case R::VOLT: return results.Funct_VOLT.Status;
+    case R::ISO: return results.Funct_ISO.Status;
+    case R::CONT: return results.Funct_CONT.Status;
+    case R::ZLINE: return results.Funct_ZLINE.Status;
+    case R::ZLOOP: return results.Funct_ZLOOP.Status;
+    case R::RCD: return results.Funct_RCD.Status;
+    case R::EARTH: return results.Funct_EARTH.Status;
+    case R::CURRENT: return results.Funct_CURRENT.Status;
+    case R::SENSOR: return results.Funct_SENSOR.Status;
+    case R::IMD: return results.Funct_IMD.Status;
+    case R::ISFL: return results.Funct_ISFL.Status;
+    case R::VISUAL: return results.Funct_VISUAL.Status;
+    case R::ERTCONT: return results.Funct_ERTCONT.Status;
+    case R::POLAR: return results.Funct_POLAR.Status;
+    case R::CorrCONN: return results.Funct_CorrCONN.Status;
+    case R::FOLTLOOP: return results.Funct_FOLTLOOP.Status;
+    case R::FULSCHED: return results.Funct_FULSCHED.Status;
+    case R::DOMSCHED: return results.Funct_DOMSCHED.Status;
+    case R::FUNCTION: return results.Funct_FUNCTION.Status;
+    case R::RING: return results.Funct_RING.Status;
+    case R::CONTAT: return results.Funct_CONTAT.Status;
+    case R::VARISTOR: return results.Funct_VARISTOR.Status;
+    case R::LOOP_Re: return results.Funct_LOOP_Re.Status;
+    case R::REBT_02: return results.Funct_REBT_02.Status;
+    case R::REBT_73: return results.Funct_REBT_73.Status;
+    case R::REBT_75: return results.Funct_REBT_75.Status;
+    case R::INC_NEUTR: return results.Funct_INC_NEUTR.Status;
+    case R::RPE: return results.Funct_RPE.Status;
+    case R::Zs: return results.Funct_Zs.Status;
+    case R::VISUAL_EAS: return results.Funct_VISUAL_EAS.Status;
+    case R::SOCKET: return results.Funct_SOCKET.Status;
+    case R::POWER: return results.Funct_POWER.Status;
+    case R::SOLAR: return results.Funct_SOLAR.Status;
+    case R::UIf: return results.Funct_UIf.Status;
+    case R::CONTVOLT: return results.Funct_CONTVOLT.Status;
+    case R::STEPVOLT: return results.Funct_STEPVOLT.Status;
+    case R::RES_MICRO: return results.Funct_RES_MICRO.Status;
+    case R::None: break;
+    }
+    // Codes without a verdict record read a scratch byte that is always 0.
+    static std::uint8_t none = 0;
+    none = 0;
+    return none;
+}
+
 TVerdictRecord VerdictRecordOfCode(int functionCode)
 {
     for (const CodeRecord &entry : VerdictCodes) {
@@ -71,8 +119,7 @@ TVerdictRecord VerdictRecordOfCode(int functionCode)
 bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
 {
     TStructItemData &data = item->itemData();
-    const ResultDecoding *decoding = Services().decoding;
-    const QString code = decoding->resultCode(document);
+    const QString code = document.ResultsData.Code;
     if (code.isEmpty()) {
         data.ItemStatus = isNoCode;
         return true;
@@ -92,7 +139,7 @@ bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
     const TVerdictRecord record = VerdictRecordOfCode(number);
     if (record == TVerdictRecord::None)
         return false;
-    const int verdict = decoding->recordStatus(document, record);
+    const int verdict = VerdictByte(document.ResultsData, record);
     if (verdict == 0)
         return false;
     if (verdict == 1) {
@@ -109,7 +156,6 @@ void EvaluateItemStatuses(StructureDocument &document)
     if (items.isEmpty())
         return;
     items.removeFirst();  // the root keeps its status
-    ResultDecoding *decoding = Services().decoding;
 
     // 1. Measurement items from their own stored lines. A line that does not
     //    begin with "F" is skipped: it must not re-apply the previous line's result.
@@ -118,7 +164,7 @@ void EvaluateItemStatuses(StructureDocument &document)
         for (const QString &line : std::as_const(data.FP_String)) {
             if (!line.startsWith(QLatin1Char('F')))
                 continue;
-            decoding->decodeResultRecord(document, line, data.ProtVer, data);
+            DecodeStoredLine(document, line, data.ProtVer, data);
             if (ApplyRecordStatus(document, item))
                 break;
         }

@@ -78,10 +78,7 @@ void UpdateOwnerForLine(StructureDocument &document, TStructItemData &copy, cons
                         StructTreeItem *parent)
 {
     const DocumentServices &services = Services();
-    auto decodedCode = [&]() {
-        services.decoding->decodeResultRecord(document, line, copy.ProtVer, copy);
-        return services.decoding->resultCode(document);
-    };
+    auto decodedCode = [&]() { return DecodeStoredLine(document, line, copy.ProtVer, copy); };
     const int parentType = parent->itemData().Type;
 
     if (parentType == itBlock) {

@@ -4,6 +4,7 @@
 #include "common/InstrumentData.h"
 #include "common/OperatorData.h"
 #include "common/StructItem.h"
+#include "common/results/ResultsData.h"
 #include "document/StructureTree.h"
 
 #include <QPointer>
@@ -45,7 +46,10 @@ public:
     QString ImportFileName;         // "#Import<n>#" in the results folder
     bool HasAttachments = false;
     std::int32_t NextItemID = -1;   // last item ID handed out
-    std::uint8_t DataCorrupt = 0;   // set by the decoder on unknown content
+    // The current decoded result with the decoder's flag for unknown content.
+    TResultsContext ResultsContext;
+    TResultsData &ResultsData = ResultsContext.ResultsData;
+    std::uint8_t &DataCorrupt = ResultsContext.DataCorrupt;
     QStringList NameHistory;
     QStringList RowLines;
 

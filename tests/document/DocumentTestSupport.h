@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
+#include "document/ItemStatus.h"
 #include "document/StructureDocument.h"
 #include "support/TestEnvironment.h"
 
@@ -66,27 +67,24 @@ inline QStringList parentNames(const StructureDocument &document)
     return names;
 }
 
-// A decoder for tests: the verdict of a line is its fourth field ("F;code;sub;verdict;").
+// A decoder for tests: the verdict of a line is its fourth field ("F;code;sub;verdict;"),
+// stored in the record that the code selects.
 class VerdictDecoding : public ResultDecoding
 {
 public:
-    void decodeResultRecord(StructureDocument &, const QString &line, int, TStructItemData &) override
+    void decodeResultRecord(StructureDocument &document, const QString &line, int, TStructItemData &) override
     {
         if (!line.startsWith(QLatin1Char('F')))
             return;
         const QStringList fields = line.split(QLatin1Char(';'));
-        m_code = fields.size() > 2 ? fields[1] : QString();
-        m_verdict = fields.size() > 3 ? fields[3].toInt() : 0;
+        document.ResultsData = TResultsData{};
+        document.ResultsData.Code = fields.size() > 2 ? fields[1] : QString();
+        const int verdict = fields.size() > 3 ? fields[3].toInt() : 0;
+        VerdictByte(document.ResultsData, VerdictRecordOfCode(fields.value(1).toInt())) = std::uint8_t(verdict);
         ++decodedLines;
     }
-    QString resultCode(const StructureDocument &) const override { return m_code; }
-    int recordStatus(const StructureDocument &, TVerdictRecord) const override { return m_verdict; }
 
     int decodedLines = 0;
-
-private:
-    QString m_code;
-    int m_verdict = 0;
 };
 
 // Installs services for one test and restores the defaults afterwards.
