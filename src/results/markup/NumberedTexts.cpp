@@ -34,5 +34,8 @@ QString NumberedTexts::text(int number) const
 NumberedTexts &NumberedTexts::program()
 {
     static NumberedTexts table;
+    // Filled from the language file once one is chosen, unless the program filled it first.
+    if (!table.isLoaded() && !LanguageFile().isEmpty())
+        table.loadFromLanguage();
     return table;
 }

@@ -24,7 +24,8 @@ public:
     QString text(int number) const;
     bool isLoaded() const { return !m_texts.isEmpty(); }
 
-    // The table of the running program, read by every parse that is given no other.
+    // The table of the running program, read by every parse that is given no
+    // other; filled from the language file on first use once a file is chosen.
     static NumberedTexts &program();
 
 private:

@@ -5,15 +5,47 @@
 #include "results/render/CellCanvas.h"
 #include "results/table/ResultsTable.h"
 
+#include <QHash>
+
+namespace {
+
+// Line heights by font, so that a layout of many rows measures each font once.
+class LineHeights
+{
+public:
+    explicit LineHeights(QPaintDevice *measure) : m_canvas(nullptr, measure) {}
+
+    int of(const TResultText &font)
+    {
+        const QString key = font.FontName + QLatin1Char('/') + QString::number(font.Size) + QLatin1Char('/')
+                            + QString::number(font.Style);
+        const auto found = m_heights.constFind(key);
+        if (found != m_heights.constEnd())
+            return *found;
+        m_canvas.setFont(font);
+        const int height = m_canvas.lineHeight();
+        m_heights.insert(key, height);
+        return height;
+    }
+
+private:
+    CellCanvas m_canvas;
+    QHash<QString, int> m_heights;
+};
+
+int printedLinesHeight(const QList<QString> &rows, int level, LineHeights &heights, const NumberedTexts *texts)
+{
+    int height = 0;
+    ResultsTable::ForEachPrintedLine(rows, level, texts, [&](const TResultText &font) { height += heights.of(font); });
+    return height;
+}
+
+}
+
 int PrintedLinesHeight(const QList<QString> &rows, int level, QPaintDevice *measure, const NumberedTexts *texts)
 {
-    CellCanvas canvas(nullptr, measure);
-    int height = 0;
-    ResultsTable::ForEachPrintedLine(rows, level, texts, [&](const TResultText &font) {
-        canvas.setFont(font);
-        height += canvas.lineHeight();
-    });
-    return height;
+    LineHeights heights(measure);
+    return printedLinesHeight(rows, level, heights, texts);
 }
 
 GridLayout ComputeGridLayout(const ResultsTable &table, int level, int gridWidth, QPaintDevice *measure,
@@ -35,8 +67,9 @@ GridLayout ComputeGridLayout(const ResultsTable &table, int level, int gridWidth
         return layout;
     }
     layout.rowHeights.reserve(table.TableRowCount);
+    LineHeights heights(measure);
     for (int row = 1; row <= table.TableRowCount; ++row) {
-        const int lines = PrintedLinesHeight(table.CollectTableRow(row, level), level, measure, texts);
+        const int lines = printedLinesHeight(table.CollectTableRow(row, level), level, heights, texts);
         layout.rowHeights.append(lines > 0 ? int(RoundHalfEven(lines + third)) : defaultRowHeight);
     }
     return layout;

@@ -149,16 +149,20 @@ int ResultsTable::CountTableRows(int level)
     return rows;
 }
 
-StructTreeItem *ResultsTable::ItemOfRow(int row) const
+int ResultsTable::indexOfRow(int row) const
 {
     if (row < 1 || m_rowOrder.isEmpty())
-        return nullptr;
+        return -1;
     // The last item whose header row is not below `row`.
     auto after = std::upper_bound(m_rowOrder.cbegin(), m_rowOrder.cend(), row,
                                   [](int r, const StructTreeItem *item) { return r < item->itemData().TableRow; });
-    if (after == m_rowOrder.cbegin())
-        return nullptr;
-    return *(after - 1);
+    return int(after - m_rowOrder.cbegin()) - 1;
+}
+
+StructTreeItem *ResultsTable::ItemOfRow(int row) const
+{
+    const int index = indexOfRow(row);
+    return index < 0 ? nullptr : m_rowOrder.at(index);
 }
 
 namespace {
@@ -189,10 +193,11 @@ bool containsAny(const QString &row, std::initializer_list<const char *> marks)
 QStringList ResultsTable::CollectTableRow(int row, int level) const
 {
     QStringList lines;
-    StructTreeItem *item = row > 0 && NumberedItems > 0 ? ItemOfRow(row) : nullptr;
-    if (item) {
+    const int index = NumberedItems > 0 ? indexOfRow(row) : -1;
+    if (index >= 0) {
+        const StructTreeItem *item = m_rowOrder.at(index);
         const TStructItemData &data = item->itemData();
-        const int ordinal = int(m_rowOrder.indexOf(item)) + 1;
+        const int ordinal = index + 1;
         if (data.TableRow == row) {
             const char *band = GroupStart(data) ? "2" : SubGroupStart(data) ? "3" : "4";
             lines << QStringLiteral("X#PC") + QLatin1String(band);

@@ -73,6 +73,7 @@ signals:
     void invalidated();
 
 private:
+    int indexOfRow(int row) const;  // index in the row order of the owner of `row`, or -1
     void numberItem(StructTreeItem *item, int level);
     void numberChildren(StructTreeItem *item, int level);
     void setFirstChildBands(StructTreeItem *item, TStructItemData &child);

@@ -259,6 +259,9 @@ void ResultsView::resizeEvent(QResizeEvent *event)
 
 void ResultsView::panTable_FMSResize()
 {
+    // The window is closing down: its tree is already gone.
+    if (!m_document.tlTreeList.widget())
+        return;
     if (m_grid->width() <= 4 * m_showSub->width())
         return;
     m_grid->setColumnWidth(1, std::max(0, m_grid->viewport()->width() - m_grid->columnWidth(0)));
