@@ -263,3 +263,45 @@ TEST(ChartRows, ChartsStayInsideTheirCell)
 }
 
 }
+
+namespace {
+
+// The light report draws the same rows on a printer canvas: geometry follows
+// the device's resolution and column 1 gets a rule along its left edge.
+TEST(PrinterTarget, ScalesWithTheDeviceAndRulesColumnOne)
+{
+    QImage page(1200, 400, QImage::Format_RGB32);
+    page.setDotsPerMeterX(11811);  // 300 dots per inch
+    page.setDotsPerMeterY(11811);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    CellCanvas canvas(&painter, nullptr);
+    const int lineH = canvas.lineHeight();
+    CellCanvas screen(nullptr, nullptr);
+    EXPECT_GT(lineH, 2 * screen.lineHeight());
+
+    const NumberedTexts table = texts();
+    for (int column = 0; column < 2; ++column) {
+        CellRenderRequest request;
+        request.target = CellTarget::Printer;
+        request.column = column;
+        request.row = 2;
+        request.rect = column == 0 ? QRect(0, 100, 150, 0) : QRect(150, 100, 1050, 0);
+        request.cellHeight = 6 * lineH;
+        request.tableRowCount = 5;
+        request.gridRowCount = 1;  // the screen grid's size does not limit the printer
+        request.rowLines = BlockRow;
+        request.texts = &table;
+        DrawResultCell(request, canvas);
+    }
+    painter.end();
+    EXPECT_EQ(qGray(page.pixel(150, 100 + 3 * lineH)), 0);                    // rule left of column 1
+    EXPECT_EQ(QColor(page.pixel(75, 100 + lineH)), ResultColors::firstColumn());
+    bool ink = false;
+    for (int x = 150; x < 600 && !ink; ++x)
+        for (int y = 100; y < 100 + lineH && !ink; ++y)
+            ink = qGray(page.pixel(x, y)) < 100 && x > 152;
+    EXPECT_TRUE(ink);
+}
+
+}
