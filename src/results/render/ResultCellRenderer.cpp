@@ -111,15 +111,7 @@ private:
             const TParsedRow parsed = parse(row, parseMode());
             const QString &kind = parsed.RowProps.Kind;
             if (kind == QLatin1String("C")) {
-                if (!parsed.firstRunText().isEmpty() && !clip) {
-                    const int band = parsed.firstRunText().toInt();
-                    if (r.selected)
-                        c.fill(cell, ResultColors::selection());
-                    else if (band >= 2 && band <= 4)
-                        c.fill(cell, ResultColors::band(band));
-                    else
-                        c.fillWithCurrentBrush(cell);
-                }
+                fillBand(parsed, 2);  // the number column of a block keeps its own colour
                 continue;
             }
             if (kind == QLatin1String("S")) {
@@ -157,7 +149,7 @@ private:
             if (kind == QLatin1String("N") || kind == QLatin1String("S"))
                 continue;
             if (kind == QLatin1String("C")) {
-                fillBand(parsed);
+                fillBand(parsed, 0);
                 continue;
             }
             if (kind == QLatin1String("V")) {
@@ -197,14 +189,16 @@ private:
         }
     }
 
-    void fillBand(const TParsedRow &parsed)
+    // Paints the cell for a band row: the selection, the band colour from
+    // `lowestBand` to 4, else the brush as it was left.
+    void fillBand(const TParsedRow &parsed, int lowestBand)
     {
         if (parsed.firstRunText().isEmpty() || clip)
             return;
         const int band = parsed.firstRunText().toInt();
         if (r.selected)
             c.fill(cell, ResultColors::selection());
-        else if (band >= 0 && band <= 4)
+        else if (band >= lowestBand && band <= 4)
             c.fill(cell, ResultColors::band(band));
         else
             c.fillWithCurrentBrush(cell);

@@ -3,6 +3,8 @@
 #include "results/render/CellCanvas.h"
 #include "results/symbols/SymbolTable.h"
 
+#include <functional>
+
 namespace {
 const QString MethodsOfProtection = QStringLiteral("Methods of protection against electric shock");
 const QString SixBlanks = QStringLiteral("      ");
@@ -47,6 +49,33 @@ QString JoinClipboardText(const QString &line, const QString &run)
     return line + t;
 }
 
+namespace {
+
+// Places one text run: left-aligned runs follow each other from x (drawn
+// `indent` further in), right-aligned runs are set from xr leftwards, which
+// then moves by `rightStep` times the run's width. Centred runs are not shown.
+void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, bool clip, int indent,
+              int rightStep, const std::function<void(const QString &)> &clipLeft)
+{
+    canvas.setRunFont(run);
+    const int w = canvas.textWidth(run.Text);
+    if (run.Alignment == raLeft) {
+        if (clip)
+            clipLeft(run.Text);
+        else
+            canvas.drawText(state.x + indent, state.y, run.Text);
+        state.x += w;
+    } else if (run.Alignment == raRight) {
+        if (clip)
+            state.clipLine += SixBlanks + run.Text;
+        else
+            canvas.drawText(state.xr - w, state.y, run.Text);
+        state.xr -= rightStep * w;
+    }
+}
+
+}
+
 void DrawHeaderRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state, bool clip)
 {
     const int lineH = canvas.lineHeight();
@@ -55,21 +84,7 @@ void DrawHeaderRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &stat
         if (run.Text.isEmpty())
             continue;
         any = true;
-        canvas.setRunFont(run);
-        const int w = canvas.textWidth(run.Text);
-        if (run.Alignment == raLeft) {
-            if (clip)
-                state.clipLine += run.Text;
-            else
-                canvas.drawText(state.x, state.y, run.Text);
-            state.x += w;
-        } else if (run.Alignment == raRight) {
-            if (clip)
-                state.clipLine += SixBlanks + run.Text;
-            else
-                canvas.drawText(state.xr - w, state.y, run.Text);
-            state.xr -= 2 * w;
-        }
+        placeRun(run, canvas, state, clip, 0, 2, [&state](const QString &text) { state.clipLine += text; });
     }
     if (any)
         state.y += lineH;
@@ -95,21 +110,9 @@ void DrawTextRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state,
             state.x += dw;
             continue;
         }
-        canvas.setRunFont(run);
-        const int w = canvas.textWidth(run.Text);
-        if (run.Alignment == raLeft) {
-            if (clip)
-                state.clipLine = JoinClipboardText(state.clipLine, run.Text);
-            else
-                canvas.drawText(run.Text == MethodsOfProtection ? state.x : state.x + indent, state.y, run.Text);
-            state.x += w;
-        } else if (run.Alignment == raRight) {
-            if (clip)
-                state.clipLine += SixBlanks + run.Text;
-            else
-                canvas.drawText(state.xr - w, state.y, run.Text);
-            state.xr -= w;
-        }
+        // The heading of the protection methods list stays at the margin.
+        placeRun(run, canvas, state, clip, run.Text == MethodsOfProtection ? 0 : indent, 1,
+                 [&state](const QString &text) { state.clipLine = JoinClipboardText(state.clipLine, text); });
     }
     if (clip && indent > 0) {
         if (indent == 2 * rowCharW)
