@@ -1,0 +1,124 @@
+#include "results/writer/rows/InstallationRowWriters.h"
+
+#include "common/LangText.h"
+#include "common/results/ResultsData.h"
+#include "results/writer/InspectionWrap.h"
+#include "results/writer/RowBuilder.h"
+
+#include <vector>
+
+namespace {
+
+// How an item text names its style: three leading characters whose second
+// selects the style (schedules and REBT lists, which read '8' differently), or
+// a code before "~" whose part after the first character selects it.
+enum class StyleForm { Schedule, Rebt, Tilde };
+
+struct CheckList
+{
+    const char *code;
+    TInspectionListPage TResultsData::*record;
+    const char *keyPrefix;
+    const char *titleKey;     // language key of the title, or null for a numbered text
+    const char *numberedTitle;
+    StyleForm style;
+    std::vector<int> firstItems;  // first item number of page "1", "2", ...
+};
+
+const std::vector<CheckList> &CheckLists()
+{
+    using D = TResultsData;
+    static const std::vector<CheckList> lists = {
+        {"22", &D::Funct_FULSCHED, "VisualFS_", nullptr, "#K522", StyleForm::Schedule, {1, 9, 14, 30, 59}},
+        {"23", &D::Funct_DOMSCHED, "VisualDS_", nullptr, "#K523", StyleForm::Schedule, {1, 8, 11, 19, 48}},
+        {"24", &D::Funct_FUNCTION, "VisualFI_", nullptr, "#K524", StyleForm::Schedule, {1}},
+        {"30", &D::Funct_REBT_02, "Visual_02_", nullptr, "#K530", StyleForm::Rebt, {1, 8, 15, 18, 20, 31, 36, 41}},
+        {"31", &D::Funct_REBT_73, "Visual_73_", nullptr, "#K531", StyleForm::Rebt, {1, 8, 13, 15, 26, 31, 36}},
+        {"32", &D::Funct_REBT_75, "Visual_75_", nullptr, "#K532", StyleForm::Rebt, {1, 8, 12, 14, 22, 25, 30}},
+        {"36", &D::Funct_VISUAL_DCR, "Visual_DCR_", "Funct_Visual_DCR", nullptr, StyleForm::Tilde, {1, 8, 11, 20, 49}},
+        {"37", &D::Funct_VISUAL_DPR, "Visual_DPR_", "Funct_Visual_DPR", nullptr, StyleForm::Tilde, {1, 35, 64}},
+        {"38", &D::Funct_VISUAL_ICR, "Visual_ICR_", "Funct_Visual_ICR", nullptr, StyleForm::Tilde, {1, 9, 14, 30, 59}},
+        {"39", &D::Funct_VISUAL_IPR, "Visual_IPR_", "Funct_Visual_IPR", nullptr, StyleForm::Tilde, {1, 48, 93}},
+    };
+    return lists;
+}
+
+// The number of the page's first item; 0 for a page text not in the list
+// (compared exactly: " 1" and "01" are no page).
+int FirstItem(const CheckList &list, const QString &page)
+{
+    for (std::size_t i = 0; i < list.firstItems.size(); ++i)
+        if (page == QString::number(i + 1))
+            return list.firstItems[i];
+    return 0;
+}
+
+struct StyledText
+{
+    QString prefix;
+    QString shown;
+};
+
+// The row prefix a style selector gives: headings at level 1 in bold, bold and
+// underlined, or small type; anything else a plain row.
+QString PrefixOf(const QString &selector, StyleForm style)
+{
+    struct Style { const char *selector; const char *prefix; };
+    static const Style scheduleStyles[] = {
+        {"4", "X#PR#FB#L1"}, {"6", "X#PR#FB#FU#L1"}, {"7", "X#PR#H9#FB#L1"}, {"8", "X#PR#H9#L1"}};
+    static const Style rebtStyles[] = {{"4", "X#PR#FB#L1"}, {"7", "X#PR#H9#FB#L1"}, {"8", "X#PR#H9#L2"}};
+    static const Style tildeStyles[] = {{"3", "X#PR#FB#L1"}, {"4", "X#PR#FB#L1"}, {"10", "X#PR#FB#FU#L1"},
+                                        {"7", "X#PR#H9#FB#L1"}, {"8", "X#PR#H9#L1"}};
+    const auto find = [&selector](const auto &styles) {
+        for (const Style &s : styles)
+            if (selector == QLatin1String(s.selector))
+                return QString::fromLatin1(s.prefix);
+        return QStringLiteral("X#PR");
+    };
+    switch (style) {
+    case StyleForm::Schedule: return find(scheduleStyles);
+    case StyleForm::Rebt: return find(rebtStyles);
+    case StyleForm::Tilde: return find(tildeStyles);
+    }
+    return QStringLiteral("X#PR");
+}
+
+// Splits a looked-up item text into its row prefix and the text shown.
+StyledText SplitStyle(const QString &itemText, StyleForm style)
+{
+    if (style == StyleForm::Tilde) {
+        const qsizetype tilde = itemText.indexOf(QLatin1Char('~'));
+        if (tilde < 0)
+            return {QStringLiteral("X#PR"), itemText};
+        return {PrefixOf(itemText.left(tilde).mid(1), style), itemText.mid(tilde + 1)};
+    }
+    const QString selector = itemText.size() >= 2 ? itemText.mid(1, 1) : QString();
+    return {PrefixOf(selector, style), itemText.mid(3)};
+}
+
+void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
+{
+    const TInspectionListPage &r = context.results().*(list.record);
+    RowBuilder b(context);
+    const int first = FirstItem(list, r.Page);
+    if (r.Page == QLatin1String("1")) {
+        const QString title = list.titleKey ? LangText(QString::fromLatin1(list.titleKey))
+                                            : QString::fromLatin1(list.numberedTitle);
+        b.row(QStringLiteral("X#PR#FB#L1") + title + StatusSuffix(r.Status, SuffixSetForCode(b.code())));
+    }
+    for (qsizetype k = 0; k < r.Answers.size(); ++k) {
+        const QString key = QLatin1String(list.keyPrefix) + QString::number(first + k);
+        const StyledText item = SplitStyle(LangText(key), list.style);
+        context.addWrappedRows(item.prefix, InspectionAnswerSymbol(b.code(), r.Answers.at(k)) + item.shown);
+    }
+}
+
+}
+
+RowWriterEntries ScheduleRowWriters()
+{
+    RowWriterEntries entries;
+    for (const CheckList &list : CheckLists())
+        entries.append({QString::fromLatin1(list.code), [&list](RowWriterContext &c) { WriteCheckListPage(c, list); }});
+    return entries;
+}
