@@ -2,6 +2,7 @@
 
 #include "common/LangText.h"
 #include "document/AttachmentFolder.h"
+#include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/FirmwareVariants.h"
 #include "document/ItemTypes.h"
@@ -287,6 +288,8 @@ private:
     void readInstrumentSection();
     void readOperatorSection();
     void readInstrumentSummary();
+    template <std::size_t N>
+    void readNumberedSection(const std::array<QString *, N> &fields, int cycleLength, bool unnumberedEnds);
     void readCommentPages();
     void readItems();
     void readItemBlock(TStructItemData &item);
@@ -329,8 +332,7 @@ void Reader::readInstrumentSection()
     TInstrumentData &id = m_doc.InstrumentData;
     if (!search(QStringLiteral("$InstrumentData%")))
         return;
-    QString *byDigit[] = {nullptr, &id.FamilyCode, &id.InstrName, &id.Model, &id.FwVersion,
-                          &id.HwVersion, &id.Line06, &id.SerialNumber, &id.FirmData, &id.UserData};
+    const auto fields = DocumentSections::instrumentLines(id);
     while (auto line = m_lines.next()) {
         if (*line == SectionEnd) {
             const bool firmwareFamily = VersionIn(id.FamilyCode.toInt(), {20, 24, 25, 26})
@@ -342,67 +344,54 @@ void Reader::readInstrumentSection()
             continue;
         if (line->size() < 2 || line->at(1) != QLatin1Char(':')) {
             const int number = toNumber(line->left(2));
-            if (number == 10)
-                id.DocVersion = line->mid(std::min<qsizetype>(4, line->size())).toString();
-            else if (number == 11)
-                id.CalDate = line->mid(std::min<qsizetype>(4, line->size())).toString();
+            if (number == 10 || number == 11)
+                *fields[number - 1] = line->mid(std::min<qsizetype>(4, line->size())).toString();
             continue;
         }
         const int digit = line->at(0).digitValue();
         if (digit >= 1 && digit <= 9)
-            *byDigit[digit] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+            *fields[digit - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
     m_ended = true;
 }
 
-void Reader::readOperatorSection()
+// A numbered header section: "n: value" lines (old format: values in a cycle
+// over the first `cycleLength` fields). A line without a number is an error in
+// the operator section and ends the summary section.
+template <std::size_t N>
+void Reader::readNumberedSection(const std::array<QString *, N> &fields, int cycleLength, bool unnumberedEnds)
 {
-    TOperatorData &op = m_doc.OperatorData;
-    if (!search(QStringLiteral("$HeaderOperator%"), QStringLiteral("****")))
-        return;
-    QString *cycle[] = {&op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2, &op.Footer};
-    QString *numbered[] = {nullptr, &op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2,
-                           &op.Footer, &op.Operator3, &op.TestSite3};
-    int position = 0;
-    while (auto line = m_lines.next()) {
-        if (*line == SectionEnd)
-            return;
-        if (m_version < 2) {
-            *cycle[position] = line->toString();
-            position = (position + 1) % 5;
-            continue;
-        }
-        if (line->isEmpty())
-            continue;
-        const int number = toNumber(line->left(1));
-        if (number >= 1 && number <= 7)
-            *numbered[number] = line->mid(std::min<qsizetype>(3, line->size())).toString();
-    }
-    m_ended = true;
-}
-
-void Reader::readInstrumentSummary()
-{
-    TInstrumentData &id = m_doc.InstrumentData;
-    if (!search(QStringLiteral("$HeaderInstrData%")))
-        return;
-    QString *fields[] = {&id.InstrName, &id.Model, &id.SerialNumber, &id.FirmData};
     int position = 0;
     while (auto line = m_lines.next()) {
         if (*line == SectionEnd)
             return;
         if (m_version < 2) {
             *fields[position] = line->toString();
-            position = (position + 1) % 4;
+            position = (position + 1) % cycleLength;
             continue;
         }
-        if (line->isEmpty() || !line->at(0).isDigit())
-            return;
-        const int number = line->at(0).digitValue();
-        if (number >= 1 && number <= 4)
+        if (line->isEmpty() || (unnumberedEnds && !line->at(0).isDigit())) {
+            if (unnumberedEnds)
+                return;
+            continue;
+        }
+        const int number = toNumber(line->left(1));
+        if (number >= 1 && number <= int(N))
             *fields[number - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
     m_ended = true;
+}
+
+void Reader::readOperatorSection()
+{
+    if (search(QStringLiteral("$HeaderOperator%"), QStringLiteral("****")))
+        readNumberedSection(DocumentSections::operatorLines(m_doc.OperatorData), 5, false);
+}
+
+void Reader::readInstrumentSummary()
+{
+    if (search(QStringLiteral("$HeaderInstrData%")))
+        readNumberedSection(DocumentSections::summaryLines(m_doc.InstrumentData), 4, true);
 }
 
 void Reader::readCommentPages()

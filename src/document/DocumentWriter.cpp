@@ -1,5 +1,6 @@
 #include "document/DocumentWriter.h"
 
+#include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/ReportValueList.h"
 #include "document/StructureDocument.h"
@@ -23,11 +24,6 @@ public:
         m_text += QLatin1String("\r\n");
     }
     void keyLine(const char *key, const QString &value) { line(QLatin1String(key) + value); }
-    void keyLineIfSet(const char *key, const QString &value)
-    {
-        if (!value.isEmpty())
-            keyLine(key, value);
-    }
     // A section: header, its lines, the end line and one empty line.
     template <typename Body>
     void section(const char *header, Body body)
@@ -185,36 +181,15 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
     for (int i = 0; i < 4; ++i)
         out.line();
 
-    const TInstrumentData &id = document.InstrumentData;
-    out.section("$InstrumentData%", [&] {
-        out.keyLineIfSet("1: ", id.FamilyCode);
-        out.keyLineIfSet("2: ", id.InstrName);
-        out.keyLineIfSet("3: ", id.Model);
-        out.keyLineIfSet("4: ", id.FwVersion);
-        out.keyLineIfSet("5: ", id.HwVersion);
-        out.keyLineIfSet("6: ", id.Line06);
-        out.keyLineIfSet("7: ", id.SerialNumber);
-        out.keyLineIfSet("8: ", id.FirmData);
-        out.keyLineIfSet("9: ", id.UserData);
-        out.keyLineIfSet("10: ", id.DocVersion);
-        out.keyLineIfSet("11: ", id.CalDate);
-    });
-    const TOperatorData &op = document.OperatorData;
-    out.section("$HeaderOperator%", [&] {
-        out.keyLineIfSet("1: ", op.Operator1);
-        out.keyLineIfSet("2: ", op.Operator2);
-        out.keyLineIfSet("3: ", op.TestSite1);
-        out.keyLineIfSet("4: ", op.TestSite2);
-        out.keyLineIfSet("5: ", op.Footer);
-        out.keyLineIfSet("6: ", op.Operator3);
-        out.keyLineIfSet("7: ", op.TestSite3);
-    });
-    out.section("$HeaderInstrData%", [&] {
-        out.keyLineIfSet("1: ", id.InstrName);
-        out.keyLineIfSet("2: ", id.Model);
-        out.keyLineIfSet("3: ", id.SerialNumber);
-        out.keyLineIfSet("4: ", id.FirmData);
-    });
+    auto numberedLines = [&out](const auto &fields) {
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            if (!fields[k]->isEmpty())
+                out.line(QStringLiteral("%1: ").arg(k + 1) + *fields[k]);
+        }
+    };
+    out.section("$InstrumentData%", [&] { numberedLines(DocumentSections::instrumentLines(document.InstrumentData)); });
+    out.section("$HeaderOperator%", [&] { numberedLines(DocumentSections::operatorLines(document.OperatorData)); });
+    out.section("$HeaderInstrData%", [&] { numberedLines(DocumentSections::summaryLines(document.InstrumentData)); });
     out.section("$EndTableData%", [] {});
     out.section("$ReportComments%", [&] {
         for (const QString &line : std::as_const(document.ProtData.CommentPages[0]))

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/InstrumentData.h"
+#include "common/OperatorData.h"
+
+#include <array>
+
+// The numbered lines of the document's header sections: element k is the
+// field of line "k+1: ". Old-format files list the same fields in this order
+// without numbers.
+namespace DocumentSections {
+
+// "$InstrumentData%": lines 1 to 11.
+inline std::array<QString *, 11> instrumentLines(TInstrumentData &id)
+{
+    return {&id.FamilyCode, &id.InstrName, &id.Model, &id.FwVersion, &id.HwVersion, &id.Line06,
+            &id.SerialNumber, &id.FirmData, &id.UserData, &id.DocVersion, &id.CalDate};
+}
+
+// "$HeaderOperator%": lines 1 to 7 (old format: the first five, in a cycle).
+inline std::array<QString *, 7> operatorLines(TOperatorData &op)
+{
+    return {&op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2, &op.Footer, &op.Operator3, &op.TestSite3};
+}
+
+// "$HeaderInstrData%": lines 1 to 4 (old format: the same four in a cycle).
+inline std::array<QString *, 4> summaryLines(TInstrumentData &id)
+{
+    return {&id.InstrName, &id.Model, &id.SerialNumber, &id.FirmData};
+}
+
+}
