@@ -102,9 +102,8 @@ TfrmMainForm::TfrmMainForm(const QString &programFolder, QWidget *parent)
     UpdateActionStates();
 
     // 13. No item is selected: every add-item command is disabled.
-    for (QAction *a : std::as_const(m_ui.actions))
-        if (a->property(ItemTypeOfAction).isValid())
-            a->setEnabled(false);
+    for (QAction *a : addItemActions())
+        a->setEnabled(false);
 
     // 14. Recent files, then the model (which sets the protocol generation).
     SettingsGroups::LoadSetting(SettingsGroups::LastOpFiles, Model, RecentFileList);
@@ -181,6 +180,15 @@ void TfrmMainForm::fillNumberedTexts()
 QString TfrmMainForm::NumberedText(int n) const
 {
     return (n >= 0 && n < m_numberedTexts.size()) ? m_numberedTexts.at(n) : QString();
+}
+
+QList<QAction *> TfrmMainForm::addItemActions() const
+{
+    QList<QAction *> list;
+    for (QAction *a : m_ui.actions)
+        if (a->property(ItemTypeOfAction).isValid())
+            list.append(a);
+    return list;
 }
 
 QToolBar *TfrmMainForm::toolBar(const QString &name) const
@@ -260,6 +268,7 @@ void TfrmMainForm::wireCommands()
     }
     for (const char *deleteButton : {"tbnDeleteInst", "tbnDeleteGen", "tbnDelete_AN"})
         action(QString::fromLatin1(deleteButton))->setProperty(ItemTypeOfAction, 0);
+    action(QStringLiteral("mmStructAddAllMainPrCond"))->setProperty(ItemTypeOfAction, -1);
 
     // File.
     wire("mmFileOpen", [=] { document().open(); });

@@ -83,6 +83,9 @@ public:
     QAction *action(const QString &name) const { return m_ui.actions.value(name); }
     QMenu *menu(const QString &name) const { return m_ui.menus.value(name); }
     QToolBar *toolBar(const QString &name) const;
+    // Add-item buttons and entries (Tag = item type), the Delete buttons (Tag 0) and the
+    // entry that adds all main bonding conductors: what EnableChildItemActions sets.
+    QList<QAction *> addItemActions() const;
     void UpdateActionStates();
     ActionStateInputs actionStateInputs() const;
     void chooseModel(int modelIndex);   // a click on a Model-menu entry

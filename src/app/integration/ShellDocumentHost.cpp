@@ -1,0 +1,68 @@
+#include "app/integration/ShellDocumentHost.h"
+
+#include "app/ChildItemActionRules.h"
+#include "app/EditionConstants.h"
+#include "app/MainForm.h"
+#include "common/LangText.h"
+#include "document/StructTreeItem.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+TfrmChildForm *ShellDocumentHost::createDocumentWindow(const QString &path, const QString &title)
+{
+    return m_main.CreateDocumentWindow(path, title);
+}
+
+TfrmChildForm *ShellDocumentHost::activeDocumentWindow()
+{
+    return m_main.ActiveDocument();
+}
+
+int ShellDocumentHost::nextNewStructureNumber()
+{
+    return ++m_main.NewStructureCounter;
+}
+
+QStringList ShellDocumentHost::recentFiles() const
+{
+    return m_main.RecentFileList.paths();
+}
+
+void ShellDocumentHost::addRecentFile(const QString &path)
+{
+    if (m_main.RecentFileList.newest(1) != path)
+        m_main.RecentFileList.append(path);
+}
+
+std::optional<QString> ShellDocumentHost::askSaveFileName(const QString &proposedPath)
+{
+    const QString path = QFileDialog::getSaveFileName(&m_main, LangText(QStringLiteral("SaveTitle_15")),
+                                                      proposedPath, Edition::DocumentFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void ShellDocumentHost::updateActionStates()
+{
+    m_main.UpdateActionStates();
+}
+
+void ShellDocumentHost::enableChildItemActions(StructTreeItem *item)
+{
+    const bool applies = item && m_main.DocumentCount != 0 && m_main.ActiveDocument();
+    const ChildItemActionRules::Allowed allowed =
+        applies ? ChildItemActionRules::forItemType(item->itemData().Type) : ChildItemActionRules::Allowed{};
+    for (QAction *action : m_main.addItemActions()) {
+        const QString name = action->objectName();
+        const bool firstVocabularyButton = name.startsWith(QLatin1String("tbn")) && !name.endsWith(QLatin1String("_AN"));
+        action->setEnabled(firstVocabularyButton ? allowed.buttonTags.contains(action->data().toInt())
+                                                 : allowed.menuEntries.contains(name));
+    }
+}
+
+QString ShellDocumentHost::languageName() const
+{
+    return m_main.Language.LanguageName;
+}

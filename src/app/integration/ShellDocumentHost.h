@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/DocumentHost.h"
+
+class TfrmMainForm;
+
+// The main window's side of the structure document: the window factory, the counters,
+// the recent files, the Save As dialog and the enabled states.
+class ShellDocumentHost : public DocumentHost
+{
+public:
+    explicit ShellDocumentHost(TfrmMainForm &mainForm) : m_main(mainForm) {}
+
+    TfrmChildForm *createDocumentWindow(const QString &path, const QString &title) override;
+    TfrmChildForm *activeDocumentWindow() override;
+    int nextNewStructureNumber() override;
+    QStringList recentFiles() const override;
+    void addRecentFile(const QString &path) override;
+    std::optional<QString> askSaveFileName(const QString &proposedPath) override;
+    void updateActionStates() override;
+    void enableChildItemActions(StructTreeItem *item) override;
+    QString languageName() const override;
+
+private:
+    TfrmMainForm &m_main;
+};
