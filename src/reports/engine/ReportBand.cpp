@@ -24,11 +24,12 @@ ReportBand *ReportBand::addChild(const QString &name, double height)
 
 double ReportBand::printHeight() const
 {
-    double height = Height;
+    // The band grows by as much as its most stretched element outgrows its design height.
+    double growth = 0;
     for (const auto &element : m_elements)
         if (element->Enabled)
-            height = std::max(height, element->Top + element->contentHeight());
-    return height;
+            growth = std::max(growth, element->contentHeight() - element->Height);
+    return Height + growth;
 }
 
 double ReportBand::chainHeight() const

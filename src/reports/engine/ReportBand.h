@@ -60,7 +60,7 @@ public:
     ReportBand *addChild(const QString &name, double height);
     ReportBand *child() const { return m_child.get(); }
 
-    // Height as printed: the design height, or more when memos stretch.
+    // Height as printed: the design height, grown by the most a stretching memo outgrows its own.
     double printHeight() const;
     // Height of this band and its enabled children.
     double chainHeight() const;

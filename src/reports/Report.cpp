@@ -1,0 +1,240 @@
+#include "reports/Report.h"
+
+#include "common/LangText.h"
+#include "common/Rounding.h"
+#include "document/StructureDocument.h"
+#include "reports/Header.h"
+#include "reports/engine/ReportComposite.h"
+#include "reports/engine/ReportLabel.h"
+#include "reports/engine/ReportMemo.h"
+#include "reports/engine/ReportOutput.h"
+#include "reports/engine/ReportPageNumber.h"
+#include "reports/engine/ReportPreviewDialog.h"
+#include "reports/engine/ReportRun.h"
+#include "reports/engine/ReportShape.h"
+#include "reports/engine/ReportUnits.h"
+#include "results/render/CellCanvas.h"
+#include "results/render/ResultCellRenderer.h"
+#include "results/table/GridLayout.h"
+#include "results/table/ResultsTable.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+double rounded(double value)
+{
+    return double(RoundHalfEven(value));
+}
+
+// The results grid's font after its attributes are reset: the face and size
+// of a run with no attributes (Courier New 10).
+QFont gridFont()
+{
+    return CellCanvas::fontOf(TResultText());
+}
+
+}
+
+TfrmReport::TfrmReport(QObject *parent) : QObject(parent)
+{
+    ReportUnits::installFontSubstitutes();
+    createLayout();
+    qrReport.BeforePrint = [this](ReportRun &run) { qrReportBeforePrint(run); };
+    qrReport.NeedData = [this](ReportRun &run) { return qrReportNeedData(run); };
+    qrReport.AfterPrint = [this](ReportRun &) { m_run = nullptr; };
+}
+
+TfrmReport::~TfrmReport() = default;
+
+bool TfrmReport::hasDocument() const
+{
+    return m_document && m_results.table;
+}
+
+bool TfrmReport::bindDocument(StructureDocument &document)
+{
+    const DocumentResults results = ReportHostInstance().resultsOf(document);
+    if (!results.table)
+        return false;
+    results.table->CountTableRows(results.level);
+    m_document = &document;
+    m_results = results;
+    return true;
+}
+
+void TfrmReport::mmFilePreviewClick()
+{
+    StructureDocument *document = ReportHostInstance().activeDocument();
+    if (!document || !bindDocument(*document))
+        return;
+    const ReportComposite report(qrReport);
+    ReportPreviewDialog preview(report, LangText("RepPrintPrevHint_30"));
+    preview.run();
+}
+
+void TfrmReport::tbnPrintClick()
+{
+    if (!hasDocument())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    ReportOutput::showMessages(printOn(printer));
+}
+
+ReportTrace TfrmReport::printToPdf(const QString &path, int dpi)
+{
+    if (!hasDocument())
+        return ReportTrace();
+    return ReportOutput::toPdf(ReportComposite(qrReport), path, dpi);
+}
+
+ReportTrace TfrmReport::printOn(QPrinter &printer)
+{
+    if (!hasDocument())
+        return ReportTrace();
+    printer.setDocName(LangText("qrlPageHeader_50"));
+    return ReportOutput::toPrinter(ReportComposite(qrReport), printer);
+}
+
+QList<QImage> TfrmReport::pageImages(int dpi, ReportTrace *trace)
+{
+    if (!hasDocument())
+        return {};
+    return ReportOutput::toImages(ReportComposite(qrReport), dpi, trace);
+}
+
+void TfrmReport::qrReportBeforePrint(ReportRun &run)
+{
+    RowNo = 0;
+    m_run = &run;
+    if (m_header) {
+        qrlOperator1->setFont(m_header->edtOperator1->font());
+        qrlOperator2->setFont(m_header->edtOperator2->font());
+        qrlTestSite1->setFont(m_header->edtTestSite1->font());
+        qrlTestSite2->setFont(m_header->edtTestSite2->font());
+    }
+    layoutColumnHeader();
+    placeTitleBlock();
+    m_rowHeights = gridRowHeights();
+    if (m_header)
+        m_header->FillReportHeader(QStringLiteral("Light"), m_document, nullptr, &run);
+    else
+        dbSummaryBand->Enabled = true;
+}
+
+void TfrmReport::layoutColumnHeader()
+{
+    const QFont grid = gridFont();
+    const double w = ReportUnits::textWidth(grid, QStringLiteral("H"));
+    const double h = ReportUnits::lineHeight(grid);
+    const int numbered = m_results.table ? m_results.table->NumberedItems : 0;
+    NoColWidth = int(std::max(ReportUnits::textWidth(grid, LangText("No_3")) + 2 * w,
+                              2 * w + ReportUnits::textWidth(grid, QString::number(numbered))));
+    dbColumnHeaderBand->Height = rounded(1.33 * h);
+    for (ReportLabel *label : {qrlNo, qrlResult}) {
+        label->Enabled = true;
+        QFont font = label->Font;
+        font.setPointSize(grid.pointSize());
+        label->setFont(font);
+        label->Top = rounded(h / 6);
+    }
+    qrlNo->setCaption(LangText("No_3"));
+    qrlNo->Left = 0;
+    qrlNo->Width = NoColWidth;
+    qrlResult->setCaption(LangText("Results_10"));
+    qrlResult->Left = rounded(NoColWidth + 4 * w);
+}
+
+void TfrmReport::placeTitleBlock()
+{
+    const double bw = qrReport.bandWidth();
+    qrlPageHeader->Left = rounded((bw - ReportUnits::textWidth(qrlPageHeader->Font, qrlPageHeader->Caption())) / 2);
+    qrShape1->Width = rounded(bw - 2 * qrShape1->Left);
+    qrlTestSite->Left = rounded(bw / 2 + qrlInstrumentsData->Left / 2);
+    qrlTestSite1->Left = qrlTestSite->Left - 15;
+    qrlTestSite2->Left = qrlTestSite->Left - 15;
+    qrlTestDate->Left = rounded(0.75 * bw);
+    qrlTestDate1->Left = qrlTestDate->Left;
+    qrlSerNo->Left = rounded(0.45 * bw);
+    qrlProducer->Left = qrlSerNo->Left;
+    qrlSerNo1->Left = rounded(2.5 * qrlType->Width + qrlSerNo->Left);
+    qrlProducer1->Left = qrlSerNo1->Left;
+    qrlType1->Left = rounded(1.8 * qrlType->Width + qrlType->Left);
+    qrlCode1->Left = qrlType1->Left;
+    qrlPage->Left = rounded(bw / 2 - qrlPage->Width);
+    QRSysData1->Left = rounded(1.5 * qrlPage->Width + qrlPage->Left);
+}
+
+QList<int> TfrmReport::gridRowHeights() const
+{
+    if (!m_results.table)
+        return {};
+    return ComputeGridLayout(*m_results.table, m_results.level, qrReport.bandWidth(), ReportUnits::measureDevice())
+        .rowHeights;
+}
+
+bool TfrmReport::qrReportNeedData(ReportRun &)
+{
+    const int rowCount = m_results.table ? m_results.table->TableRowCount : 0;
+    if (RowNo > 0 && RowNo >= rowCount)
+        return false;
+    ++RowNo;
+    QStringList rows;
+    if (m_results.table)
+        rows = m_results.table->CollectTableRow(RowNo, m_results.level);
+    if (m_document)
+        m_document->RowLines = rows;
+    const bool prints = !rows.isEmpty() && ResultsTable::CountRowLines(rows, m_results.level) > 0;
+    dbDetailBand->Height = prints && RowNo <= m_rowHeights.size() ? m_rowHeights.at(RowNo - 1) : 0;
+    return true;
+}
+
+QRect TfrmReport::DetailBandRect() const
+{
+    if (!m_run)
+        return QRect();
+    const int left = m_run->toDeviceX(m_run->currentX());
+    const int top = m_run->toDeviceY(m_run->currentY());
+    const int right = left + m_run->toDeviceX(qrReport.bandWidth()) - 1;
+    const int bottom = top + m_run->toDeviceY(dbDetailBand->Height) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void TfrmReport::qrlLabelPrint(ReportRun &run)
+{
+    if (!m_document || !m_results.table || dbDetailBand->Height <= 0)
+        return;
+    QPainter *painter = run.painter();
+    CellCanvas canvas(painter, painter->device());
+    canvas.setFont(TResultText());
+    const int w = canvas.charWidth();
+    NoColWidth = std::max(canvas.textWidth(LangText("No_3")) + 2 * w,
+                          2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
+    const QRect band = DetailBandRect();
+    const int height = band.bottom() - band.top();
+
+    CellRenderRequest request;
+    request.target = CellTarget::Printer;
+    request.row = RowNo;
+    request.level = m_results.level;
+    request.cellHeight = height;
+    request.tableRowCount = m_results.table->TableRowCount;
+    request.rowLines = m_document->RowLines;
+
+    request.column = 0;
+    request.rect = QRect(band.left(), band.top(), NoColWidth - 1, height);
+    DrawResultCell(request, canvas);
+
+    request.column = 1;
+    const int resultLeft = band.left() + NoColWidth - 1;
+    request.rect = QRect(resultLeft, band.top(), band.right() - resultLeft, height);
+    DrawResultCell(request, canvas);
+}
+
+void TfrmReport::dbSummaryBandBeforePrint()
+{
+    if (m_header)
+        qrmComment->Lines = m_header->commentLines();
+}

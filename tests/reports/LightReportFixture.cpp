@@ -1,0 +1,75 @@
+#include "reports/LightReportFixture.h"
+
+#include "common/LangText.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+namespace {
+
+// Stored result lines of a few installation tests.
+const QStringList StoredLines = {
+    QStringLiteral("F;3;1;2;0.12;0.11;0.13;2.0;"),
+    QStringLiteral("F;2;1;1;500;>999;"),
+    QStringLiteral("F;3;0;1;0.45;0.5;0.4;2.0;"),
+};
+
+}
+
+void UseEnglishTexts()
+{
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).filePath(QStringLiteral("../../resources/English.ini")));
+}
+
+LightReportFixture::LightReportFixture(int measurements, int level)
+    : table(std::make_unique<ResultsTable>(document)), level(level)
+{
+    UseEnglishTexts();
+    SetReportHost(this);
+    TStructItemData rootData;
+    rootData.Type = itRoot;
+    rootData.Name = QStringLiteral("All items");
+    StructTreeItem *root = document.tlTreeList.addTopLevel(rootData, 0);
+    TStructItemData objectData;
+    objectData.Type = itObject;
+    objectData.Name = QStringLiteral("Object1");
+    StructTreeItem *object = document.tlTreeList.addChild(root, objectData, 9);
+    TStructItemData blockData;
+    blockData.Type = itBlock;
+    blockData.Name = QStringLiteral("Block1");
+    StructTreeItem *block = document.tlTreeList.addChild(object, blockData, 10);
+    for (int i = 1; i <= measurements; ++i) {
+        TStructItemData data;
+        data.Type = itResult;
+        data.Name = QStringLiteral("Measurement %1").arg(i);
+        data.ResText << QStringLiteral("X#PD01.02.2024  10:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+        data.FP_String << StoredLines.at(i % StoredLines.size());
+        for (const QString &line : std::as_const(data.FP_String)) {
+            services.decodeResultRecord(document, line, data.ProtVer, data);
+            services.writeResultMarkup(document, data);
+        }
+        document.tlTreeList.addChild(block, data, 23);
+    }
+    document.InstrumentData.InstrName = QStringLiteral("Tessa XA");
+    document.InstrumentData.Model = QStringLiteral("VQ 2731");
+    document.InstrumentData.SerialNumber = QStringLiteral("12345678");
+    document.InstrumentData.FirmData = QStringLiteral("Firma B.V.");
+    document.OperatorData.Operator1 = QStringLiteral("Jan Jansen");
+    document.OperatorData.Operator2 = QStringLiteral("Installatiebedrijf Noord");
+    document.OperatorData.Operator3 = QStringLiteral("Third operator line");
+    document.OperatorData.TestSite1 = QStringLiteral("School De Linde");
+    document.OperatorData.TestSite2 = QStringLiteral("Lindelaan 4, Assen");
+    document.OperatorData.TestSite3 = QStringLiteral("Third site line");
+    document.OperatorData.Footer = QStringLiteral("Checked by J. Jansen");
+    renumber();
+}
+
+LightReportFixture::~LightReportFixture()
+{
+    SetReportHost(nullptr);
+}
+
+void LightReportFixture::renumber()
+{
+    table->Renumber(document.tlTreeList.root(), level);
+}

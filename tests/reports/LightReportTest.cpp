@@ -1,0 +1,264 @@
+#include "common/LangText.h"
+#include "common/UserMessages.h"
+#include "reports/Header.h"
+#include "reports/LightReportFixture.h"
+#include "reports/PdfTools.h"
+#include "reports/Report.h"
+#include "reports/engine/ReportLabel.h"
+#include "reports/engine/ReportMemo.h"
+#include "reports/engine/ReportPreviewDialog.h"
+#include "reports/engine/ReportUnits.h"
+#include "results/render/CellCanvas.h"
+#include "results/render/ClipboardGrid.h"
+#include "results/render/ResultCellRenderer.h"
+#include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString outputFile(const QString &name)
+{
+    return QDir(TestEnvironment::outputFolder()).filePath(name);
+}
+
+// Without blanks, and with the ohm sign as printed (the clipboard spells it out).
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s"))).replace(QStringLiteral("Ohm"), QStringLiteral("\u03A9"));
+}
+
+// The texts the screen shows for one table row: its cells through the
+// renderer's clipboard target, one text per printed line.
+QStringList screenTexts(LightReportFixture &fixture, int row)
+{
+    ClipboardGrid grid;
+    CellRenderRequest request;
+    request.target = CellTarget::ClipBrd;
+    request.row = row;
+    request.level = fixture.level;
+    request.tableRowCount = fixture.table->TableRowCount;
+    request.rowLines = fixture.table->CollectTableRow(row, fixture.level);
+    request.clip = &grid;
+    QStringList texts;
+    for (int column = 0; column < 2; ++column) {
+        grid.ClipRow = 0;
+        request.column = column;
+        CellCanvas canvas(nullptr, nullptr);
+        DrawResultCell(request, canvas);
+    }
+    for (int r = 0; r < grid.ClipRowCount; ++r)
+        for (int column = 0; column < 2; ++column)
+            if (!grid.cell(column, r).trimmed().isEmpty())
+                texts << grid.cell(column, r).trimmed();
+    return texts;
+}
+
+struct LightReportSetup
+{
+    explicit LightReportSetup(int measurements, int level = 0) : fixture(measurements, level), header(&report)
+    {
+        header.memComments->setPlainText(QStringLiteral("All sockets tested.\nNext inspection in 2029."));
+        EXPECT_TRUE(report.bindDocument(fixture.document));
+    }
+
+    LightReportFixture fixture;
+    TfrmReport report;
+    TfrmHeader header;
+};
+
+TEST(LightReport, PdfHoldsHeaderEveryRowCommentsAndFooter)
+{
+    LightReportSetup setup(3);
+    const QString pdf = outputFile(QStringLiteral("light-report.pdf"));
+    const ReportTrace trace = setup.report.printToPdf(pdf);
+    EXPECT_TRUE(trace.messages.isEmpty()) << trace.messages.join('|').toStdString();
+    ASSERT_EQ(PdfTools::pageCount(pdf), 1);
+    const QString text = PdfTools::text(pdf);
+    for (const char *expected : {"Test report", "Operator", "Jan Jansen", "Installatiebedrijf Noord", "Test site",
+                                 "School De Linde", "Lindelaan 4, Assen", "Instrument", "Tessa XA", "VQ 2731",
+                                 "12345678", "Firma B.V.", "Test date", "No.", "Results", "Comment",
+                                 "All sockets tested.", "Next inspection in 2029.", "Checked by J. Jansen"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    EXPECT_TRUE(text.contains(setup.header.testDateText()));
+    EXPECT_FALSE(text.contains("Third operator line"));
+    EXPECT_FALSE(text.contains("Third site line"));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page\\s+1\\b"))));
+
+    const QString flat = squeezed(text);
+    ASSERT_EQ(setup.fixture.table->TableRowCount, 6);
+    for (int row = 1; row <= 6; ++row)
+        for (const QString &cell : screenTexts(setup.fixture, row))
+            EXPECT_TRUE(flat.contains(squeezed(cell))) << "row " << row << ": " << cell.toStdString();
+
+    const QStringList bands = [&] {
+        QStringList names;
+        for (const auto &band : trace.bandsOn(1))
+            names << band.name;
+        return names;
+    }();
+    EXPECT_EQ(bands.count("dbDetailBand"), 6);
+    EXPECT_EQ(bands.first(), "dbPageHeaderBand");
+    EXPECT_EQ(bands.mid(bands.size() - 3),
+              QStringList({"dbSummaryBand", "dbPageFooterBand", "qrlFooterChild"}));
+
+    // The first page as a person sees it.
+    const QString png = PdfTools::renderPng(pdf, 1, 96, outputFile(QStringLiteral("light-report-page1")));
+    EXPECT_FALSE(png.isEmpty());
+}
+
+TEST(LightReport, LongTableFlowsOverPagesWithRepeatedHeaders)
+{
+    LightReportSetup setup(45);
+    const QString pdf = outputFile(QStringLiteral("light-report-long.pdf"));
+    setup.report.printToPdf(pdf);
+    const int pages = PdfTools::pageCount(pdf);
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfTools::pageText(pdf, page);
+        EXPECT_TRUE(text.contains("Test report")) << page;
+        EXPECT_TRUE(text.contains("No.")) << page;
+        EXPECT_TRUE(text.contains("Results")) << page;
+        EXPECT_TRUE(text.contains("Checked by J. Jansen")) << page;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page\\s+%1\\b").arg(page)))) << page;
+        EXPECT_EQ(text.contains("Jan Jansen"), page == 1) << page;
+    }
+    const QString all = squeezed(PdfTools::text(pdf));
+    for (int row = 1; row <= setup.fixture.table->TableRowCount; ++row)
+        for (const QString &cell : screenTexts(setup.fixture, row))
+            EXPECT_TRUE(all.contains(squeezed(cell))) << "row " << row;
+    EXPECT_TRUE(PdfTools::pageText(pdf, pages).contains("Next inspection in 2029."));
+}
+
+TEST(LightReport, EmptyTableGivesOnePageWithZeroHeightDetail)
+{
+    LightReportSetup setup(0);
+    ReportTrace trace;
+    const QList<QImage> pages = setup.report.pageImages(96, &trace);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList names;
+    for (const auto &band : trace.bandsOn(1)) {
+        names << band.name;
+        if (band.name == "dbDetailBand") {
+            EXPECT_EQ(band.rect.height(), 0);
+        }
+    }
+    EXPECT_EQ(names, QStringList({"dbPageHeaderBand", "dbTitleBand", "dbColumnHeaderBand", "dbDetailBand",
+                                  "dbSummaryBand", "dbPageFooterBand", "qrlFooterChild"}));
+    EXPECT_TRUE(trace.textsOn(1).contains("1"));
+
+    setup.header.memComments->clear();
+    setup.report.pageImages(96, &trace);
+    for (const auto &band : trace.bandsOn(1))
+        EXPECT_NE(band.name, "dbSummaryBand");
+}
+
+// Rows without printable lines at the level take no height; the others take their grid height.
+TEST(LightReport, ReportFollowsTheDetailLevel)
+{
+    double totalHeight[3] = {};
+    for (int level : {0, 1, 2}) {
+        LightReportSetup setup(4, level);
+        ReportTrace trace;
+        setup.report.pageImages(96, &trace);
+        int printing = 0;
+        for (int row = 1; row <= setup.fixture.table->TableRowCount; ++row)
+            printing += ResultsTable::CountRowLines(setup.fixture.table->CollectTableRow(row, level), level) > 0;
+        int detailRows = 0;
+        int shownRows = 0;
+        for (const auto &band : trace.bands) {
+            if (band.name != "dbDetailBand")
+                continue;
+            ++detailRows;
+            shownRows += band.rect.height() > 0;
+            totalHeight[level] += band.rect.height();
+        }
+        EXPECT_EQ(detailRows, setup.fixture.table->TableRowCount) << level;
+        EXPECT_EQ(shownRows, printing) << level;
+    }
+    EXPECT_LT(totalHeight[2], totalHeight[0]);
+}
+
+TEST(LightReport, NumberColumnFitsFourDigitRowNumbers)
+{
+    LightReportSetup setup(0);
+    setup.fixture.table->NumberedItems = 1000;
+    setup.report.pageImages();
+    const QFont grid = CellCanvas::fontOf(TResultText());
+    const int w = ReportUnits::textWidth(grid, "H");
+    EXPECT_GE(setup.report.NoColWidth, 2 * w + ReportUnits::textWidth(grid, "1000"));
+    EXPECT_EQ(setup.report.qrlNo->Width, setup.report.NoColWidth);
+}
+
+TEST(LightReport, HeaderMessagesComeAfterGenerationAndAgainOnPrint)
+{
+    LightReportSetup setup(2);
+    setup.fixture.document.OperatorData.Footer = QString(200, QLatin1Char('W'));
+    UserMessages::Recorder recorder(UserMessages::Answer::Ok);
+    const QString printed = outputFile(QStringLiteral("light-report-from-preview.pdf"));
+    QFile::remove(printed);
+    int pagesSeen = 0;
+    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        pagesSeen = preview.pageCount();
+        // The preview's pages are made; their message was shown once, afterwards.
+        EXPECT_EQ(recorder.texts(), QStringList{LangText("msgFooterLong_35")});
+        preview.lastPage();
+        EXPECT_EQ(preview.currentPage(), pagesSeen);
+        preview.print();
+    });
+    setup.report.mmFilePreviewClick();
+    ReportPreviewDialog::setRunnerForTests(nullptr);
+    ReportPreviewDialog::setPrinterChooserForTests(nullptr);
+
+    EXPECT_EQ(pagesSeen, 1);
+    EXPECT_EQ(recorder.texts(), QStringList({LangText("msgFooterLong_35"), LangText("msgFooterLong_35")}));
+    EXPECT_TRUE(setup.report.qrlFooter->Caption().isEmpty());
+    ASSERT_EQ(PdfTools::pageCount(printed), 1);
+    EXPECT_FALSE(PdfTools::text(printed).contains("WWWW"));
+}
+
+TEST(LightReport, CommentTitleNeverTakesATooWideLine)
+{
+    LightReportSetup setup(1);
+    const QString wide(120, QLatin1Char('W'));
+    setup.header.memComments->setPlainText(wide);
+    ReportTrace trace;
+    setup.report.pageImages(96, &trace);
+    EXPECT_EQ(trace.messages, QStringList{LangText("msgComentLong_35")});
+    EXPECT_EQ(setup.report.qrlComment->Caption(), LangText("qrlComment_30"));
+    EXPECT_FALSE(trace.textsOn(1).contains(wide));
+}
+
+TEST(LightReport, PrintNeedsABoundDocument)
+{
+    UseEnglishTexts();
+    UserMessages::Recorder recorder(UserMessages::Answer::Ok);
+    TfrmReport report;
+    report.tbnPrintClick();                       // nothing bound: nothing happens
+    EXPECT_FALSE(report.hasDocument());
+    EXPECT_TRUE(report.printToPdf(outputFile("never.pdf")).pageCount == 0);
+
+    {
+        LightReportFixture fixture(1);
+        ASSERT_TRUE(report.bindDocument(fixture.document));
+        EXPECT_TRUE(report.hasDocument());
+    }
+    EXPECT_FALSE(report.hasDocument());           // the document went away
+    report.tbnPrintClick();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+}
+
+}
