@@ -42,8 +42,10 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
     }
     m_resultsArea = results;
     m_splitter->addWidget(results);
+    // The structure side takes half of the window, the results side the rest.
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({1000, 1000});
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);

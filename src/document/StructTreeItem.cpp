@@ -1,5 +1,33 @@
 #include "document/StructTreeItem.h"
 
+#include "document/ItemTypes.h"
+#include "platform/AppPaths.h"
+
+#include <QHash>
+#include <QIcon>
+
+namespace {
+
+// The item pictures beside the program ("icons/item_<type>.svg"), by image index.
+QIcon ImageOfIndex(int imageIndex)
+{
+    static QHash<int, QIcon> icons;
+    const auto known = icons.constFind(imageIndex);
+    if (known != icons.constEnd())
+        return *known;
+    QIcon icon;
+    for (int type = 0; type <= itEarthElectr_AN; ++type) {
+        if (ItemTypeImageIndex(type) == imageIndex) {
+            icon = QIcon(AppPaths::programFile(QStringLiteral("icons/item_%1.svg").arg(type)));
+            break;
+        }
+    }
+    icons.insert(imageIndex, icon);
+    return icon;
+}
+
+}
+
 StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
     : QTreeWidgetItem(ItemType)
     , m_record(std::make_unique<TItemsData>(TItemsData{data}))
@@ -32,6 +60,13 @@ int StructTreeItem::level() const
     for (const QTreeWidgetItem *up = parent(); up; up = up->parent())
         ++level;
     return level;
+}
+
+QVariant StructTreeItem::data(int column, int role) const
+{
+    if (column == 0 && role == Qt::DecorationRole && m_imageIndex >= 0)
+        return ImageOfIndex(m_imageIndex);
+    return QTreeWidgetItem::data(column, role);
 }
 
 bool StructTreeItem::isSelfOrBelow(const StructTreeItem *other) const

@@ -38,6 +38,9 @@ public:
     // True when this item is `other` or lies below it.
     bool isSelfOrBelow(const StructTreeItem *other) const;
 
+    // The tree shows the picture of the item's image index.
+    QVariant data(int column, int role) const override;
+
 private:
     std::unique_ptr<TItemsData> m_record;
     int m_imageIndex = NoImage;

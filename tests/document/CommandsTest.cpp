@@ -202,3 +202,21 @@ TEST_F(CommandsTest, TemporaryDownloadFileGoesOnlyWhenItIsOne)
 }
 
 }
+
+namespace {
+
+// A picture of an opened document for a person to look at (test output folder).
+TEST_F(CommandsTest, OpenedDocumentWindowScreenshot)
+{
+    AppPaths::setProgramFolder(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath(QStringLiteral("../../resources")));
+    std::unique_ptr<TfrmChildForm> window(DocumentCommands::FileOpenAccept(copyOf(QStringLiteral("v3_basic.TVX"), QStringLiteral("Hall.TVX"))));
+    ASSERT_TRUE(window);
+    window->resize(700, 400);
+    window->document().tlTreeList.widget()->expandAll();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(TestEnvironment::outputFolder() + QStringLiteral("/document_window.png")));
+    AppPaths::setProgramFolder(QString());
+}
+
+}
