@@ -9,6 +9,7 @@
 #include "app/Transfering.h"
 #include "app/Wait.h"
 #include "app/WindowListRules.h"
+#include "app/integration/ShellLinkHost.h"
 #include "common/ClipboardBuffer.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -216,6 +217,13 @@ TfrmTransfering *TfrmMainForm::transferWindow() const
 TfrmWait *TfrmMainForm::waitWindow() const
 {
     return m_wait;
+}
+
+LinkHost &TfrmMainForm::linkHost()
+{
+    if (!m_linkHost)
+        m_linkHost = std::make_unique<ShellLinkHost>(*this, CommandLine.value(0) == QLatin1String("debug"));
+    return *m_linkHost;
 }
 
 // ---------------------------------------------------------------- commands

@@ -24,6 +24,7 @@ class TfrmTransfering;
 class TfrmWait;
 class TfrmAbout_Tessaroval;
 class TOdlozisce;
+class LinkHost;
 
 // The main window: an MDI frame with the menus and tool bars, holder of the state that
 // several subsystems share (language, model and protocol generation, counters, recent
@@ -68,6 +69,10 @@ public:
     TfrmTransfering *transferWindow() const;
     TfrmWait *waitWindow() const;
     ShellCommands &commands() { return m_commands; }
+    // What the instrument link uses of this window (transfer window, model, identity).
+    LinkHost &linkHost();
+    // Command-line arguments after the program name.
+    QStringList CommandLine;
 
     // --- document windows ---
     // The one factory of document windows: a new window with its caption, position and tag.
@@ -135,6 +140,7 @@ private:
     QWidget *m_background;
     QStringList m_numberedTexts;
     std::unique_ptr<SerialPort> m_serialPort;
+    std::unique_ptr<LinkHost> m_linkHost;
     QHash<const TfrmChildForm *, int> m_tags;
     QPointer<TfrmLanguage> m_language;
     QPointer<TfrmTransfering> m_transfer;

@@ -47,6 +47,7 @@ ShellWindows StartupSequence::run(const Options &options)
     ShellWindows windows;
     auto *main = new TfrmMainForm(options.programFolder);
     windows.main = main;
+    main->CommandLine = options.arguments;
     if (options.installCommands)
         options.installCommands(*main);
     auto add = [&](const QString &windowClass, QWidget *window) {

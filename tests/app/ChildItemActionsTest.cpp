@@ -1,7 +1,12 @@
 #include "ShellTestSupport.h"
 
 #include "app/ChildItemActionRules.h"
+#include "app/StartupSequence.h"
 #include "app/SubsystemWiring.h"
+#include "app/Transfering.h"
+#include "link/LinkHost.h"
+
+#include <QProgressBar>
 #include "common/UserMessages.h"
 
 #include <QAction>
@@ -43,4 +48,32 @@ TEST_F(ShellWiringTest, NewStructureThroughTheDocumentEnablesItsCommands)
     messages.queueAnswer(UserMessages::Answer::Yes); // the exit question
     EXPECT_TRUE(main->runExitSequence());
     EXPECT_EQ(main->DocumentCount, 0);
+}
+
+TEST_F(ShellWiringTest, LinkHostDrivesTheTransferWindowAndTheModelMenu)
+{
+    StartupSequence::Options options;
+    options.programFolder = resourcesFolder();
+    options.reportWindowPauseMs = 0;
+    options.arguments = {"debug"};
+    const ShellWindows windows = StartupSequence::run(options);
+    std::unique_ptr<TfrmMainForm> main(windows.main);
+    LinkHost &host = main->linkHost();
+
+    EXPECT_TRUE(host.debugLineReads());
+    host.setTransferCaption("Downloading");
+    host.setGauge(40);
+    EXPECT_EQ(main->transferWindow()->Gauge->value(), 40);
+    main->transferWindow()->btnCancelClick();
+    EXPECT_TRUE(host.cancelRequested());
+    EXPECT_TRUE(main->transferWindow()->isHidden());
+    host.setCancelRequested(false);
+    EXPECT_FALSE(main->transferWindow()->CancelRequested);
+
+    host.checkModel("ZD481100934");
+    host.setProtocolGeneration(3);
+    EXPECT_TRUE(main->action("ZD481100934")->isChecked());
+    EXPECT_EQ(host.checkedModelId(), QString("ZD481100934"));
+    EXPECT_EQ(main->ProtocolGeneration(), 3);
+    EXPECT_FALSE(readSetting("InstrModel").has_value()); // checking is not storing
 }

@@ -1,0 +1,129 @@
+#include "app/integration/ShellLinkHost.h"
+
+#include "app/EditionConstants.h"
+#include "app/InstrumentModels.h"
+#include "app/MainForm.h"
+#include "app/Transfering.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+void ShellLinkHost::showTransferWindow()
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->show();
+}
+
+void ShellLinkHost::hideTransferWindow()
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->hide();
+}
+
+void ShellLinkHost::setTransferCaption(const QString &text)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->lbDownLoading->setText(text);
+}
+
+void ShellLinkHost::setGauge(int percent)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->Gauge->setValue(percent);
+}
+
+void ShellLinkHost::setGaugeVisible(bool visible)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->Gauge->setVisible(visible);
+}
+
+void ShellLinkHost::setGraphGauge(int percent)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->GaugeGr->setValue(percent);
+}
+
+void ShellLinkHost::setGraphGaugeVisible(bool visible)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->GaugeGr->setVisible(visible);
+}
+
+void ShellLinkHost::setCancelButtonVisible(bool visible)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->btnCancel->setVisible(visible);
+}
+
+bool ShellLinkHost::cancelRequested() const
+{
+    const TfrmTransfering *w = m_main.transferWindow();
+    return w && w->CancelRequested;
+}
+
+void ShellLinkHost::setCancelRequested(bool on)
+{
+    if (TfrmTransfering *w = m_main.transferWindow())
+        w->CancelRequested = on;
+}
+
+void ShellLinkHost::processMessages()
+{
+    QApplication::processEvents();
+}
+
+void ShellLinkHost::setBusyCursor(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+TInstrumentData &ShellLinkHost::instrumentData()
+{
+    return m_main.InstrumentData;
+}
+
+int ShellLinkHost::protocolGeneration() const
+{
+    return m_main.ProtocolGeneration();
+}
+
+void ShellLinkHost::setProtocolGeneration(int generation)
+{
+    m_main.Model.setProtocolGeneration(generation);
+}
+
+QString ShellLinkHost::checkedModelId() const
+{
+    return QString::fromLatin1(m_main.Model.checkedModel().menuName);
+}
+
+void ShellLinkHost::checkModel(const QString &modelId)
+{
+    const int index = InstrumentModels::indexOfMenuName(modelId);
+    if (index < 0)
+        return;
+    const int generation = m_main.Model.protocolGeneration();
+    m_main.Model.choose(index);
+    m_main.Model.setProtocolGeneration(generation); // the caller sets the generation itself
+    m_main.checkModel(index);
+}
+
+QString ShellLinkHost::checkedModelCaption() const
+{
+    const QString id = checkedModelId();
+    const QAction *entry = m_main.action(id);
+    return entry ? entry->text() : id;
+}
+
+QString ShellLinkHost::applicationKey() const
+{
+    return Edition::AppKey;
+}
