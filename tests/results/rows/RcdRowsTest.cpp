@@ -1,29 +1,15 @@
 // Rows of the RCD test record (codes 6, 54, 106), from stored lines of the
 // decoding corpus.
 
-#include "results/rows/RowsFromLines.h"
-#include "support/QtPrinters.h"
+#include "results/rows/RowCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Case
-{
-    QString line;
-    QStringList rows;
-    LinesDocument document = {};
-};
-
-void ExpectCases(const std::vector<Case> &cases)
-{
-    for (const Case &c : cases)
-        EXPECT_EQ(RowsFromLines({c.line}, c.document), c.rows) << c.line.toStdString();
-}
-
 TEST(RcdRows, FirstSeries)
 {
-    ExpectCases({
+    ExpectRowLines({
         // Trip time without a phase: numbered test name, then t, Uc, Idn, type, multiplier, limit, system.
         {"F;6;0;5;1;30m;AC;x1;50;25.3m;12.1;!",
          {"X#PR#L1#K538: #K335#Cb#AR#K000", "X#PR#L2t: 25.3ms", "X#PR#L3Uc: 12.1V", "X#PR#L3Idn: 30mA",
@@ -60,7 +46,7 @@ TEST(RcdRows, FirstSeries)
 
 TEST(RcdRows, SecondSeries)
 {
-    ExpectCases({
+    ExpectRowLines({
         {"F;54;1;1;30m;AC;x1;50;25.3m;12.1;!",
          {"X#PR#L1RCD trip time#Cb#AR#K000", "X#PR#L2t: 25.3ms", "X#PR#L3Uc: 12.1V", "X#PR#L3Idn: 30mA",
           "X#PR#L3RCD type: AC", "X#PR#L3Multiplier: x1", "X#PR#L3Ulim: 50V"}},
@@ -99,7 +85,7 @@ TEST(RcdRows, SecondSeriesRampComparesContactVoltageWithLimit)
         return QStringList{"X#PR#L1RCD trip current #S320#CR#AR#K020", "X#PR#L2I: 21.3mA", "X#PR#L3Uc: " + uc + "V",
                            "X#PR#L3Idn: 30mA", "X#PR#L3RCD type: A", "X#PR#L3Ulim: 50V"};
     };
-    ExpectCases({
+    ExpectRowLines({
         {"F;54;2;2;30m;A;50;21.3m;5.2;28.1m;12.1;", below},
         {"F;54;2;2;30m;A;50;21.3m;5.2;28.1m;9.5;", below},  // as texts 9.5 would sort after 50
         {"F;54;2;2;30m;A;50;21.3m;5.2;28.1m;55.0;", above("55.0")},
@@ -110,7 +96,7 @@ TEST(RcdRows, SecondSeriesRampComparesContactVoltageWithLimit)
 
 TEST(RcdRows, ThirdSeries)
 {
-    ExpectCases({
+    ExpectRowLines({
         {"F;106;13;1;1;30m;AC;x5;50;25.3m;12.1;!1A2B",
          {"X#PR#L1RCD trip time L1/PE#CR#AR#K020", "X#PR#L2t: 25.3ms", "X#PR#L3Uc: 12.1V", "X#PR#L3Idn: 30mA",
           "X#PR#L3Multiplier: x5", "X#PR#L3RCD type: AC", "X#PR#L3System: TN/TT"}},
