@@ -127,6 +127,9 @@ TfrmMainForm::~TfrmMainForm()
 
 void TfrmMainForm::createWidgets()
 {
+    const QString programIcon = m_programFolder + QStringLiteral("/icons/item_1.svg");
+    if (QFileInfo::exists(programIcon))
+        setWindowIcon(QIcon(programIcon));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(QColor(0x6b, 0x7b, 0x8c));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -443,6 +446,7 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
     TfrmChildForm *window = m_commands.windows->createWindow();
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
     sub->setWindowTitle(WindowListRules::documentCaption(path, title));
     window->setWindowTitle(sub->windowTitle());
     m_background->hide();

@@ -11,52 +11,56 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace {
+
+// The transfer window exists from start-up on; before that the link's calls change nothing.
+template<typename Change>
+void onTransferWindow(TfrmMainForm &main, Change change)
+{
+    if (TfrmTransfering *window = main.transferWindow())
+        change(*window);
+}
+
+}
+
 void ShellLinkHost::showTransferWindow()
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->show();
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.show(); });
 }
 
 void ShellLinkHost::hideTransferWindow()
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->hide();
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.hide(); });
 }
 
 void ShellLinkHost::setTransferCaption(const QString &text)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->lbDownLoading->setText(text);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.lbDownLoading->setText(text); });
 }
 
 void ShellLinkHost::setGauge(int percent)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->Gauge->setValue(percent);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.Gauge->setValue(percent); });
 }
 
 void ShellLinkHost::setGaugeVisible(bool visible)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->Gauge->setVisible(visible);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.Gauge->setVisible(visible); });
 }
 
 void ShellLinkHost::setGraphGauge(int percent)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->GaugeGr->setValue(percent);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.GaugeGr->setValue(percent); });
 }
 
 void ShellLinkHost::setGraphGaugeVisible(bool visible)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->GaugeGr->setVisible(visible);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.GaugeGr->setVisible(visible); });
 }
 
 void ShellLinkHost::setCancelButtonVisible(bool visible)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->btnCancel->setVisible(visible);
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.btnCancel->setVisible(visible); });
 }
 
 bool ShellLinkHost::cancelRequested() const
@@ -67,8 +71,7 @@ bool ShellLinkHost::cancelRequested() const
 
 void ShellLinkHost::setCancelRequested(bool on)
 {
-    if (TfrmTransfering *w = m_main.transferWindow())
-        w->CancelRequested = on;
+    onTransferWindow(m_main, [&](TfrmTransfering &w) { w.CancelRequested = on; });
 }
 
 void ShellLinkHost::processMessages()
