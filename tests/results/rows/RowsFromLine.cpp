@@ -5,6 +5,7 @@
 #include "common/results/ResultsData.h"
 #include "results/decode/DecodeResultRecord.h"
 #include "results/writer/InspectionWrap.h"
+#include "results/writer/RowWriterTable.h"
 #include "results/writer/WriteResultMarkup.h"
 #include "support/TestEnvironment.h"
 
@@ -15,6 +16,9 @@
 QStringList RowsFromLine(const QString &line, const QString &variant)
 {
     SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
+    // Other tests may have put stand-in writers in place of the program's.
+    for (const auto &[code, writer] : BuiltInRowWriters())
+        RegisterRowWriter(code, writer);
     TResultsContext context;
     context.VariantName = variant;
     TStructItemData item;
