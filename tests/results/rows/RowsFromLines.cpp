@@ -11,7 +11,9 @@
 
 QStringList RowsFromLines(const QStringList &lines, const LinesDocument &document)
 {
-    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
+    SetLanguageFile(document.languageFile.isEmpty()
+                        ? QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini")
+                        : document.languageFile);
     TResultsContext context;
     context.VariantName = document.variant;
     TStructItemData item;
