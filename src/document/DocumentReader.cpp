@@ -748,6 +748,9 @@ void Reader::readItems()
             items.push_back(pending.back().get());
             buffer.ProtocolData.LightnRodData.Picture.reset();  // the item owns the picture now
             processItem(items.back()->itemData());
+            // An item whose recording has points shows the picture of a graph result.
+            if (!items.back()->itemData().GraphData.Points.isEmpty())
+                items.back()->setImageIndex(ItemTypeImageIndex(itGraphResult));
         }
         const auto next = m_lines.peek();
         if (!next || next->isEmpty())
