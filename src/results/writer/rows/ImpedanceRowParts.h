@@ -82,6 +82,18 @@ void LimitRowOfVariant(RowBuilder &b, const R &r)
     b.limit(IsCurrentLimitVariant(b) ? r.IscLim : r.ZLim, Always);
 }
 
+// The closing rows of the third series (104, 105): the limit and the fuse
+// rows unless "*F" says no fuse was set, then the System row.
+template <class R>
+void ThirdSeriesClosingRows(RowBuilder &b, const R &r)
+{
+    if (r.FuseType != QLatin1String("*F")) {
+        LimitRowOfVariant(b, r);
+        FuseRows(b, r);
+    }
+    b.system(r.System);
+}
+
 // The conductor pair of sub-functions 3 to 8 (and their voltage-drop twins 10 to 15).
 inline QString LinePair(std::uint8_t subFunction)
 {

@@ -95,24 +95,28 @@ void UisoRow(RowBuilder &b, const I &r)
     b.field("X#PL#L3Uiso: ", r.Uiso);
 }
 
-void WriteFirstSeries(RowWriterContext &context)
+// Title, the resistance rows, the test voltage, limit and system: the rows of
+// the first series (code 2) and of the third (code 102).
+void WritePairRecord(RowWriterContext &context, const QString &title, void (*resistanceRows)(RowBuilder &, const I &))
 {
     const I &r = context.results().Funct_ISO;
     RowBuilder b(context);
-    b.title(QStringLiteral("#K302: ") + FirstSeriesPairText(r.SubFunction), r.Status);
-    FirstSeriesRows(b, r);
+    b.title(title, r.Status);
+    resistanceRows(b, r);
     UisoRow(b, r);
     b.limit(r.Lim).system(r.System);
 }
 
+void WriteFirstSeries(RowWriterContext &context)
+{
+    const std::uint8_t s = context.results().Funct_ISO.SubFunction;
+    WritePairRecord(context, QStringLiteral("#K302: ") + FirstSeriesPairText(s), FirstSeriesRows);
+}
+
 void WriteThirdSeries(RowWriterContext &context)
 {
-    const I &r = context.results().Funct_ISO;
-    RowBuilder b(context);
-    b.title(LangText("Funct_R-ISO") + PairSuffix(r.SubFunction), r.Status);
-    PairResistanceRow(b, r);
-    UisoRow(b, r);
-    b.limit(r.Lim).system(r.System);
+    const std::uint8_t s = context.results().Funct_ISO.SubFunction;
+    WritePairRecord(context, LangText("Funct_R-ISO") + PairSuffix(s), PairResistanceRow);
 }
 
 QString PvTitle(std::uint8_t subFunction)

@@ -15,6 +15,12 @@ bool HasVerdictLayout(std::uint8_t subFunction)
     return subFunction == 1 || subFunction == 2;
 }
 
+// "R1(" to "R5(" in the verdict layouts, "R(" in the older ones.
+QString TimedPrefix(bool numbered, int k)
+{
+    return numbered ? QStringLiteral("R%1(").arg(k) : QStringLiteral("R(");
+}
+
 // The date row, then the title with the status suffix or without one.
 template <class R>
 RowBuilder &Opening(RowBuilder &b, const R &r, const QString &title, bool withStatus)
@@ -66,9 +72,8 @@ void WriteDiagnosis(RowWriterContext &context)
     int k = 0;
     for (const auto &[time, resistance] : timed) {
         ++k;
-        const QString prefix = verdict ? QStringLiteral("R%1(").arg(k) : QStringLiteral("R(");
         if (!time->Value.isEmpty())
-            b.row(QStringLiteral("X#PR#L2") + prefix + ValueWithUnit(*time) + QStringLiteral("): ") + ValueWithUnit(*resistance));
+            b.row(QStringLiteral("X#PR#L2") + TimedPrefix(verdict, k) + ValueWithUnit(*time) + QStringLiteral("): ") + ValueWithUnit(*resistance));
     }
     if (!verdict)
         b.field("X#PR#L3Un: ", r.Un).field("X#PR#L3tm: ", r.tm);
@@ -88,8 +93,7 @@ void WriteStepVoltage(RowWriterContext &context)
                                       {&r.Ustep4, &r.R4, &r.U4}, {&r.Ustep5, &r.R5, &r.U5}};
     for (int k = 1; k <= 5; ++k) {
         const auto &[set, resistance, measured] = steps[k - 1];
-        const QString prefix = verdict ? QStringLiteral("R%1(").arg(k) : QStringLiteral("R(");
-        b.row(QStringLiteral("X#PR#L2") + prefix + ValueWithUnit(*set) + QStringLiteral("): ") + ValueWithUnit(*resistance)
+        b.row(QStringLiteral("X#PR#L2") + TimedPrefix(verdict, k) + ValueWithUnit(*set) + QStringLiteral("): ") + ValueWithUnit(*resistance)
               + QStringLiteral("        U%1: ").arg(k) + ValueWithUnit(*measured));
     }
     b.field("X#PR#L3Un: ", r.Un);

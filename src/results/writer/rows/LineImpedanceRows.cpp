@@ -128,11 +128,7 @@ void WriteThirdSeries(RowWriterContext &context)
     else if (resistance)
         b.field("X#PR#L2R: ", r.Z);
     IscRow(b, r);
-    if (r.FuseType != QLatin1String("*F")) {
-        LimitRowOfVariant(b, r);
-        FuseRows(b, r);
-    }
-    b.system(r.System);
+    ThirdSeriesClosingRows(b, r);
 }
 
 }

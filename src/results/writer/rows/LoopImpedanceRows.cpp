@@ -130,11 +130,7 @@ void WriteThirdSeries(RowWriterContext &context)
         b.fields(r, {{"X#PR#L2R1: ", &L::Z1}, {"X#PR#L3Isc1: ", &L::Isc1}, {"X#PR#L2R2: ", &L::Z2},
                      {"X#PR#L3Isc2: ", &L::Isc2}});
     }
-    if (r.FuseType != QLatin1String("*F")) {
-        LimitRowOfVariant(b, r);
-        FuseRows(b, r);
-    }
-    b.system(r.System);
+    ThirdSeriesClosingRows(b, r);
 }
 
 }

@@ -59,30 +59,13 @@ void EnvironmentRows(RowBuilder &b, const S &r, bool ownRecord)
     b.field(start + QStringLiteral("T") + TemperatureKindText(r.TempKind), r.Temp);
 }
 
-QString TestStandardText(const QString &code)
+// The name of a setting sent as a digit: "1" the first name, "2" the second
+// and so on; any other text names nothing.
+QString NameOfDigit(const QString &digit, const QStringList &names)
 {
-    if (code == QLatin1String("1"))
-        return QStringLiteral("CEI_82_25");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("IEC_60891");
-    return QString();
-}
-
-QString IrradianceSensorText(const QString &code)
-{
-    static const char *const names[] = {"Mono", "Poly", "Pyran.", "PV Cell"};
-    for (int k = 0; k < 4; ++k)
-        if (code == QString::number(k + 1))
-            return QString::fromLatin1(names[k]);
-    return QString();
-}
-
-QString TemperatureSensorText(const QString &code)
-{
-    if (code == QLatin1String("1"))
-        return LangText("Tamb_15");
-    if (code == QLatin1String("2"))
-        return LangText("Tcell_15");
+    for (qsizetype k = 0; k < names.size(); ++k)
+        if (digit == QString::number(k + 1))
+            return names[k];
     return QString();
 }
 
@@ -92,10 +75,10 @@ void ModuleRows(RowBuilder &b, const S &r)
         b.row(QStringLiteral("X#PR#L3") + PadMarkupCell(left, 28) + right);
     };
     line(QStringLiteral("Module settings: "), QStringLiteral("Measurement settings:"));
-    line(QStringLiteral(" Module: ") + r.Module, QStringLiteral(" Test std: ") + TestStandardText(r.TestStd));
-    line(QStringLiteral(" Pmax: ") + Shown(r.Pmax), QStringLiteral(" Irr. sens.: ") + IrradianceSensorText(r.IrrSensor));
+    line(QStringLiteral(" Module: ") + r.Module, QStringLiteral(" Test std: ") + NameOfDigit(r.TestStd, {QStringLiteral("CEI_82_25"), QStringLiteral("IEC_60891")}));
+    line(QStringLiteral(" Pmax: ") + Shown(r.Pmax), QStringLiteral(" Irr. sens.: ") + NameOfDigit(r.IrrSensor, {QStringLiteral("Mono"), QStringLiteral("Poly"), QStringLiteral("Pyran."), QStringLiteral("PV Cell")}));
     line(QStringLiteral(" Umpp: ") + Shown(r.Umpp), QStringLiteral(" Irr. min.: ") + r.IrrMin);
-    line(QStringLiteral(" Impp: ") + Shown(r.Impp), QStringLiteral(" T. sensor: ") + TemperatureSensorText(r.TempSensor));
+    line(QStringLiteral(" Impp: ") + Shown(r.Impp), QStringLiteral(" T. sensor: ") + NameOfDigit(r.TempSensor, {LangText("Tamb_15"), LangText("Tcell_15")}));
     line(QStringLiteral(" Uoc: ") + Shown(r.Uoc), QStringLiteral(" Mod.Ser.: ") + r.ModSer);
     line(QStringLiteral(" Isc: ") + Shown(r.Isc), QStringLiteral(" Mod.Par.: ") + r.ModPar);
     b.fields(r, {{"X#PR#L3 NOCT: ", &S::NOCT}, {"X#PR#L3 alfa: ", &S::alfa}, {"X#PR#L3 beta: ", &S::beta},
