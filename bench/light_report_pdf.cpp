@@ -6,10 +6,9 @@
 #include "reports/Report.h"
 #include "reports/ReportHost.h"
 #include "reports/engine/ReportUnits.h"
-#include "results/render/CellCanvas.h"
 #include "results/render/ClipboardGrid.h"
-#include "results/render/ResultCellRenderer.h"
 #include "results/table/ResultsTable.h"
+#include "results/table/TableCopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,23 +107,8 @@ struct BenchReport
         QStringList result = {LangText("qrlPageHeader_50"), "Jan Jansen", "Installatiebedrijf Noord",
                               "School De Linde", "Lindelaan 4, Assen"};
         const ResultsTable &table = document->table;
-        for (int row = 1; row <= table.TableRowCount; ++row) {
-            ClipboardGrid grid;
-            CellRenderRequest request;
-            request.target = CellTarget::ClipBrd;
-            request.row = row;
-            request.tableRowCount = table.TableRowCount;
-            request.rowLines = table.CollectTableRow(row, 0);
-            request.clip = &grid;
-            for (int column = 0; column < 2; ++column) {
-                grid.ClipRow = 0;
-                request.column = column;
-                CellCanvas canvas(nullptr, nullptr);
-                DrawResultCell(request, canvas);
-            }
-            for (int r = 0; r < grid.ClipRowCount; ++r)
-                result << grid.cell(0, r) + QStringLiteral("  ") + grid.cell(1, r);
-        }
+        ClipboardGrid grid;
+        result << TableRowsText(table, 0, 1, table.TableRowCount, 0, 1, grid).split(QStringLiteral("\r\n"));
         return result;
     }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "results/table/ResultsTable.h"
+
 #include <QPointer>
 #include <QString>
 
 class QWidget;
-#include "results/table/ResultsTable.h"
 class StructureDocument;
 
 // The results table of a document as the light report reads it: the table

@@ -10,7 +10,7 @@
 #include "reports/engine/ReportUnits.h"
 #include "results/render/CellCanvas.h"
 #include "results/render/ClipboardGrid.h"
-#include "results/render/ResultCellRenderer.h"
+#include "results/table/TableCopy.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
@@ -36,29 +36,17 @@ QString squeezed(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s"))).replace(QStringLiteral("Ohm"), QStringLiteral("\u03A9"));
 }
 
-// The texts the screen shows for one table row: its cells through the
-// renderer's clipboard target, one text per printed line.
+// The texts the screen shows for one table row: its cells as the copy
+// command renders them, one text per printed line and cell.
 QStringList screenTexts(LightReportFixture &fixture, int row)
 {
     ClipboardGrid grid;
-    CellRenderRequest request;
-    request.target = CellTarget::ClipBrd;
-    request.row = row;
-    request.level = fixture.level;
-    request.tableRowCount = fixture.table->TableRowCount;
-    request.rowLines = fixture.table->CollectTableRow(row, fixture.level);
-    request.clip = &grid;
     QStringList texts;
-    for (int column = 0; column < 2; ++column) {
-        grid.ClipRow = 0;
-        request.column = column;
-        CellCanvas canvas(nullptr, nullptr);
-        DrawResultCell(request, canvas);
-    }
-    for (int r = 0; r < grid.ClipRowCount; ++r)
-        for (int column = 0; column < 2; ++column)
-            if (!grid.cell(column, r).trimmed().isEmpty())
-                texts << grid.cell(column, r).trimmed();
+    const QString copied = TableRowsText(*fixture.table, fixture.level, row, row, 0, 1, grid);
+    for (const QString &line : copied.split(QStringLiteral("\r\n")))
+        for (const QString &cell : line.split(QLatin1Char('\t')))
+            if (!cell.trimmed().isEmpty())
+                texts << cell.trimmed();
     return texts;
 }
 

@@ -245,12 +245,3 @@ void ReportRun::fillRect(const QRectF &rect, const QColor &color)
     if (!device.isEmpty())
         m_painter->fillRect(device, color);
 }
-
-void ReportRun::drawLine(const QPointF &from, const QPointF &to)
-{
-    m_painter->save();
-    m_painter->setPen(QPen(Qt::black, std::max(1, toDeviceX(RuleWidth))));
-    m_painter->drawLine(QPointF(toDeviceX(from.x()), toDeviceY(from.y())),
-                        QPointF(toDeviceX(to.x()), toDeviceY(to.y())));
-    m_painter->restore();
-}

@@ -56,7 +56,6 @@ public:
                   const QString &text);
     void drawImage(const QRectF &target, const QImage &image);
     void fillRect(const QRectF &rect, const QColor &color);
-    void drawLine(const QPointF &from, const QPointF &to);
 
 private:
     void startPage();
