@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -32,14 +33,26 @@ protected:
     static void SetUpTestSuite()
     {
         SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
-        // Stand-in rows for the two codes of the fixture: a title with a value and a setting.
-        for (const char *code : {"2", "3"})
+        // Stand-in rows for the codes used here: a title with a value and a setting.
+        for (const char *code : {"2", "3", "22"}) {
+            savedWriters[code] = FindRowWriter(code);
             RegisterRowWriter(code, [](RowWriterContext &c) {
+                ++writerCalls;
                 c.addRow(TitleRow("Measurement " + c.code(), 5, c.code()));
                 c.addRow(ValueRow("R", {"0.12", "#S258"}));
                 c.addRow(ParameterRow("Utest", {"500", "V"}));
             });
+        }
     }
+
+    static void TearDownTestSuite()
+    {
+        for (const auto &[code, writer] : savedWriters)
+            RegisterRowWriter(code, writer);
+    }
+
+    static inline std::map<QString, RowWriter> savedWriters;
+    static inline int writerCalls = 0;
 
     void SetUp() override
     {
@@ -155,6 +168,36 @@ TEST_F(DocumentWindow, ScreenshotOfTheResultsTable)
     const QRect header = view->grid()->visualRect(view->grid()->model()->index(0, 1));
     const QPoint probe = view->grid()->viewport()->mapTo(window.get(), header.center() + QPoint(0, header.height() / 2 - 3));
     EXPECT_EQ(QColor(shot.pixel(probe)), QColor(235, 160, 86));
+}
+
+}
+
+namespace {
+
+TEST_F(DocumentWindow, WideningRewritesInspectionRowsOnceWithoutDoubling)
+{
+    StructTreeItem *fuse = itemNamed("Fuse1");
+    ASSERT_NE(fuse, nullptr);
+    TStructItemData inspection;
+    inspection.Name = "Inspection";
+    inspection.Type = itResult;
+    inspection.FP_String = {"F;22;1;"};
+    inspection.ResText = {"X#PNInspection", "X#PD01.01.2024", "X#PR#L1old title", "X#PR#L2old row"};
+    StructTreeItem *item = window->document().tlTreeList.addChild(fuse, inspection, -1);
+    select("Fuse1");
+    ASSERT_NE(item->itemData().TableRow, 0);
+
+    writerCalls = 0;
+    view->panTable_FMSResize();
+    EXPECT_EQ(writerCalls, 1);
+    const QStringList rows = item->itemData().ResText;
+    EXPECT_EQ(rows, QStringList({"X#PNInspection", "X#PD01.01.2024", "X#PR#L1Measurement 22#Cb#AR#K000",
+                                 "X#PR#L2R: 0.12#S258", "X#PR#L3Utest: 500V"}));
+    EXPECT_EQ(item->itemData().ExtraTableRows, 1);
+
+    view->panTable_FMSResize();  // same width: nothing is written again
+    EXPECT_EQ(writerCalls, 1);
+    EXPECT_EQ(item->itemData().ResText, rows);
 }
 
 }

@@ -268,10 +268,23 @@ void ResultsView::panTable_FMSResize()
     rewrapInspectionItems();
 }
 
+int ResultsView::wrappedLineCount(const void *listKey, const char *keyPrefix, int last, const WrapGeometry &geometry)
+{
+    // The texts come from the language file on every lookup: count them once per width.
+    const int width = geometry.lineWidth();
+    const auto cached = m_wrapCache.constFind(listKey);
+    if (cached != m_wrapCache.constEnd() && cached->first == width)
+        return cached->second;
+    int lines = 0;
+    for (int n = 1; n <= last; ++n)
+        lines += int(WrapInspectionText(LangText(QLatin1String(keyPrefix) + QString::number(n)), geometry).size());
+    m_wrapCache.insert(listKey, {width, lines});
+    return lines;
+}
+
 void ResultsView::rewrapInspectionItems()
 {
     const WrapGeometry geometry = wrapGeometry();
-    QHash<const WrappedList *, int> lineCounts;  // the lists wrapped in this pass
     const QList<StructTreeItem *> items = m_document.tlTreeList.itemsInTreeOrder();
     for (int i = 1; i < items.size(); ++i) {
         TStructItemData &data = items.at(i)->itemData();
@@ -280,16 +293,11 @@ void ResultsView::rewrapInspectionItems()
         const WrappedList *list = wrappedListOf(data);
         if (!list)
             continue;
-        if (!lineCounts.contains(list)) {
-            int lines = 0;
-            for (int n = 1; n <= list->last; ++n)
-                lines += int(WrapInspectionText(LangText(QLatin1String(list->keyPrefix) + QString::number(n)), geometry).size());
-            lineCounts.insert(list, lines);
-        }
+        const int lines = wrappedLineCount(list, list->keyPrefix, list->last, geometry);
         int &remembered = list->domestic ? WrapLineCountDS : WrapLineCount;
-        if (lineCounts.value(list) != remembered) {
+        if (lines != remembered) {
             RewrapPending = true;
-            remembered = lineCounts.value(list);
+            remembered = lines;
         }
         if (RewrapPending && !data.ResText.isEmpty())
             RegenerateResultRows(m_document, data);

@@ -2,7 +2,10 @@
 
 #include "results/writer/InspectionWrap.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -68,6 +71,7 @@ private:
     bool anySelectedItemWithBlocks(int moreThan) const;
     bool anySubItemMeasurement() const;
     void rewrapInspectionItems();
+    int wrappedLineCount(const void *listKey, const char *keyPrefix, int last, const WrapGeometry &geometry);
 
     StructureDocument &m_document;
     ResultsTable *m_table;
@@ -79,4 +83,5 @@ private:
     ResultsGridModel *m_model;
     ResultCellDelegate *m_delegate;
     QMenu *m_menu;
+    QHash<const void *, std::pair<int, int>> m_wrapCache;  // list -> (line width, wrapped lines)
 };

@@ -24,7 +24,15 @@ QHash<QString, RowWriter> &writers()
 
 void RegisterRowWriter(const QString &code, RowWriter writer)
 {
-    writers().insert(code, std::move(writer));
+    if (writer)
+        writers().insert(code, std::move(writer));
+    else
+        writers().remove(code);
+}
+
+RowWriter FindRowWriter(const QString &code)
+{
+    return writers().value(code);
 }
 
 bool HasRowWriter(const QString &code)
