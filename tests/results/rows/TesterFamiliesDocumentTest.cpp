@@ -1,7 +1,8 @@
 // A document with one measurement of each family of the insulation and
 // machine testers, the micro-ohm, power and PV instruments and the voltage,
-// insulation, continuity and impedance records, read as the program reads it
-// and shown in its results table.
+// insulation, continuity, impedance, RCD, earth, monitor, leakage, ring,
+// contact, U-I-f, polarity, single-test and inspection records, read as the
+// program reads it and shown in its results table.
 
 #include "common/LangText.h"
 #include "common/results/ResultsData.h"
@@ -38,6 +39,11 @@ RecordFields fieldsOf(R TResultsData::*record)
     return [record](TResultsData &data) { return std::pair{(data.*record).valuePairs(), (data.*record).texts()}; };
 }
 
+RecordFields answersOnly()
+{
+    return [](TResultsData &) { return std::pair{ValuePairList{}, TextFieldList{}}; };
+}
+
 const std::map<QString, RecordFields> &recordsByCode()
 {
     using D = TResultsData;
@@ -60,6 +66,28 @@ const std::map<QString, RecordFields> &recordsByCode()
         {"4", fieldsOf(&D::Funct_ZLINE)},          {"52", fieldsOf(&D::Funct_ZLINE)},
         {"104", fieldsOf(&D::Funct_ZLINE)},        {"5", fieldsOf(&D::Funct_ZLOOP)},
         {"53", fieldsOf(&D::Funct_ZLOOP)},         {"105", fieldsOf(&D::Funct_ZLOOP)},
+        {"6", fieldsOf(&D::Funct_RCD)},            {"54", fieldsOf(&D::Funct_RCD)},
+        {"106", fieldsOf(&D::Funct_RCD)},          {"8", fieldsOf(&D::Funct_EARTH)},
+        {"57", fieldsOf(&D::Funct_EARTH)},         {"73", fieldsOf(&D::Funct_EARTH)},
+        {"108", fieldsOf(&D::Funct_EARTH)},        {"14", fieldsOf(&D::Funct_IMD)},
+        {"69", fieldsOf(&D::Funct_IMD)},           {"114", fieldsOf(&D::Funct_IMD)},
+        {"15", fieldsOf(&D::Funct_ISFL)},          {"68", fieldsOf(&D::Funct_ISFL)},
+        {"115", fieldsOf(&D::Funct_ISFL)},         {"17", fieldsOf(&D::Funct_ERTCONT)},
+        {"25", fieldsOf(&D::Funct_RING)},          {"125", fieldsOf(&D::Funct_RING)},
+        {"61", fieldsOf(&D::Funct_RING)},          {"63", fieldsOf(&D::Funct_RING)},
+        {"27", fieldsOf(&D::Funct_CONTAT)},        {"127", fieldsOf(&D::Funct_CONTAT)},
+        {"62", fieldsOf(&D::Funct_CONTAT)},        {"67", fieldsOf(&D::Funct_UIf)},
+        {"19", fieldsOf(&D::Funct_POLAR)},         {"26", fieldsOf(&D::Funct_POLAR)},
+        {"20", fieldsOf(&D::Funct_CorrCONN)},      {"21", fieldsOf(&D::Funct_FOLTLOOP)},
+        {"29", fieldsOf(&D::Funct_LOOP_Re)},       {"28", fieldsOf(&D::Funct_VARISTOR)},
+        {"41", fieldsOf(&D::Funct_VARISTOR)},      {"33", fieldsOf(&D::Funct_TCH_VOLT)},
+        {"35", fieldsOf(&D::Funct_INC_NEUTR)},     {"40", fieldsOf(&D::Funct_RPE)},
+        {"42", fieldsOf(&D::Funct_Zs)},            {"64", fieldsOf(&D::Funct_SOCKET)},
+        {"43", fieldsOf(&D::Funct_VISUAL_EAS)},
+        // Check-list answers show as symbols and pages as item numbers: no value text.
+        {"16", answersOnly()}, {"22", answersOnly()}, {"23", answersOnly()}, {"24", answersOnly()},
+        {"30", answersOnly()}, {"31", answersOnly()}, {"32", answersOnly()}, {"36", answersOnly()},
+        {"37", answersOnly()}, {"38", answersOnly()}, {"39", answersOnly()},
     };
     return map;
 }
@@ -109,14 +137,17 @@ protected:
             key.deleteValue("SUB_State");
         }
         SetDocumentServices(&services, &services, nullptr, nullptr);
+        // A document window is open on screen while its file is read, so the
+        // check lists are wrapped to its table.
         window = std::make_unique<TfrmChildForm>();
+        window->resize(1200, 900);
+        window->show();
+        QApplication::processEvents();
         const DocumentReadResult read = DocumentReader::readFile(
             window->document(), TestEnvironment::fixturesFolder() + "/results/tester_families.TVX");
         ASSERT_TRUE(read.ok) << read.error.toStdString() << " line " << read.lineNumber;
         view = window->findChild<ResultsView *>();
         ASSERT_NE(view, nullptr);
-        window->resize(1200, 900);
-        window->show();
         QApplication::processEvents();
     }
 
@@ -152,7 +183,7 @@ TEST_F(TesterFamiliesDocument, EveryLineIsKnownAndWritesATitle)
 {
     EXPECT_EQ(window->document().DataCorrupt, 0);
     const QList<StructTreeItem *> measurements = itemsOfType(itResult);
-    ASSERT_EQ(measurements.size(), 40);
+    ASSERT_EQ(measurements.size(), 87);
     for (StructTreeItem *item : measurements) {
         const TStructItemData &data = item->itemData();
         const QStringList titles = data.ResText.filter("#L1");
