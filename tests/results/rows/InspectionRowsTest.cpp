@@ -13,14 +13,6 @@
 
 namespace {
 
-// A table wide enough for every item text on one line.
-LinesDocument WideTable()
-{
-    LinesDocument document;
-    document.wrap.panelWidth = 4000;
-    return document;
-}
-
 TEST(VisualRows, OnePageOfAList)
 {
     ExpectRowLines({

@@ -10,14 +10,6 @@
 
 namespace {
 
-// A table wide enough for every polarity title on one line.
-LinesDocument WideTable()
-{
-    LinesDocument document;
-    document.wrap.panelWidth = 4000;
-    return document;
-}
-
 TEST(PolarityLoopRows, PolarityAndConnection)
 {
     ExpectRowLines({

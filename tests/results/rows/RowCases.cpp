@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+LinesDocument WideTable()
+{
+    LinesDocument document;
+    document.wrap.panelWidth = 4000;
+    return document;
+}
+
 void ExpectRowLines(const std::vector<RowLinesCase> &cases)
 {
     for (const RowLinesCase &c : cases)

@@ -18,5 +18,8 @@ struct RowLinesCase
     QStringList earlier = {};
 };
 
-// Checks every case; a failure names the first line of the case.
+// A results table wide enough for every inspection text and title on one line.
+LinesDocument WideTable();
+
+// Checks every case; a failure names the line of the case.
 void ExpectRowLines(const std::vector<RowLinesCase> &cases);

@@ -18,16 +18,35 @@ QString MethodText(std::uint8_t mode, std::initializer_list<std::pair<int, const
     return QString();
 }
 
-// "Continuity" + the conductor of a method, or "" for another method.
-QString ContinuityTitle(std::uint8_t mode, std::initializer_list<std::pair<int, const char *>> conductors)
-{
-    const QString conductor = MethodText(mode, conductors);
-    return conductor.isEmpty() ? QString() : LangText("Funct_CONT") + conductor;
-}
-
 void PolarityRows(RowBuilder &b, TResultValue plus, TResultValue minus)
 {
     b.field("X#PR#L3R+: ", plus).field("X#PR#L3R-: ", minus);
+}
+
+// One conductor of a method, the resistance measured with both polarities.
+struct Conductor
+{
+    int mode;
+    const char *name;  // as the title names it, with a leading blank
+    TResultValue value;
+};
+
+// The conductor tests of codes 61, 62, 125 and 127: the title names the
+// conductor of the method. The second series labels the value with the
+// conductor and leaves out a limit of blank symbols; the third series labels
+// it R and adds the System row.
+void ConductorRows(RowBuilder &b, std::uint8_t mode, std::uint8_t status, std::initializer_list<Conductor> conductors,
+                   bool thirdSeries)
+{
+    const Conductor *measured = nullptr;
+    for (const Conductor &c : conductors)
+        if (c.mode == mode)
+            measured = &c;
+    const QString name = measured ? QString::fromLatin1(measured->name) : QString();
+    b.title(measured || !thirdSeries ? LangText("Funct_CONT") + name : QString(), status);
+    if (measured)
+        b.field(thirdSeries ? QStringLiteral("X#PR#L2R: ") : QStringLiteral("X#PR#L2") + name.trimmed() + QStringLiteral(": "),
+                measured->value);
 }
 
 void WriteRing(RowWriterContext &context)
@@ -51,13 +70,7 @@ void WriteRingConductor(RowWriterContext &context)
 {
     const Ring &r = context.results().Funct_RING;
     RowBuilder b(context);
-    b.title(ContinuityTitle(r.Mode, {{3, " r1"}, {4, " rn"}, {5, " r2"}}), r.Status);
-    if (r.Mode == 3)
-        b.field("X#PR#L2R: ", r.r1);
-    else if (r.Mode == 4)
-        b.field("X#PR#L2R: ", r.rn);
-    else if (r.Mode == 5)
-        b.field("X#PR#L2R: ", r.r2);
+    ConductorRows(b, r.Mode, r.Status, {{3, " r1", r.r1}, {4, " rn", r.rn}, {5, " r2", r.r2}}, true);
     PolarityRows(b, r.Rplus, r.Rminus);
     b.limit(r.Lim).system(r.System);
 }
@@ -66,16 +79,8 @@ void WriteRingSecondSeries(RowWriterContext &context)
 {
     const Ring &r = context.results().Funct_RING;
     RowBuilder b(context);
-    b.title(LangText("Funct_CONT") + MethodText(r.Mode, {{3, " r1"}, {4, " rn"}, {5, " r2"}, {6, " R1+RN"}}),
-            r.Status);
-    if (r.Mode == 3)
-        b.field("X#PR#L2r1: ", r.r1);
-    else if (r.Mode == 4)
-        b.field("X#PR#L2rn: ", r.rn);
-    else if (r.Mode == 5)
-        b.field("X#PR#L2r2: ", r.r2);
-    else if (r.Mode == 6)
-        b.field("X#PR#L2R1+RN: ", r.R1Rn);
+    ConductorRows(b, r.Mode, r.Status, {{3, " r1", r.r1}, {4, " rn", r.rn}, {5, " r2", r.r2}, {6, " R1+RN", r.R1Rn}},
+                  false);
     PolarityRows(b, r.Rplus, r.Rminus);
     b.limit(r.Lim, UnlessDash | UnlessBlanks);
 }
@@ -128,11 +133,7 @@ void WriteContactThirdSeries(RowWriterContext &context)
 {
     const Contact &r = context.results().Funct_CONTAT;
     RowBuilder b(context);
-    b.title(ContinuityTitle(r.Mode, {{3, " R1+R2"}, {4, " R2"}}), r.Status);
-    if (r.Mode == 3)
-        b.field("X#PR#L2R: ", r.R1R2);
-    else if (r.Mode == 4)
-        b.field("X#PR#L2R: ", r.R2);
+    ConductorRows(b, r.Mode, r.Status, {{3, " R1+R2", r.R1R2}, {4, " R2", r.R2}}, true);
     PolarityRows(b, r.Rplus, r.Rminus);
     b.limit(r.Lim).system(r.System);
 }
@@ -141,11 +142,7 @@ void WriteContactSecondSeries(RowWriterContext &context)
 {
     const Contact &r = context.results().Funct_CONTAT;
     RowBuilder b(context);
-    b.title(LangText("Funct_CONT") + MethodText(r.Mode, {{4, " R2"}, {3, " R1+R2"}}), r.Status);
-    if (r.Mode == 4)
-        b.field("X#PR#L2R2: ", r.R2);
-    else if (r.Mode == 3)
-        b.field("X#PR#L2R1+R2: ", r.R1R2);
+    ConductorRows(b, r.Mode, r.Status, {{4, " R2", r.R2}, {3, " R1+R2", r.R1R2}}, false);
     PolarityRows(b, r.Rplus, r.Rminus);
     b.limit(r.Lim, UnlessDash | UnlessBlanks);
 }
