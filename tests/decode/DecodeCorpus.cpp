@@ -1,63 +1,72 @@
 #include "decode/DecodeCorpus.h"
 
 #include "results/decode/DecodeResultRecord.h"
+#include "results/decode/RecordFields.h"
+#include "support/DecodeCorpusFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-std::map<QString, RecordViewFn> &views()
-{
-    static std::map<QString, RecordViewFn> map;
-    return map;
-}
-
-// The units of the code's record right after its code field, before any data field.
-QStringList defaultUnits(const QString &code)
-{
-    TResultsContext context;
-    DecodeResultRecord(context, "F;" + code + ';', 1, nullptr);
-    QStringList units;
-    for (const auto &[name, pair] : views().at(code)(context.ResultsData).pairs)
-        units << pair->Unit;
-    return units;
-}
 
 QString codeOf(const QString &line)
 {
     return line.section(u';', 1, 1);
 }
 
-}
-
-void AddRecordView(std::initializer_list<const char *> codes, const RecordViewFn &view)
+// The shared corpus file: each case line is looked up in it, or appended
+// when KALIVANT_WRITE_DECODE_CORPUS is set.
+class CorpusFile
 {
-    for (const char *code : codes)
-        views()[QString::fromLatin1(code)] = view;
+public:
+    static CorpusFile &instance()
+    {
+        static CorpusFile file;
+        return file;
+    }
+
+    void expectListed(const CorpusEntry &entry)
+    {
+        const QString text = entry.toText();
+        if (m_entries.contains(text))
+            return;
+        if (m_writing) {
+            QFile file(m_path);
+            ASSERT_TRUE(file.open(QIODevice::Append)) << m_path.toStdString();
+            file.write((text + u'\n').toUtf8());
+            m_entries.insert(text);
+            return;
+        }
+        ADD_FAILURE() << "line missing from " << m_path.toStdString()
+                      << " (run the suite with KALIVANT_WRITE_DECODE_CORPUS=1 to add it): " << text.toStdString();
+    }
+
+private:
+    CorpusFile()
+        : m_path(DecodeCorpusPath(TestEnvironment::fixturesFolder())),
+          m_writing(!qEnvironmentVariableIsEmpty("KALIVANT_WRITE_DECODE_CORPUS"))
+    {
+        for (const CorpusEntry &entry : ReadCorpusFile(m_path))
+            m_entries.insert(entry.toText());
+    }
+
+    QString m_path;
+    bool m_writing;
+    QSet<QString> m_entries;
+};
+
 }
 
 QString DescribeRecord(TResultsData &data, const QString &code)
 {
-    const auto it = views().find(code);
-    if (it == views().end())
-        return "no record shape for code " + code;
-    const RecordView view = it->second(data);
-    const QStringList defaults = defaultUnits(code);
+    const auto fields = DescribeRecordFields(data, code);
+    if (!fields)
+        return "no field names for code " + code;
     QStringList parts;
-    for (const auto &[name, byte] : view.bytes)
-        parts << name + '=' + QString::number(*byte);
-    for (size_t i = 0; i < view.pairs.size(); ++i) {
-        const auto &[name, pair] = view.pairs[i];
-        if (!pair->Value.isEmpty())
-            parts << name + '=' + pair->Value + (pair->Unit.isEmpty() ? QString() : ' ' + pair->Unit);
-        else if (i < size_t(defaults.size()) && pair->Unit != defaults[i])
-            parts << name + "= " + pair->Unit;
-    }
-    for (const auto &[name, text] : view.texts)
-        if (!text->isEmpty())
-            parts << name + '=' + *text;
+    for (const RecordField &field : *fields)
+        parts << field.name + '=' + field.text;
     return parts.join(" | ");
 }
 
@@ -81,5 +90,7 @@ void ExpectCorpus(const std::vector<CorpusCase> &cases)
         bool corrupt = false;
         EXPECT_EQ(DecodeAndDescribe(c, corrupt).toStdString(), c.expected.toStdString());
         EXPECT_EQ(corrupt, c.corrupt) << "DataCorrupt";
+        for (const QString &line : c.before + QStringList{c.line})
+            CorpusFile::instance().expectListed({c.protVer, c.variant, line});
     }
 }

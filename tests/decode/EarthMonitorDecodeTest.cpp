@@ -5,34 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const bool earthShape = AddRecordShape(
-    {"8", "108", "57", "73"}, &TResultsData::Funct_EARTH,
-    RecordShape<TFunct_EARTH>{
-        {{"Status", &TFunct_EARTH::Status}, {"System", &TFunct_EARTH::System}, {"Mode", &TFunct_EARTH::Mode}},
-        {"R", "Re", "Rc", "Rp", "Lim", "ro", "Dist"}, {}});
-
-const bool monitorShape = AddRecordShape(
-    {"14", "114", "69"}, &TResultsData::Funct_IMD,
-    RecordShape<TFunct_IMD>{
-        {{"Status", &TFunct_IMD::Status}, {"System", &TFunct_IMD::System}, {"LimKind", &TFunct_IMD::LimKind}},
-        {"R1", "R2", "I1", "I2", "LimI", "LimR"}, {}});
-
-const bool leakageShape = AddRecordShape(
-    {"15", "115", "68"}, &TResultsData::Funct_ISFL,
-    RecordShape<TFunct_ISFL>{{{"Status", &TFunct_ISFL::Status}, {"System", &TFunct_ISFL::System}},
-                             {"Isc1", "Isc2", "Lim"}, {}});
-
-const bool continuityShape = AddRecordShape(
-    {"17"}, &TResultsData::Funct_ERTCONT,
-    RecordShape<TFunct_ERTCONT>{
-        {{"Mode", &TFunct_ERTCONT::Mode}, {"Status", &TFunct_ERTCONT::Status}, {"System", &TFunct_ERTCONT::System}},
-        {"R", "Rplus", "Rminus", "Lim", "TestCurrent", "CrossSection", "NominalCurrent", "ReLim"},
-        {"BreakerType"}});
-
-}
-
 TEST(EarthDecode, FirstSeriesCorpus)
 {
     ExpectCorpus({

@@ -6,32 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const bool visualShape = AddRecordShape(
-    {"16"}, &TResultsData::Funct_VISUAL,
-    RecordShape<TFunct_VISUAL>{{{"ListPage", &TFunct_VISUAL::ListPage}, {"Status", &TFunct_VISUAL::Status}},
-                               {},
-                               {"Answers_E", "Answers_EE", "Answers_WS", "Answers_SB", "Answers_CM", "Answers_G"}});
-
-const RecordShape<TInspectionListPage> listPage{{{"Status", &TInspectionListPage::Status}}, {}, {"Answers", "Page"}};
-const bool listShapes = AddRecordShape({"22"}, &TResultsData::Funct_FULSCHED, listPage) &&
-                        AddRecordShape({"23"}, &TResultsData::Funct_DOMSCHED, listPage) &&
-                        AddRecordShape({"24"}, &TResultsData::Funct_FUNCTION, listPage) &&
-                        AddRecordShape({"30"}, &TResultsData::Funct_REBT_02, listPage) &&
-                        AddRecordShape({"31"}, &TResultsData::Funct_REBT_73, listPage) &&
-                        AddRecordShape({"32"}, &TResultsData::Funct_REBT_75, listPage) &&
-                        AddRecordShape({"36"}, &TResultsData::Funct_VISUAL_DCR, listPage) &&
-                        AddRecordShape({"37"}, &TResultsData::Funct_VISUAL_DPR, listPage) &&
-                        AddRecordShape({"38"}, &TResultsData::Funct_VISUAL_ICR, listPage) &&
-                        AddRecordShape({"39"}, &TResultsData::Funct_VISUAL_IPR, listPage);
-
-const bool labelledShape = AddRecordShape(
-    {"43"}, &TResultsData::Funct_VISUAL_EAS,
-    RecordShape<TFunct_VISUAL_EAS>{{{"Status", &TFunct_VISUAL_EAS::Status}}, {}, {"Text"}});
-
-}
-
 TEST(InspectionDecode, VisualListCorpus)
 {
     ExpectCorpus({

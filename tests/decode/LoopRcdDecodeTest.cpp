@@ -5,29 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const bool loopShape = AddRecordShape(
-    {"5", "105", "53"}, &TResultsData::Funct_ZLOOP,
-    RecordShape<TFunct_ZLOOP>{{{"Status", &TFunct_ZLOOP::Status},
-                               {"System", &TFunct_ZLOOP::System},
-                               {"SubFunction", &TFunct_ZLOOP::SubFunction},
-                               {"ReportMark", &TFunct_ZLOOP::ReportMark}},
-                              {"Z", "Isc", "Z1", "Isc1", "Z2", "Isc2", "R", "Xl", "FUSE_I", "FUSE_t", "IscLim", "ZLim",
-                               "IscMaxLPE", "IscMinLPE", "IscStd", "Ub", "Rcd", "RLim", "Uc"},
-                              {"FuseType"}});
-
-const bool rcdShape = AddRecordShape(
-    {"6", "106", "54"}, &TResultsData::Funct_RCD,
-    RecordShape<TFunct_RCD>{{{"Status", &TFunct_RCD::Status},
-                             {"System", &TFunct_RCD::System},
-                             {"SubFunction", &TFunct_RCD::SubFunction}},
-                            {"I", "Uci", "t", "Uc", "Uc1", "Uc2", "t12_0", "t12_180", "t1_0", "t1_180", "t5_0",
-                             "t5_180", "t2_0", "t2_180", "Id_0", "Id_180", "Rl", "Rl1", "Rl2", "Idn", "Ulim", "Rmax"},
-                            {"RcdType", "Mult"}});
-
-}
-
 TEST(LoopImpedanceDecode, FirstSeriesCorpus)
 {
     ExpectCorpus({

@@ -6,61 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const bool polarityShape = AddRecordShape(
-    {"19", "26"}, &TResultsData::Funct_POLAR,
-    RecordShape<TFunct_POLAR>{{{"Mode", &TFunct_POLAR::Mode}, {"System", &TFunct_POLAR::System},
-                               {"Status", &TFunct_POLAR::Status}, {"RPair", &TFunct_POLAR::RPair}},
-                              {"R", "U"}, {}});
-
-const bool connectionShape = AddRecordShape(
-    {"20"}, &TResultsData::Funct_CorrCONN,
-    RecordShape<TFunct_CorrCONN>{{{"Mode", &TFunct_CorrCONN::Mode}, {"System", &TFunct_CorrCONN::System},
-                                  {"Status", &TFunct_CorrCONN::Status}, {"RPair", &TFunct_CorrCONN::RPair}},
-                                 {"R", "Rln", "Rlpe", "Rnpe", "RlnLim", "RlpeLim", "RnpeLim"}, {}});
-
-const bool faultLoopShape = AddRecordShape(
-    {"21"}, &TResultsData::Funct_FOLTLOOP,
-    RecordShape<TFunct_FOLTLOOP>{{{"Status", &TFunct_FOLTLOOP::Status}, {"System", &TFunct_FOLTLOOP::System},
-                                  {"Mode", &TFunct_FOLTLOOP::Mode}},
-                                 {"Z", "R", "Z1", "Z2", "Section1", "Section2", "FuseI", "RpheLim", "FuseT", "ZpheLim"},
-                                 {"Device", "FuseType"}});
-
-const bool loopEarthShape = AddRecordShape(
-    {"29"}, &TResultsData::Funct_LOOP_Re,
-    RecordShape<TFunct_LOOP_Re>{{{"Status", &TFunct_LOOP_Re::Status}, {"System", &TFunct_LOOP_Re::System}}, {"Re"}, {}});
-
-const bool varistorShape = AddRecordShape(
-    {"28", "41"}, &TResultsData::Funct_VARISTOR,
-    RecordShape<TFunct_VARISTOR>{{{"Status", &TFunct_VARISTOR::Status}, {"System", &TFunct_VARISTOR::System}},
-                                 {"U", "Uac", "LoLim", "HiLim", "It"}, {}});
-
-const bool touchShape = AddRecordShape(
-    {"33"}, &TResultsData::Funct_TCH_VOLT,
-    RecordShape<TFunct_TCH_VOLT>{{{"Status", &TFunct_TCH_VOLT::Status}, {"System", &TFunct_TCH_VOLT::System}},
-                                 {"Udc", "Uac"}, {"Limit"}});
-
-const bool impedanceShape = AddRecordShape(
-    {"35"}, &TResultsData::Funct_INC_NEUTR,
-    RecordShape<TFunct_INC_NEUTR>{{{"Status", &TFunct_INC_NEUTR::Status}, {"System", &TFunct_INC_NEUTR::System}},
-                                  {"Z", "Isc", "R", "Xl", "ZLim"}, {}});
-
-const bool protectiveShape = AddRecordShape(
-    {"40"}, &TResultsData::Funct_RPE,
-    RecordShape<TFunct_RPE>{{{"Mode", &TFunct_RPE::Mode}, {"Status", &TFunct_RPE::Status}}, {"Limit", "R"}, {}});
-
-const bool zsShape = AddRecordShape(
-    {"42"}, &TResultsData::Funct_Zs,
-    RecordShape<TFunct_Zs>{{{"Status", &TFunct_Zs::Status}}, {"Limit", "Zs", "Idn", "Uc"}, {"RcdType"}});
-
-const bool socketShape = AddRecordShape(
-    {"64"}, &TResultsData::Funct_SOCKET,
-    RecordShape<TFunct_SOCKET>{{{"Switch", &TFunct_SOCKET::Switch}, {"Status", &TFunct_SOCKET::Status}},
-                               {"Rln", "Rlpe", "Rnpe", "Rpe", "Limit"}, {}});
-
-}
-
 TEST(PolarityConnectionDecode, Corpus)
 {
     ExpectCorpus({

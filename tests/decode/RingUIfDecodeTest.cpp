@@ -10,36 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const bool ringShape = AddRecordShape(
-    {"25", "125", "61", "63"}, &TResultsData::Funct_RING,
-    RecordShape<TFunct_RING>{
-        {{"Mode", &TFunct_RING::Mode}, {"System", &TFunct_RING::System}, {"Status", &TFunct_RING::Status}},
-        {"r1", "rn", "r2", "R1RnMax", "R1R2Max", "r1rnQuarter", "r1r2Quarter", "Rplus", "Rminus", "Lim", "R1Rn"},
-        {"Spare"}});
-
-const bool contactShape = AddRecordShape(
-    {"27", "127", "62"}, &TResultsData::Funct_CONTAT,
-    RecordShape<TFunct_CONTAT>{
-        {{"Mode", &TFunct_CONTAT::Mode}, {"System", &TFunct_CONTAT::System}, {"Status", &TFunct_CONTAT::Status}},
-        {"R2", "R1R2", "R", "Rplus", "Rminus", "Lim", "TestCurrent"}, {"Accessory"}});
-
-const bool uifShape = AddRecordShape(
-    {"67"}, &TResultsData::Funct_UIf,
-    RecordShape<TFunct_UIf>{
-        {{"Phases", &TFunct_UIf::Phases}, {"Status", &TFunct_UIf::Status}},
-        {"U1",       "U2",       "U12",      "U23",       "U31",       "I1",        "I2",        "I3",
-         "PhiU1",    "PhiU2",    "PhiU12",   "PhiU23",    "PhiU31",    "PhiI1",     "PhiI2",     "PhiI3",
-         "PhiUI1",   "PhiUI2",   "PhiI12",   "Freq",      "P1",        "Q1",        "S1",        "PF1",
-         "DPF1",     "P2",       "Q2",       "S2",        "PF2",       "DPF2",      "PTotal",    "QTotal",
-         "STotal",   "PFTotal",  "ThdU1Pct", "ThdU1Abs",  "ThdI1Pct",  "ThdI1Abs",  "ThdU2Pct",  "ThdU2Abs",
-         "ThdI2Pct", "ThdI2Abs", "ThdU12Pct", "ThdU12Abs", "ThdU23Pct", "ThdU23Abs", "ThdU31Pct", "ThdU31Abs",
-         "ThdI3Pct", "ThdI3Abs"},
-        {"QKind1", "PFKind1", "QKind2", "PFKind2", "QKindTotal", "PFKindTotal"}});
-
-}
-
 TEST(RingDecode, Corpus)
 {
     ExpectCorpus({

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -113,6 +114,7 @@ public:
     // --- use by the decoder -------------------------------------------------
 
     const CodeEntry *find(const QString &code) const;
+    QStringList codes() const { return codes_.keys(); }
     void clearResults(TResultsData &data) const;             // the reset before each line
     void setResultUnits(TResultsData &data, int unitCode) const;
     // The unit that a split key names for a unit code, or null.
