@@ -14,6 +14,24 @@ FaultPlan::FaultPlan(const SimulatorProfile &profile)
     , m_commands(profile.list(QStringLiteral("fault_commands")))
     , m_limit(profile.number(QStringLiteral("fault_limit")))
 {
+    for (const QString &entry : profile.list(QStringLiteral("numbered_faults"))) {
+        const QByteArrayList parts = entry.trimmed().toLatin1().split(':');
+        if (parts.size() == 3)
+            m_numbered.append(parts);
+    }
+}
+
+QByteArray FaultPlan::takeNumberedFault(const QByteArray &command, int number)
+{
+    for (qsizetype i = 0; i < m_numbered.size(); ++i) {
+        const QByteArrayList &fault = m_numbered.at(i);
+        if (fault.at(0) == command && fault.at(1).toInt() == number) {
+            const QByteArray kind = fault.at(2);
+            m_numbered.removeAt(i);
+            return kind;
+        }
+    }
+    return {};
 }
 
 bool FaultPlan::commandReceived()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
 #include <QStringList>
 
 class SimulatorProfile;
@@ -15,6 +17,10 @@ class SimulatorProfile;
 //   hangup_after = N    the line is hung up after N commands
 //   fault_commands = A,B  faults apply only to these commands (default all)
 //   fault_limit = N     faults apply to the first N commands they fit only (default no limit)
+//   numbered_faults = MR1:7:bad_crc,MR1:12:silent
+//                       one-time faults of a command with a number (the first request of
+//                       record 7 gets wrong check values, the first of record 12 no answer);
+//                       kinds: silent, bad_crc, bad_line (the answer is "SER2")
 class FaultPlan
 {
 public:
@@ -25,6 +31,9 @@ public:
     bool commandReceived();
     // Whether the faults below apply to this command (counts it against the limit).
     bool appliesTo(const QByteArray &command);
+    // The one-time fault planned for this command and number ("silent", "bad_crc",
+    // "bad_line"), used up by this call; empty when none is planned.
+    QByteArray takeNumberedFault(const QByteArray &command, int number);
 
     int delayMs() const { return m_delayMs; }
     int busyLines() const { return m_busyLines; }
@@ -46,6 +55,7 @@ private:
     int m_limit;
     int m_applied = 0;
     int m_received = 0;
+    QList<QByteArrayList> m_numbered;  // command, number, kind
 };
 
 // The faults that hold for one answer.

@@ -194,18 +194,23 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         countReply(m_memory.modules.size(), ";");
     } else if (name == "MNN") {
         countReply(m_memory.names.size());
-    } else if (name == "MN1") {
-        if (isNumber && n >= 1 && n <= m_memory.names.size())
-            reply({checked(m_memory.names.at(n - 1), faults)}, faults, false);
-        else
-            reply({"SER2"}, faults, false);
-    } else if (name == "MR1") {
-        if (!isNumber || n < 1 || n > m_memory.records.size()) {
+    } else if (name == "MN1" || name == "MR1") {
+        const bool names = name == "MN1";
+        const qsizetype size = names ? m_memory.names.size() : m_memory.records.size();
+        const QByteArray planned = isNumber ? m_faults.takeNumberedFault(name, n) : QByteArray();
+        if (planned == "silent") {
+            note(QStringLiteral("planned silence for %1 %2").arg(QString::fromLatin1(name)).arg(n));
+            return;
+        }
+        if (planned == "bad_crc")
+            faults.badCrc = true;
+        if (!isNumber || n < 1 || n > size || planned == "bad_line") {
             reply({"SER2"}, faults, false);
             return;
         }
+        const QList<QByteArray> stored = names ? QList<QByteArray>{m_memory.names.at(n - 1)} : m_memory.records.at(n - 1);
         QList<QByteArray> lines;
-        for (const QByteArray &l : m_memory.records.at(n - 1))
+        for (const QByteArray &l : stored)
             lines.append(checked(l, faults));
         reply(lines, faults, false);
     } else if (name == "MM1") {

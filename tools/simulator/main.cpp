@@ -9,6 +9,7 @@
 #include "BinaryInstrument.h"
 #include "FaultPlan.h"
 #include "InstrumentMemory.h"
+#include "LineWatcher.h"
 #include "OldestInstrument.h"
 #include "PseudoTerminal.h"
 #include "ReplyChannel.h"
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot create the link ") + parser.value(linkOption));
     }
 
+    LineWatcher watcher(line.devicePath(), transcript);
     FaultPlan faults(profile);
     ReplyChannel channel(line, transcript);
     const QString family = profile.text(QStringLiteral("family"), QStringLiteral("text"));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "link/download/DownloadFile.h"
+#include "link/download/DownloadRoads.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class DownloadHost;
+class InstrumentLink;
+class TfrmChildForm;
+
+// The Download command (DownLoadNewINSTRExecute): identifies the model, takes
+// the road of its protocol family, writes the instrument's structure and
+// results into the temporary document "#DownLoad<n>#" in the results folder
+// and reads it back into a new document window. `host` must be the host of
+// `link`. Every message goes through UserMessages; nothing is thrown out.
+class DownloadCommand
+{
+public:
+    DownloadCommand(InstrumentLink &link, DownloadHost &host);
+
+    void DownLoadNewINSTRExecute();
+
+private:
+    using Road = DownloadRoads::Road;
+
+    void recordRoad(const QString &modelId);
+    void structureRoad(const QString &modelId);
+    // Connects, reads the identity and checks it; false ends the road.
+    bool connectAndIdentify(Road road, const QString &modelId);
+    // The new window and its file; `prepareTransfer` runs between naming the
+    // file and creating it. False when the file could not be created.
+    bool openDownloadDocument(Road road, const std::function<void()> &prepareTransfer);
+    // Reads the file back into the window and shows it.
+    void finishDownloadDocument(Road road);
+    // The window keeps its file and is closed at the end of the command.
+    void abandonDownload(Road road);
+    void reportReadingFailed();
+    void endLink(Road road);
+    void endCommand(Road road);
+    void showTransferWindow(const char *captionKey);
+
+    InstrumentLink &m_link;
+    DownloadHost &m_host;
+    DownloadFile m_file;
+    QPointer<TfrmChildForm> m_window;
+    bool m_linkEnded = false;
+    bool m_panelShown = false;
+};

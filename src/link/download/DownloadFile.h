@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The document file of a running download (the window's DocFile): created
+// empty, then opened for appending while a download stage writes it. Text is
+// written as windows-1252 lines ended by CR LF, the form of the document format.
+class DownloadFile
+{
+public:
+    // Binds the file to a path and creates it empty; false when it cannot be created.
+    bool create(const QString &path);
+    const QString &path() const { return m_path; }
+
+    bool openForAppend();
+    bool isOpen() const { return m_file.isOpen(); }
+    void close();
+
+    void writeLine(const QString &text);
+    // Every line written since creation has reached the file.
+    bool writeFailed() const { return m_writeFailed; }
+
+private:
+    QString m_path;
+    QFile m_file;
+    bool m_writeFailed = false;
+};
