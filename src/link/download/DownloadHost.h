@@ -1,11 +1,11 @@
 #pragma once
 
+#include "document/ChildForm.h"
 #include "link/LinkHost.h"
 
 #include <QPointer>
 #include <QString>
 
-class TfrmChildForm;
 
 // What the Download command needs of the main window beyond the link's host:
 // the factory of document windows, the download counter, the document of the

@@ -105,7 +105,7 @@ InstrumentNames::Reply InstrumentNames::readRecord(int k, QList<TItem_PELOV> &no
     return Reply::Good;
 }
 
-bool InstrumentNames::apply(QList<TItem_PELOV> &nodes)
+bool InstrumentNames::apply(QList<TItem_PELOV> &nodes, bool cancelReported)
 {
     LinkHost &host = m_link.host();
     int count = 0;
@@ -140,7 +140,8 @@ bool InstrumentNames::apply(QList<TItem_PELOV> &nodes)
         if (host.cancelRequested()) {
             m_link.writeText(QByteArrayLiteral("-\r"));
             host.processMessages();
-            UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+            if (!cancelReported)
+                UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
             break;
         }
         badLines = crcFaults = silent = 0;

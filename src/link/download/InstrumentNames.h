@@ -19,8 +19,9 @@ public:
     static bool ModelKeepsNames(const QString &modelId);
 
     // Reads every name record. False when a name record stayed without reply
-    // after three tries; the names read until then are kept.
-    bool apply(QList<TItem_PELOV> &nodes);
+    // after three tries; the names read until then are kept. When the record
+    // loop already reported a Cancel, a Cancel here is not reported again.
+    bool apply(QList<TItem_PELOV> &nodes, bool cancelReported = false);
 
 private:
     enum class Reply { Good, BadLine, CrcFault, NoReply };

@@ -36,7 +36,7 @@ bool RecordDownload::DownloadMemoryRecords(int count)
         return result;
 
     QList<TItem_PELOV> nodes = DownloadLayout::StructureNodes(records, levels);
-    if (InstrumentNames::ModelKeepsNames(m_modelId) && !InstrumentNames(m_link).apply(nodes))
+    if (InstrumentNames::ModelKeepsNames(m_modelId) && !InstrumentNames(m_link).apply(nodes, host.cancelRequested()))
         result = false;
     DownloadLayout::LinkStructureNodes(nodes, levels);
     DownloadLayout::AddResultNodes(records, levels, nodes);

@@ -4,12 +4,14 @@
 #include "common/UserMessages.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentLink.h"
+#include "document/ChildForm.h"
 #include "link/download/DownloadHost.h"
 #include "platform/serial/FakeSerialPort.h"
 #include "platform/serial/VirtualClock.h"
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -130,6 +132,39 @@ private:
     int m_generation;
     QByteArray m_waiting;
 };
+
+// The tree of a document as an outline, one "name [type]" line per item,
+// indented by two blanks a level (the root item "all items" left out).
+inline QStringList TreeOutline(const StructureDocument &document)
+{
+    QStringList outline;
+    std::function<void(StructTreeItem *, int)> walk = [&](StructTreeItem *item, int depth) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            StructTreeItem *child = item->childItem(i);
+            outline.append(QString(2 * depth, QLatin1Char(' ')) + child->itemData().Name + QStringLiteral(" [")
+                           + QString::number(child->itemData().Type) + QLatin1Char(']'));
+            walk(child, depth + 1);
+        }
+    };
+    if (StructTreeItem *root = document.tlTreeList.root())
+        walk(root, 0);
+    return outline;
+}
+
+// The result items of a document in the order of their IDs: name and stored lines.
+inline QStringList ResultsInIdOrder(const StructureDocument &document)
+{
+    QList<const TStructItemData *> results;
+    document.tlTreeList.forEachItem([&](StructTreeItem *item) {
+        if (item->itemData().Type == itResult || item->itemData().Type == itGraphResult)
+            results.append(&item->itemData());
+    });
+    std::sort(results.begin(), results.end(), [](auto *a, auto *b) { return a->ID < b->ID; });
+    QStringList texts;
+    for (const TStructItemData *result : results)
+        texts.append(result->Name + QStringLiteral(": ") + result->FP_String.join(QLatin1Char('|')));
+    return texts;
+}
 
 // A link over the fake port on virtual time, the English texts loaded and
 // every message recorded.
