@@ -59,3 +59,9 @@ bool SimulatorProcess::waitForReceived(const QByteArray &tail) const
     }
     return true;
 }
+
+QString SimulatorProcess::transcript() const
+{
+    QFile file(m_folder.filePath(QStringLiteral("transcript.txt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}

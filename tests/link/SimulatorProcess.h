@@ -21,6 +21,8 @@ public:
     // Bytes the simulator received from the program / sent to it, from the transcript.
     QByteArray received() const { return transcriptBytes("RX"); }
     QByteArray sent() const { return transcriptBytes("TX"); }
+    // The whole transcript as written so far.
+    QString transcript() const;
     // Waits (at most 2 s) until the received bytes end with `tail`.
     bool waitForReceived(const QByteArray &tail) const;
 

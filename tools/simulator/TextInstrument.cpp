@@ -187,7 +187,8 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
     } else if (name == "MWH") {
         identityHeader(faults);
     } else if (name == "MNU") {
-        countReply(m_memory.records.size());
+        // Stored results: the records of the record road, else the result blocks.
+        countReply(m_memory.records.isEmpty() ? m_memory.results.size() : m_memory.records.size());
     } else if (name == "MNS") {
         countReply(m_memory.structure.size());
     } else if (name == "MNM") {

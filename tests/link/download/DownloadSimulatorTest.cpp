@@ -1,0 +1,181 @@
+// End-to-end: the Download command over a pseudo-terminal against the
+// instrument simulator, with the real result decoding and presentation.
+
+#include "DownloadTestSupport.h"
+#include "link/SimulatorProcess.h"
+
+#include "document/DocumentCommands.h"
+#include "document/DocumentReader.h"
+#include "document/DocumentServices.h"
+#include "document/TemporaryDocuments.h"
+#include "link/download/DownloadCommand.h"
+#include "platform/AppPaths.h"
+#include "platform/serial/QtSerialPort.h"
+#include "platform/serial/SteadyClock.h"
+#include "results/ResultServices.h"
+#include "results/markup/MarkupParser.h"
+#include "results/table/ResultsView.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+class DownloadSimulator : public ::testing::Test
+{
+protected:
+    DownloadSimulator()
+    {
+        SetLanguageFile(QStringLiteral(KALIVANT_LANGUAGE_FOLDER "/English.ini"));
+        SetDocumentServices(&services, &services, nullptr, nullptr);
+        host.nameRow = [](const QString &row) {
+            const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
+            return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
+        };
+        for (const QString &name : QDir(AppPaths::resultsFolder()).entryList({QStringLiteral("#DownLoad*")}, QDir::Files))
+            QFile::remove(AppPaths::resultsFolder() + QLatin1Char('/') + name);
+    }
+
+    ~DownloadSimulator() override
+    {
+        delete host.downloadDocument();
+        SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
+    }
+
+    TfrmChildForm *download(const SimulatorProcess &simulator, const char *model, int generation)
+    {
+        EXPECT_TRUE(simulator.started());
+        port.setPortName(simulator.device());
+        port.setBaudRate(4800);
+        host.checkModel(QString::fromLatin1(model));
+        host.setProtocolGeneration(generation);
+        DownloadCommand(link, host).DownLoadNewINSTRExecute();
+        return host.downloadDocument();
+    }
+
+    static QString text(const char *key) { return LangText(QString::fromLatin1(key)); }
+
+    // The transcript's record requests and line events, in order.
+    static QStringList Requests(const SimulatorProcess &simulator)
+    {
+        QStringList events;
+        static const QRegularExpression request(QStringLiteral("\\|(MR1;\\d+)\\.\\|"));
+        for (const QString &line : simulator.transcript().split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = request.match(line);
+            if (match.hasMatch())
+                events.append(match.captured(1));
+            else if (line.contains(QLatin1String("line opened")) || line.contains(QLatin1String("line closed")))
+                events.append(line.section(QLatin1String("-- "), 1));
+        }
+        return events;
+    }
+
+    ResultServices services;
+    SteadyClock clock;
+    QtSerialPort port;
+    DownloadTestHost host;
+    InstrumentLink link{port, clock, host};
+    UserMessages::Recorder messages{UserMessages::Answer::No};
+};
+
+}
+
+TEST_F(DownloadSimulator, GenerationThreeWithFaultsGivesEveryRecordInOrder)
+{
+    SimulatorProcess simulator(QStringLiteral("download-gen3.profile"), {QStringLiteral("numbered_faults=MR1:7:bad_crc,MR1:12:silent")});
+    TfrmChildForm *window = download(simulator, "VQ2735", 3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const StructureDocument &document = window->document();
+    const QStringList tree = TreeOutline(document);
+    const QString fuse3 = text("labFuse_15") + QStringLiteral("3 [5]");
+    const QString fuse1 = text("labFuse_15") + QStringLiteral("1 [5]");
+    QStringList structure;
+    for (const QString &line : tree) {
+        if (!line.endsWith(QLatin1String("[23]")))
+            structure.append(line);
+    }
+    EXPECT_EQ(structure, QStringList({"Woning Dorpsstraat [1]", "  Meterkast [2]", "    Groep 1 [5]",
+                                      "      Wcd keuken [14]", "    Groep 2 [5]", "    " + fuse3, "  Garage [2]",
+                                      "    " + fuse1}));
+    // Every record once, in record order, in the program's function codes.
+    const QStringList results = ResultsInIdOrder(document);
+    ASSERT_EQ(results.size(), 20);
+    EXPECT_TRUE(results[0].startsWith(text("Funct_CONT") + QStringLiteral(": F;56;0;1;-.--;0.12;!")));
+    EXPECT_TRUE(results[8].startsWith(QStringLiteral("AUTOTEST: F;53;1;1;")));
+    EXPECT_TRUE(results[8].contains(QStringLiteral("|F;54;1;1;")));
+    EXPECT_TRUE(results[11].startsWith(text("text305") + QStringLiteral(": F;53;")));
+    EXPECT_TRUE(results[19].startsWith(text("text304") + QStringLiteral(": F;52;10;1;")));
+
+    // Record 7 is asked again at once; record 12 after the line was closed and opened again.
+    const QStringList requests = Requests(simulator);
+    const qsizetype seven = requests.indexOf(QStringLiteral("MR1;7"));
+    ASSERT_GE(seven, 0);
+    EXPECT_EQ(requests.mid(seven, 3), QStringList({"MR1;7", "MR1;7", "MR1;8"}));
+    const qsizetype twelve = requests.indexOf(QStringLiteral("MR1;12"));
+    ASSERT_GE(twelve, 0);
+    EXPECT_EQ(requests.mid(twelve, 5),
+              QStringList({"MR1;12", "line closed by the program", "line opened by the program", "MR1;12", "MR1;13"}));
+}
+
+TEST_F(DownloadSimulator, GenerationTwoShortWriterDecodesSavesAndRemovesItsFile)
+{
+    SimulatorProcess simulator(QStringLiteral("download-gen2.profile"));
+    TfrmChildForm *window = download(simulator, "VQ2731", 2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    StructureDocument &document = window->document();
+    const QString cont = text("Funct_CONT") + QStringLiteral(" [23]");
+    EXPECT_EQ(TreeOutline(document),
+              QStringList({text("labObject_15") + "1 [1]", "  " + text("labBlock_15") + "1 [2]",
+                           "    " + text("labFuse_15") + "1 [5]", "      " + cont,
+                           "      " + text("Funct_RCD-t") + " [23]", "    " + text("labFuse_15") + "2 [5]",
+                           "      " + text("Funct_R-ISO") + " [23]", "  " + text("labBlock_15") + "2 [2]",
+                           "    " + text("labFuse_15") + "1 [5]", "      " + text("text305") + " [23]"}));
+
+    // The results decode into rows that the results table shows.
+    StructTreeItem *result = nullptr;
+    document.tlTreeList.forEachItem([&](StructTreeItem *item) {
+        if (!result && item->itemData().Type == itResult)
+            result = item;
+    });
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->itemData().ResText.isEmpty());
+    document.tlTreeList.setSelected(result);
+    window->showSelectedItem();
+    const ResultsView *view = ResultServices::viewOf(document);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->grid()->model()->rowCount(), 0);
+
+    // Saving makes it a normal document and removes the temporary file.
+    const QString temporary = TemporaryDocuments::path(document.DownloadFileName);
+    EXPECT_TRUE(QFileInfo::exists(temporary));
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Woning.TVX"));
+    ASSERT_TRUE(DocumentCommands::SaveDocumentToFile(window, saved));
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    EXPECT_TRUE(document.HasFile);
+    TfrmChildForm reopened;
+    ASSERT_TRUE(DocumentReader::readFile(reopened.document(), saved).ok);
+    EXPECT_EQ(TreeOutline(reopened.document()), TreeOutline(document));
+}
+
+TEST_F(DownloadSimulator, StructureRoadKeepsTheInstrumentsTreeAndNameRows)
+{
+    SimulatorProcess simulator(QStringLiteral("download-structure.profile"));
+    TfrmChildForm *window = download(simulator, "VQ2711", 2);
+    ASSERT_NE(window, nullptr);
+    const StructureDocument &document = window->document();
+    EXPECT_EQ(TreeOutline(document),
+              QStringList({"Kantoor [1]", "  Verdeelkast [2]", "    Groep 1 [5]", "      Wcd keuken [23]",
+                           "      Wcd hal [23]", "    Groep 2 [5]", "      " + text("Result_10") + " [23]",
+                           "    Visuele inspectie [23]", "  Bliksemafleider [3]"}));
+    EXPECT_TRUE(simulator.received().contains("MST\r+\r+\r+\r+\r+\rMNU\rMPR\r1\rMRA\r+\r+\r+\r+\rMEX\r"));
+    EXPECT_FALSE(port.isOpen());
+}
