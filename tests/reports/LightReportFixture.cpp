@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,7 +19,17 @@ const QStringList StoredLines = {
 
 void UseEnglishTexts()
 {
-    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).filePath(QStringLiteral("../../resources/English.ini")));
+    // The source tree's file beside the fixtures, else the copy in the build
+    // tree (the folder tests run in under ctest).
+    const QStringList candidates = {
+        QDir(TestEnvironment::fixturesFolder()).filePath(QStringLiteral("../../resources/English.ini")),
+        QDir::current().filePath(QStringLiteral("resources/English.ini")),
+    };
+    for (const QString &path : candidates)
+        if (QFileInfo::exists(path)) {
+            SetLanguageFile(QFileInfo(path).absoluteFilePath());
+            return;
+        }
 }
 
 LightReportFixture::LightReportFixture(int measurements, int level)
