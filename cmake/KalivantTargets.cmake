@@ -21,6 +21,6 @@ function(kalivant_test name folder)
   target_link_libraries(${name} PRIVATE kal_testsupport GTest::gtest GTest::gmock ${ARGN})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALIVANT_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;KALIVANT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -10,7 +10,7 @@ QString outputFolder()
 {
     QString folder = qEnvironmentVariable("KALIVANT_TEST_OUTPUT");
     if (folder.isEmpty())
-        folder = QDir::current().filePath("test-output");
+        folder = QStringLiteral(KALIVANT_DEFAULT_TEST_OUTPUT);
     QDir().mkpath(folder);
     return folder;
 }
@@ -18,7 +18,7 @@ QString outputFolder()
 QString fixturesFolder()
 {
     const QString folder = qEnvironmentVariable("KALIVANT_FIXTURES");
-    return folder.isEmpty() ? QDir::current().filePath("fixtures") : folder;
+    return folder.isEmpty() ? QStringLiteral(KALIVANT_DEFAULT_FIXTURES) : folder;
 }
 
 QString privateHome()
