@@ -1,0 +1,156 @@
+// A record-by-record download of 1,000 records from the instrument simulator
+// over a pseudo-terminal without line pacing. Besides the time it reports the
+// program's own time per record: the total less the fixed protocol pauses and
+// less the time spent waiting for the instrument's bytes.
+#include "link/InstrumentLink.h"
+#include "link/LinkHost.h"
+#include "link/download/DownloadFile.h"
+#include "link/download/RecordDownload.h"
+#include "platform/serial/QtSerialPort.h"
+#include "platform/serial/SteadyClock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Records = 1000;
+
+// The real clock, adding up the fixed pauses.
+class PauseCountingClock final : public MonotonicClock
+{
+public:
+    qint64 nowMs() const override { return m_clock.nowMs(); }
+    void sleepMs(int ms) override
+    {
+        m_pausedMs += ms;
+        m_clock.sleepMs(ms);
+    }
+    qint64 m_pausedMs = 0;
+
+private:
+    SteadyClock m_clock;
+};
+
+// The real port, adding up the time spent waiting for input.
+class WaitCountingPort final : public SerialPort
+{
+public:
+    bool setPortName(const QString &device) override { return m_port.setPortName(device); }
+    QString portName() const override { return m_port.portName(); }
+    void setBaudRate(qint32 rate) override { m_port.setBaudRate(rate); }
+    qint32 baudRate() const override { return m_port.baudRate(); }
+    bool isOpen() const override { return m_port.isOpen(); }
+    SerialOpenError open() override { return m_port.open(); }
+    void close() override { m_port.close(); }
+    QString errorText() const override { return m_port.errorText(); }
+    void write(const QByteArray &bytes) override { m_port.write(bytes); }
+    int inputCount() override { return m_port.inputCount(); }
+    bool readByte(char &byte) override { return m_port.readByte(byte); }
+    QByteArray read(int n) override { return m_port.read(n); }
+    QByteArray readAll() override { return m_port.readAll(); }
+    void purgeInput() override { m_port.purgeInput(); }
+    void purgeBoth() override { m_port.purgeBoth(); }
+    void waitForInput(int maxMs) override
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_port.waitForInput(maxMs);
+        m_waitedNs += timer.nsecsElapsed();
+    }
+    qint64 m_waitedNs = 0;
+
+private:
+    QtSerialPort m_port;
+};
+
+class Host final : public LinkHost
+{
+public:
+    Host()
+    {
+        setProtocolGeneration(3);
+        checkModel(QStringLiteral("VQ2905M"));
+    }
+};
+
+QString WriteProfile(const QTemporaryDir &folder)
+{
+    QFile records(folder.filePath(QStringLiteral("bench.records")));
+    records.open(QIODevice::WriteOnly);
+    for (int r = 1; r <= Records; ++r) {
+        if (r > 1)
+            records.write("---\n");
+        records.write(QStringLiteral("P2;4;1;1;%1;3;%2;5;0;0\nV;1\nD;14;05;2025;10;12\nF;6;0;1;-.--;0.12\n")
+                          .arg(1 + r / 100).arg(1 + r % 100).toLatin1());
+    }
+    QFile profile(folder.filePath(QStringLiteral("bench.profile")));
+    profile.open(QIODevice::WriteOnly);
+    profile.write("family = text\ngeneration = 3\nfamily_code = 51\nmodel = VQ 2905M\nlevels = 4\ncrc = 1\n"
+                  "crc_lines = F,P,D,V\nrecords = bench.records\n");
+    return profile.fileName();
+}
+
+void DownloadRecords(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QProcess simulator;
+    simulator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/simulator/kalivant-simulator"),
+                    {QStringLiteral("--profile"), WriteProfile(folder)});
+    if (!simulator.waitForStarted(5000) || !simulator.waitForReadyRead(5000)) {
+        state.SkipWithError("the instrument simulator did not start");
+        return;
+    }
+    const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+
+    PauseCountingClock clock;
+    WaitCountingPort port;
+    Host host;
+    InstrumentLink link(port, clock, host);
+    port.setPortName(device);
+    double overheadMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer total;
+        total.start();
+        clock.m_pausedMs = 0;
+        port.m_waitedNs = 0;
+        if (!link.ConnectInstrument('A')) {
+            state.SkipWithError("no connection to the simulator");
+            break;
+        }
+        DownloadFile file;
+        file.create(folder.filePath(QStringLiteral("#DownLoad1#")));
+        file.openForAppend();
+        const bool ok = RecordDownload(link, file, QStringLiteral("VQ2905M")).DownloadMemoryRecords(Records);
+        file.close();
+        link.DisconnectInstrument('A');
+        if (!ok) {
+            state.SkipWithError("the download failed");
+            break;
+        }
+        const double ownMs = total.nsecsElapsed() / 1e6 - double(clock.m_pausedMs) - port.m_waitedNs / 1e6;
+        overheadMs = ownMs / Records;
+    }
+    state.counters["own_ms_per_record"] = overheadMs;
+    simulator.terminate();
+    simulator.waitForFinished(3000);
+}
+
+}
+
+BENCHMARK(DownloadRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
