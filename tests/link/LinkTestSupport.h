@@ -70,11 +70,12 @@ public:
 };
 
 // One link over a fake port on virtual time, with the English texts loaded
-// and every message recorded.
-class LinkFixture : public ::testing::Test
+// and every message recorded; `Host` is the link's host.
+template <class Host>
+class LinkFixtureOf : public ::testing::Test
 {
 protected:
-    LinkFixture()
+    LinkFixtureOf()
         : port(clock)
         , link(port, clock, host)
     {
@@ -86,7 +87,9 @@ protected:
 
     VirtualClock clock;
     FakeSerialPort port;
-    RecordingHost host;
+    Host host;
     InstrumentLink link;
     UserMessages::Recorder messages;
 };
+
+using LinkFixture = LinkFixtureOf<RecordingHost>;

@@ -141,6 +141,15 @@ void DownloadCommand::abandonDownload(Road road)
     endLink(road);
 }
 
+bool DownloadCommand::abandonedOnCancel(Road road)
+{
+    m_host.processMessages();
+    if (!m_host.cancelRequested())
+        return false;
+    abandonDownload(road);
+    return true;
+}
+
 void DownloadCommand::reportReadingFailed()
 {
     Inform("msgDLoadReadError_70");
@@ -233,11 +242,8 @@ void DownloadCommand::structureRoad(const QString &modelId)
     StructureDownload download(m_link, m_file, [this](const QString &row) { return m_host.nameRowText(row); });
     m_file.openForAppend();
     if (!download.DownloadStructure(structureCount)) {
-        m_host.processMessages();
-        if (m_host.cancelRequested()) {
-            abandonDownload(road);
+        if (abandonedOnCancel(road))
             return;
-        }
         ReportCommunicationFailure();
         finishDownloadDocument(road);
         return;
@@ -254,11 +260,8 @@ void DownloadCommand::structureRoad(const QString &modelId)
         m_file.openForAppend();
         queries.SendCommandMPR(1);
         if (!download.DownloadAllResults(count, 1)) {
-            m_host.processMessages();
-            if (m_host.cancelRequested()) {
-                abandonDownload(road);
+            if (abandonedOnCancel(road))
                 return;
-            }
             ReportCommunicationFailure();
         }
     }

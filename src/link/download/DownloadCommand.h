@@ -38,6 +38,8 @@ private:
     void finishDownloadDocument(Road road);
     // The window keeps its file and is closed at the end of the command.
     void abandonDownload(Road road);
+    // After a structure-road reading failed: true when Cancel stopped it (the download is abandoned).
+    bool abandonedOnCancel(Road road);
     void reportReadingFailed();
     void endLink(Road road);
     void endCommand(Road road);

@@ -2,9 +2,10 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "document/ChildForm.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentLink.h"
-#include "document/ChildForm.h"
+#include "link/LinkTestSupport.h"
 #include "link/download/DownloadHost.h"
 #include "platform/serial/FakeSerialPort.h"
 #include "platform/serial/VirtualClock.h"
@@ -166,24 +167,5 @@ inline QStringList ResultsInIdOrder(const StructureDocument &document)
     return texts;
 }
 
-// A link over the fake port on virtual time, the English texts loaded and
-// every message recorded.
-class DownloadFixture : public ::testing::Test
-{
-protected:
-    DownloadFixture()
-        : port(clock)
-        , link(port, clock, host)
-    {
-        SetLanguageFile(QStringLiteral(KALIVANT_LANGUAGE_FOLDER "/English.ini"));
-        port.setPortName(QStringLiteral("/dev/ttyFAKE0"));
-    }
-
-    static QString text(const char *key) { return LangText(QString::fromLatin1(key)); }
-
-    VirtualClock clock;
-    FakeSerialPort port;
-    DownloadTestHost host;
-    InstrumentLink link;
-    UserMessages::Recorder messages;
-};
+// A link over the fake port on virtual time with the download host.
+using DownloadFixture = LinkFixtureOf<DownloadTestHost>;
