@@ -150,11 +150,6 @@ bool DownloadCommand::abandonedOnCancel(Road road)
     return true;
 }
 
-void DownloadCommand::reportReadingFailed()
-{
-    Inform("msgDLoadReadError_70");
-}
-
 void DownloadCommand::finishDownloadDocument(Road road)
 {
     m_file.close();
@@ -168,9 +163,8 @@ void DownloadCommand::finishDownloadDocument(Road road)
         // The unfinished window goes, its partial file stays in the results folder.
         document.Reloading = false;
         endLink(road);
-        m_window->close();
-        m_host.setDownloadDocument(nullptr);
-        reportReadingFailed();
+        closeUnfinishedWindow();
+        Inform("msgDLoadReadError_70");
         return;
     }
     Services().presentation->refreshResults(document);
@@ -268,19 +262,25 @@ void DownloadCommand::structureRoad(const QString &modelId)
     finishDownloadDocument(road);
 }
 
+void DownloadCommand::closeUnfinishedWindow()
+{
+    TfrmChildForm *window = m_window;
+    m_window = nullptr;
+    m_host.setDownloadDocument(nullptr);
+    StructureDocument &document = window->document();
+    document.Loading = false;
+    document.HasFile = true;  // closes without questions; its file stays
+    window->close();
+}
+
 void DownloadCommand::endCommand(Road road)
 {
     m_host.setGraphGaugeVisible(false);
     m_host.hideTransferWindow();
     endLink(road);
     m_file.close();
-    if (m_window && !m_panelShown) {
-        StructureDocument &document = m_window->document();
-        document.Loading = false;
-        document.HasFile = true;
-        m_window->close();
-        m_host.setDownloadDocument(nullptr);
-    }
+    if (m_window && !m_panelShown)
+        closeUnfinishedWindow();
     if (m_window && m_panelShown) {
         StructureTree &tree = m_window->document().tlTreeList;
         if (StructTreeItem *first = tree.topLevelItem(0)) {

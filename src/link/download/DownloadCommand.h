@@ -40,7 +40,7 @@ private:
     void abandonDownload(Road road);
     // After a structure-road reading failed: true when Cancel stopped it (the download is abandoned).
     bool abandonedOnCancel(Road road);
-    void reportReadingFailed();
+    void closeUnfinishedWindow();
     void endLink(Road road);
     void endCommand(Road road);
     void showTransferWindow(const char *captionKey);

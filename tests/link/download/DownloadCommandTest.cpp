@@ -140,3 +140,16 @@ TEST_F(DownloadCommandTest, ModelsOfTheBinaryRoadsAreNotSupportedYet)
         EXPECT_TRUE(port.written().isEmpty());
     }
 }
+
+TEST_F(DownloadCommandTest, FailedReadBackEndsTheLinkClosesTheWindowAndReports)
+{
+    // The file goes away while the download writes it, so it cannot be read back.
+    host.onMessages = [](DownloadTestHost &h) {
+        if (h.gauge == 100)
+            QFile::remove(TemporaryDocuments::path(QStringLiteral("#DownLoad1#")));
+    };
+    EXPECT_EQ(download(), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadReadError_70")});
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_TRUE(port.written().endsWith("MEX\r"));
+}
