@@ -137,6 +137,11 @@ bool ResultsView::showSub() const
 WrapGeometry ResultsView::wrapGeometry() const
 {
     WrapGeometry geometry;
+    // A document is read before its window is first laid out; until then the
+    // widget has no real width, so the design width stands in. The resize that
+    // follows re-wraps to the real width.
+    if (!testAttribute(Qt::WA_WState_Created) || !isVisible())
+        return geometry;
     geometry.panelWidth = width();
     geometry.column0Width = m_grid->columnWidth(0);
     return geometry;

@@ -255,3 +255,31 @@ TEST_F(TesterFamiliesDocument, CopyOfTheWholeTableHoldsEveryValue)
 }
 
 }
+
+// A document given on the command line is read before its window is first
+// shown; the check lists must still wrap to a sensible width, not a letter a line.
+TEST(TesterFamiliesHiddenWindow, CheckListsWrapBeforeTheWindowIsShown)
+{
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
+    for (const auto &[code, writer] : BuiltInRowWriters())
+        RegisterRowWriter(code, writer);
+    ResultServices services;
+    SetDocumentServices(&services, &services, nullptr, nullptr);
+    {
+        TfrmChildForm window;
+        const DocumentReadResult read = DocumentReader::readFile(
+            window.document(), TestEnvironment::fixturesFolder() + "/results/tester_families.TVX");
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        int inspected = 0;
+        window.document().tlTreeList.forEachItem([&](StructTreeItem *item) {
+            const TStructItemData &data = item->itemData();
+            if (data.Type != itResult)
+                return;
+            ++inspected;
+            EXPECT_FALSE(data.ResText.filter("#L1").isEmpty()) << data.Name.toStdString();
+            EXPECT_LT(data.ResText.size(), 400) << data.Name.toStdString() << " wraps far too narrow";
+        });
+        EXPECT_EQ(inspected, 87);
+    }
+    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
+}
