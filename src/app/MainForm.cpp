@@ -16,6 +16,8 @@
 #include "document/ChildForm.h"
 #include "platform/PrinterList.h"
 #include "platform/serial/QtSerialPort.h"
+#include "results/markup/NumberedTexts.h"
+#include "results/render/ClipboardGrid.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,14 +29,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTableWidget>
+#include <QScreen>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int NumberedTextCount = 601;
 const char *const ItemTypeOfAction = "itemType";
 
 void reportCommandFailure(const QString &what)
@@ -64,7 +65,7 @@ void processPendingMessages()
 
 TfrmMainForm::TfrmMainForm(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent)
-    , sgClipBrd(new QTableWidget(0, 2, this))
+    , sgClipBrd(ClipboardGrid::program())
     , clpClipBoard(new TOdlozisce(this))
     , m_programFolder(programFolder)
     , m_mdiArea(new QMdiArea(this))
@@ -159,8 +160,6 @@ void TfrmMainForm::createWidgets()
     layout->addStretch();
     m_mdiArea->viewport()->installEventFilter(this);
 
-    sgClipBrd->setObjectName(QStringLiteral("sgClipBrd"));
-    sgClipBrd->hide();
     clpClipBoard->setObjectName(QStringLiteral("clpClipBoard"));
 }
 
@@ -173,17 +172,12 @@ void TfrmMainForm::hideWhatEditionDoesNotOffer()
 
 void TfrmMainForm::fillNumberedTexts()
 {
-    m_numberedTexts.clear();
-    m_numberedTexts.reserve(NumberedTextCount);
-    for (int i = 0; i < NumberedTextCount; ++i) {
-        const QString key = QStringLiteral("text%1").arg(i);
-        m_numberedTexts.append(LangText(key));
-    }
+    NumberedTexts::program().loadFromLanguage();
 }
 
 QString TfrmMainForm::NumberedText(int n) const
 {
-    return (n >= 0 && n < m_numberedTexts.size()) ? m_numberedTexts.at(n) : QString();
+    return NumberedTexts::program().text(n);
 }
 
 QList<QAction *> TfrmMainForm::addItemActions() const
@@ -223,6 +217,11 @@ TfrmWait *TfrmMainForm::waitWindow() const
 }
 
 LinkHost &TfrmMainForm::linkHost()
+{
+    return downloadHost();
+}
+
+DownloadHost &TfrmMainForm::downloadHost()
 {
     if (!m_linkHost)
         m_linkHost = std::make_unique<ShellLinkHost>(*this, CommandLine.value(0) == QLatin1String("debug"));
@@ -452,7 +451,10 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
     m_background->hide();
 
     const int offset = WindowListRules::cascadeOffset(DocumentCount, m_commands.windows->treeScrollBarWidth(*window));
-    sub->resize(std::max(400, m_mdiArea->width() * 2 / 3), std::max(300, m_mdiArea->height() * 2 / 3));
+    // A document opened at start-up comes before the main window is shown (maximised):
+    // the screen stands in for the area that is not laid out yet.
+    const QSize area = m_mdiArea->isVisible() || !screen() ? m_mdiArea->size() : screen()->availableSize();
+    sub->resize(std::max(400, area.width() * 2 / 3), std::max(300, area.height() * 2 / 3));
     sub->move(offset, offset);
 
     ++DocumentCount;

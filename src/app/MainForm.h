@@ -14,9 +14,10 @@
 #include <QStringList>
 #include <memory>
 
+class ClipboardGrid;
+class DownloadHost;
 class QMdiArea;
 class QMdiSubWindow;
-class QTableWidget;
 class SerialPort;
 class TfrmChildForm;
 class TfrmLanguage;
@@ -25,6 +26,7 @@ class TfrmWait;
 class TfrmAbout_Tessaroval;
 class TOdlozisce;
 class LinkHost;
+class ShellLinkHost;
 
 // The main window: an MDI frame with the menus and tool bars, holder of the state that
 // several subsystems share (language, model and protocol generation, counters, recent
@@ -50,11 +52,11 @@ public:
     ModelSelection Model;
     TInstrumentData InstrumentData;
     // Rows 0 to 600 of the numbered texts ("text" + n); other numbers read as empty.
+    // The table is the one the result mark-up reads (NumberedTexts::program()).
     QString NumberedText(int n) const;
-    QTableWidget *sgClipBrd;          // scratch grid of copy and export
-    int ClipNextRow = 0;
-    int ClipRowsUsed = 0;
-    int ClipBlockRow = 0;
+    // Scratch grid of copy and export with its counters: the one the result renderer
+    // writes (ClipboardGrid::program()).
+    ClipboardGrid &sgClipBrd;
     TOdlozisce *clpClipBoard;
     SerialPort &scRS232() { return *m_serialPort; }
     // The printer check or the language check asked the program to end after start-up.
@@ -69,8 +71,10 @@ public:
     TfrmTransfering *transferWindow() const;
     TfrmWait *waitWindow() const;
     ShellCommands &commands() { return m_commands; }
-    // What the instrument link uses of this window (transfer window, model, identity).
+    // What the instrument link uses of this window (transfer window, model, identity);
+    // the Download command uses the same object as its DownloadHost.
     LinkHost &linkHost();
+    DownloadHost &downloadHost();
     // Command-line arguments after the program name.
     QStringList CommandLine;
 
@@ -138,9 +142,8 @@ private:
     ShellCommands m_commands;
     QMdiArea *m_mdiArea;
     QWidget *m_background;
-    QStringList m_numberedTexts;
     std::unique_ptr<SerialPort> m_serialPort;
-    std::unique_ptr<LinkHost> m_linkHost;
+    std::unique_ptr<ShellLinkHost> m_linkHost;
     QHash<const TfrmChildForm *, int> m_tags;
     QPointer<TfrmLanguage> m_language;
     QPointer<TfrmTransfering> m_transfer;

@@ -23,7 +23,9 @@ QHash<QString, StartupSequence::WindowFactory> &factories()
 QWidget *createOtherWindow(const QString &windowClass, TfrmMainForm &main)
 {
     const StartupSequence::WindowFactory factory = factories().value(windowClass);
-    return factory ? factory(main) : new PlaceholderWindow(windowClass, &main);
+    if (QWidget *window = factory ? factory(main) : nullptr)
+        return window;
+    return new PlaceholderWindow(windowClass, &main);
 }
 
 void pause(int ms)

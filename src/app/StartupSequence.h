@@ -31,7 +31,9 @@ public:
         std::function<void(TfrmMainForm &)> installCommands;
     };
 
-    // Factory of one whole-run window of another subsystem; the default is a placeholder.
+    // Factory of one whole-run window of another subsystem; the default, and a factory that
+    // returns none (for this main window, or for an object that is no window), leave a
+    // placeholder in the window's place.
     using WindowFactory = std::function<QWidget *(TfrmMainForm &)>;
     static void setWindowFactory(const QString &windowClass, WindowFactory factory);
 

@@ -1,7 +1,50 @@
 #include "app/integration/ChildFormBridge.h"
 
+#include "common/results/ResultsData.h"
 #include "document/ChildForm.h"
+#include "document/DocumentServices.h"
 #include "document/StructTreeItem.h"
+#include "results/ResultServices.h"
+#include "results/table/ResultsView.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PvFunctionCode = 66;
+constexpr std::uint8_t PvPanelMeasurement = 0;
+constexpr std::uint8_t PvCurveMeasurement = 4;
+
+// Decodes the item's first stored line: a PV record of a kind the analysis exports.
+bool isAnalysablePvRecord(StructureDocument &document, TStructItemData &item)
+{
+    // While the document is read, its current result belongs to the reader.
+    if (item.FP_String.isEmpty() || document.Loading)
+        return false;
+    if (DecodeStoredLine(document, item.FP_String.first(), item.ProtVer, item) != QString::number(PvFunctionCode))
+        return false;
+    const std::uint8_t kind = document.ResultsData.Funct_SOLAR.SubFunction;
+    return kind == PvPanelMeasurement || kind == PvCurveMeasurement;
+}
+
+// The input focus of the window is on the results grid, "SUB Items" or Full/Medium/Low.
+bool resultsControlHasFocus(const TfrmChildForm &window, const ResultsView &view)
+{
+    const QWidget *focus = window.focusWidget();
+    if (!focus)
+        return false;
+    if (focus == view.grid() || view.grid()->isAncestorOf(focus) || focus == view.subItemsBox())
+        return true;
+    const QList<QAbstractButton *> levels = view.levelButtons()->buttons();
+    return std::any_of(levels.cbegin(), levels.cend(), [focus](const QAbstractButton *b) { return b == focus; });
+}
+
+}
 
 void ChildFormBridge::prepareNewWindow(TfrmChildForm &window, const QString &path)
 {
@@ -34,6 +77,14 @@ ActiveDocumentState ChildFormBridge::describe(TfrmChildForm &window) const
         state.graphHasPoints = !data.GraphData.Points.isEmpty();
         state.graphKind = data.GraphData.Kind;
         state.solarHasPoints = !data.GraphData_Solar.Points.isEmpty();
+        StructureDocument &document = window.document();
+        state.pvAnalyseCondition = [&document, selected] {
+            return isAnalysablePvRecord(document, selected->itemData());
+        };
+    }
+    if (const ResultsView *view = ResultServices::viewOf(window.document())) {
+        state.resultsGridVisible = view->grid()->isVisible();
+        state.resultsControlFocused = resultsControlHasFocus(window, *view);
     }
     return state;
 }

@@ -4,6 +4,7 @@
 #include "app/InstrumentModels.h"
 #include "app/MainForm.h"
 #include "app/Transfering.h"
+#include "results/markup/MarkupParser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,4 +130,32 @@ QString ShellLinkHost::checkedModelCaption() const
 QString ShellLinkHost::applicationKey() const
 {
     return Edition::AppKey;
+}
+
+TfrmChildForm *ShellLinkHost::createDocumentWindow(const QString &path, const QString &title)
+{
+    return m_main.CreateDocumentWindow(path, title);
+}
+
+int ShellLinkHost::nextDownloadNumber()
+{
+    return ++m_main.DownloadCounter;
+}
+
+void ShellLinkHost::updateActionStates()
+{
+    m_main.UpdateActionStates();
+}
+
+void ShellLinkHost::disableTransferButtons()
+{
+    for (const char *name : {"tbnDownLoad", "tbnSend"})
+        if (QAction *button = m_main.action(QString::fromLatin1(name)))
+            button->setEnabled(false);
+}
+
+QString ShellLinkHost::nameRowText(const QString &row) const
+{
+    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
+    return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "link/LinkHost.h"
+#include "link/download/DownloadHost.h"
 
 class TfrmMainForm;
 
 // The main window's side of the instrument link: the transfer window with its gauges and
-// Cancel flag, the Model menu, the protocol generation and the last instrument's identity.
-class ShellLinkHost : public LinkHost
+// Cancel flag, the Model menu, the protocol generation and the last instrument's identity;
+// for the Download command also the document-window factory, the download counter and
+// the transfer buttons.
+class ShellLinkHost : public DownloadHost
 {
 public:
     ShellLinkHost(TfrmMainForm &mainForm, bool debugLineReads)
@@ -32,6 +34,12 @@ public:
     QString checkedModelCaption() const override;
     bool debugLineReads() const override { return m_debugLineReads; }
     QString applicationKey() const override;
+
+    TfrmChildForm *createDocumentWindow(const QString &path, const QString &title) override;
+    int nextDownloadNumber() override;
+    void updateActionStates() override;
+    void disableTransferButtons() override;
+    QString nameRowText(const QString &row) const override;
 
 private:
     TfrmMainForm &m_main;

@@ -6,9 +6,19 @@
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
 #include "platform/AppPaths.h"
+#include "platform/SettingsKey.h"
 
 #include <QFileDialog>
 #include <QMdiSubWindow>
+
+namespace {
+
+// Registry values of the chosen item names of types 1 to 17.
+const char *const StructureNameValues[] = {
+    "OBJECT", "BLOCK", "LIGHTNING_ROT", "MPE", "FUSE", "RCD", "ELECTRODE", "CONNECTION_EL", "CONNECTION_MPE",
+    "EARTHING", "FLOR", "ROOM", "TABLE", "CONNECTION", "INVERTER", "PANEL", "STRING"};
+
+}
 
 void StructureDocumentActions::newStructure()
 {
@@ -47,5 +57,18 @@ void StructureDocumentActions::close()
     if (TfrmChildForm *window = m_main.ActiveDocument()) {
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
             sub->close();
+    }
+}
+
+void StructureDocumentActions::clearStructureNames()
+{
+    try {
+        SettingsKey key;
+        if (!key.open(SettingsKey::rootPath(), true))
+            return;
+        for (const char *name : StructureNameValues)
+            key.writeString(QString::fromLatin1(name), QString());
+    } catch (const std::exception &) {
+        // Settings that cannot be written are skipped without a message.
     }
 }

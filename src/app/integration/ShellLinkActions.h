@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/commands/LinkActions.h"
+#include "link/InstrumentLink.h"
+#include "platform/serial/SteadyClock.h"
+
+#include <QPointer>
+
+class QWidget;
+class TfrmCOM_Port;
+class TfrmMainForm;
+
+// The main window's instrument commands carried out by the instrument link: one link
+// over the main window's serial port and a steady clock for the whole run, the COM port
+// dialog on that link and the Download command.
+class ShellLinkActions : public LinkActions
+{
+public:
+    explicit ShellLinkActions(TfrmMainForm &mainForm);
+
+    void download() override;
+    bool comPort() override;
+
+    InstrumentLink &link() { return m_link; }
+    // The COM port dialog of the run (created once at start-up, which applies the stored
+    // port and baud rate to the port).
+    TfrmCOM_Port *createComPortDialog(QWidget *parent);
+
+private:
+    TfrmMainForm &m_main;
+    SteadyClock m_clock;
+    InstrumentLink m_link;
+    QPointer<TfrmCOM_Port> m_comPort;
+    bool m_downloading = false;
+};

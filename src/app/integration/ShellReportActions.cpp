@@ -1,0 +1,32 @@
+#include "app/integration/ShellReportActions.h"
+
+#include "app/MainForm.h"
+#include "reports/Header.h"
+#include "reports/Report.h"
+
+TfrmReport *ShellReportActions::createLightReport()
+{
+    if (!m_lightReport)
+        m_lightReport = new TfrmReport(&m_main);
+    return m_lightReport;
+}
+
+TfrmHeader *ShellReportActions::createHeaderDialog(QWidget *parent)
+{
+    if (!m_header) {
+        m_header = new TfrmHeader(createLightReport(), parent);
+        m_header->setObjectName(QStringLiteral("frmHeader"));
+    }
+    return m_header;
+}
+
+void ShellReportActions::headerSetup()
+{
+    createHeaderDialog(&m_main)->mmFileHeadSetUpClick();
+}
+
+void ShellReportActions::lightReportPreview()
+{
+    createHeaderDialog(&m_main); // the report takes its comment lines and date from it
+    createLightReport()->mmFilePreviewClick();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/commands/ReportActions.h"
+
+#include <QPointer>
+
+class QWidget;
+class TfrmHeader;
+class TfrmMainForm;
+class TfrmReport;
+
+// The main window's report commands carried out by the report windows: the light report
+// (File > Preview and its tool button) and the report header dialog (File > Header Setup).
+// Both windows are created once at start-up in their place of the start-up order.
+class ShellReportActions : public ReportActions
+{
+public:
+    explicit ShellReportActions(TfrmMainForm &mainForm) : m_main(mainForm) {}
+
+    void headerSetup() override;
+    void lightReportPreview() override;
+
+    // The light report is no window; it lives as long as the main window.
+    TfrmReport *createLightReport();
+    // The header dialog, tied to the light report (which reads its texts and fonts).
+    TfrmHeader *createHeaderDialog(QWidget *parent);
+
+private:
+    TfrmMainForm &m_main;
+    QPointer<TfrmReport> m_lightReport;
+    QPointer<TfrmHeader> m_header;
+};

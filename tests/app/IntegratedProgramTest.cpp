@@ -1,0 +1,217 @@
+#include "ShellTestSupport.h"
+
+#include "app/StartupSequence.h"
+#include "app/SubsystemWiring.h"
+#include "common/ClipboardBuffer.h"
+#include "common/LangText.h"
+#include "common/UserMessages.h"
+#include "document/StructTreeItem.h"
+#include "link/TfrmCOM_Port.h"
+#include "reports/Header.h"
+#include "results/ResultServices.h"
+#include "results/table/ResultsView.h"
+#include "support/QtPrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableView>
+
+using namespace ShellTest;
+
+namespace {
+
+// The main window with every subsystem wired in, started as the program starts it.
+class IntegratedProgramTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        writeSetting("Language", "ENGLISH");
+    }
+
+    std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {})
+    {
+        StartupSequence::Options options;
+        options.programFolder = resourcesFolder();
+        options.arguments = arguments;
+        options.reportWindowPauseMs = 0;
+        options.installCommands = InstallSubsystemCommands;
+        shellWindows = StartupSequence::run(options);
+        std::unique_ptr<TfrmMainForm> main(shellWindows.main);
+        main->resize(1280, 800);
+        main->show();
+        QApplication::processEvents();
+        return main;
+    }
+
+    // A copy of a fixture that the program may open and change.
+    QString fixtureCopy(const QString &relativePath, const QByteArray &extraLines = {})
+    {
+        const QString source = TestEnvironment::fixturesFolder() + "/" + relativePath;
+        const QString target = m_folder.filePath(QFileInfo(source).fileName());
+        QFile in(source);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(target);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.readAll() + extraLines);
+        return target;
+    }
+
+    static StructTreeItem *itemWithFirstLine(TfrmChildForm &window, const QString &prefix)
+    {
+        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder()) {
+            const QStringList &lines = item->itemData().FP_String;
+            if (!lines.isEmpty() && lines.first().startsWith(prefix))
+                return item;
+        }
+        return nullptr;
+    }
+
+    static StructTreeItem *itemNamed(TfrmChildForm &window, const QString &name)
+    {
+        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder())
+            if (item->itemData().Name == name)
+                return item;
+        return nullptr;
+    }
+
+    static void select(TfrmChildForm &window, StructTreeItem *item)
+    {
+        window.document().tlTreeList.setSelected(item);
+        QApplication::processEvents();
+    }
+
+    static int gridRows(TfrmChildForm &window)
+    {
+        const ResultsView *view = ResultServices::viewOf(window.document());
+        return view ? view->grid()->model()->rowCount() : -1;
+    }
+
+    ShellWindows shellWindows;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+}
+
+TEST_F(IntegratedProgramTest, CommandLineDocumentShowsTheResultsOfTheSelectedItem)
+{
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    TfrmChildForm &window = *main->DocumentWindows().first();
+    StructTreeItem *object = itemNamed(window, "Object1");
+    ASSERT_NE(object, nullptr);
+    select(window, object);
+    EXPECT_GT(gridRows(window), 0);
+
+    StructTreeItem *measurement = itemNamed(window, "ISO 1");
+    ASSERT_NE(measurement, nullptr);
+    select(window, measurement);
+    EXPECT_GT(gridRows(window), 0);
+    EXPECT_EQ(window.document().ResultsData.Code, QString("2")); // decoded at reading
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+
+    const QString shot = TestEnvironment::outputFolder() + "/integrated_main_window.png";
+    QFile::remove(shot);
+    ASSERT_TRUE(main->grab().save(shot));
+    EXPECT_TRUE(QFileInfo(shot).size() > 0);
+    main->hide();
+}
+
+TEST_F(IntegratedProgramTest, UnknownFunctionCodesAreReportedOnceAfterOpening)
+{
+    const QByteArray unknown = "ID: 7\nPID: 2\nBID: -1\nName: Odd\nType: 23\n"
+                               "FP_String: F;998;1;1;\nFP_String: F;999;1;1;\n----------7\n";
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = start();
+    main->commands().document->openFile(fixtureCopy("document/v3_basic.TVX", unknown));
+
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{LangText("msgNewFunct_35")});
+}
+
+TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuffer)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    TfrmChildForm &window = *main->DocumentWindows().first();
+    select(window, itemNamed(window, "ISO 1"));
+
+    main->action("mmEditSelAll")->setEnabled(true);
+    main->action("mmEditSelAll")->trigger();
+    const ResultsView *view = ResultServices::viewOf(window.document());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->grid()->hasFocus() || window.focusWidget() == view->grid());
+
+    // With the focus on the results grid the Edit menu offers both commands.
+    main->mmEditClick();
+    EXPECT_TRUE(main->action("mmEditCopy")->isEnabled());
+    EXPECT_TRUE(main->action("mmEditSelAll")->isEnabled());
+
+    main->clpClipBoard->ClearBuffer();
+    main->action("mmEditCopy")->trigger();
+    const QString copied = main->clpClipBoard->Buffer();
+    EXPECT_TRUE(copied.endsWith("\r\n")) << copied.toStdString();
+    EXPECT_GE(copied.count("\r\n"), gridRows(window));
+}
+
+TEST_F(IntegratedProgramTest, PvAnalyseFollowsTheKindOfTheSelectedPvRecord)
+{
+    auto main = start({fixtureCopy("results/tester_families.TVX")});
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    TfrmChildForm &window = *main->DocumentWindows().first();
+
+    const struct
+    {
+        const char *firstLine;
+        bool enabled;
+    } cases[] = {// the line's sub-function "1" to "5" is the record's kind 0 (panel) to 4 (I-U curve)
+                 {"F;66;5;", true}, {"F;66;1;", true}, {"F;66;4;", false}, {"F;66;3;", false}, {"F;2;", false}};
+    for (const auto &c : cases) {
+        StructTreeItem *item = itemWithFirstLine(window, c.firstLine);
+        ASSERT_NE(item, nullptr) << c.firstLine;
+        select(window, item);
+        EXPECT_EQ(main->action("tbnPVAnalyse")->isEnabled(), c.enabled) << c.firstLine;
+        EXPECT_EQ(main->action("mmFilePVAnalyse")->isEnabled(), c.enabled) << c.firstLine;
+        EXPECT_GT(gridRows(window), 0) << c.firstLine;
+    }
+}
+
+TEST_F(IntegratedProgramTest, StartupCreatesTheLinkAndReportWindows)
+{
+    auto main = start();
+    EXPECT_NE(qobject_cast<TfrmCOM_Port *>(shellWindows.byClass.value("TfrmCOM_Port")), nullptr);
+    EXPECT_NE(qobject_cast<TfrmHeader *>(shellWindows.byClass.value("TfrmHeader")), nullptr);
+    EXPECT_EQ(shellWindows.byClass.value("TfrmHeader")->objectName(), QString("frmHeader"));
+}
+
+TEST_F(IntegratedProgramTest, ExitAfterALanguageChangeClearsTheItemTypeNames)
+{
+    const QStringList names = {"OBJECT", "BLOCK", "LIGHTNING_ROT", "MPE", "FUSE", "RCD", "ELECTRODE",
+                               "CONNECTION_EL", "CONNECTION_MPE", "EARTHING", "FLOR", "ROOM", "TABLE",
+                               "CONNECTION", "INVERTER", "PANEL", "STRING"};
+    for (const QString &name : names)
+        writeSetting(name, "Old " + name);
+    auto main = start();
+
+    UserMessages::Recorder messages(UserMessages::Answer::Yes);
+    main->Language.ChosenLanguageName = "NEDERLANDS";
+    ASSERT_TRUE(main->runExitSequence());
+    for (const QString &name : names)
+        EXPECT_EQ(readSetting(name), QString()) << name.toStdString();
+}
+
+TEST_F(IntegratedProgramTest, ExitWithoutALanguageChangeKeepsTheItemTypeNames)
+{
+    writeSetting("OBJECT", "Building");
+    auto main = start();
+    UserMessages::Recorder messages(UserMessages::Answer::Yes);
+    ASSERT_TRUE(main->runExitSequence());
+    EXPECT_EQ(readSetting("OBJECT"), QString("Building"));
+}
