@@ -6,8 +6,10 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/StructTreeItem.h"
+#include "link/SimulatorProcess.h"
 #include "link/TfrmCOM_Port.h"
 #include "reports/Header.h"
+#include "reports/engine/ReportPreviewDialog.h"
 #include "results/ResultServices.h"
 #include "results/table/ResultsView.h"
 #include "support/QtPrinters.h"
@@ -214,4 +216,55 @@ TEST_F(IntegratedProgramTest, ExitWithoutALanguageChangeKeepsTheItemTypeNames)
     UserMessages::Recorder messages(UserMessages::Answer::Yes);
     ASSERT_TRUE(main->runExitSequence());
     EXPECT_EQ(readSetting("OBJECT"), QString("Building"));
+}
+
+TEST_F(IntegratedProgramTest, DownloadOverTheStoredPortOpensADocumentWithTheInstrumentsResults)
+{
+    SimulatorProcess simulator("download-gen3.profile");
+    ASSERT_TRUE(simulator.started());
+    // The COM port dialog, created at start, applies the stored port to the link.
+    qputenv("KALIVANT_EXTRA_PORTS", simulator.device().toLocal8Bit());
+    writeSetting("COMPort", simulator.device());
+    writeSetting("BaudRate", "0");
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = start();
+    qunsetenv("KALIVANT_EXTRA_PORTS");
+
+    main->action("tbnDownLoad")->trigger();
+
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    EXPECT_EQ(main->DownloadCounter, 1);
+    TfrmChildForm &window = *main->DocumentWindows().first();
+    EXPECT_EQ(window.document().InstrumentData.Model, QString("VQ 2735"));
+    EXPECT_GT(gridRows(window), 0);
+    EXPECT_TRUE(main->action("tbnDownLoad")->isEnabled()); // the port is closed again
+}
+
+TEST_F(IntegratedProgramTest, LightReportPreviewShowsTheActiveDocumentsRows)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    int pages = 0;
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        preview.generate();
+        pages = preview.pageCount();
+    });
+    main->action("mmFilePreview")->setEnabled(true);
+    main->action("mmFilePreview")->trigger();
+    ReportPreviewDialog::setRunnerForTests({});
+    EXPECT_GE(pages, 1);
+}
+
+TEST_F(IntegratedProgramTest, HeaderSetupShowsTheHeaderDialogOfTheRun)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+    TfrmHeader *shown = nullptr;
+    TfrmHeader::setModalRunnerForTests([&](TfrmHeader &dialog) {
+        shown = &dialog;
+        return int(QDialog::Rejected);
+    });
+    main->action("mmFileHeadSetUp")->trigger();
+    TfrmHeader::setModalRunnerForTests({});
+    EXPECT_EQ(shown, shellWindows.byClass.value("TfrmHeader"));
 }
