@@ -8,6 +8,7 @@
 #include "document/StructTreeItem.h"
 #include "link/SimulatorProcess.h"
 #include "link/TfrmCOM_Port.h"
+#include "platform/AppPaths.h"
 #include "reports/Header.h"
 #include "reports/engine/ReportPreviewDialog.h"
 #include "results/ResultServices.h"
@@ -32,12 +33,19 @@ protected:
     {
         ShellFixture::SetUp();
         writeSetting("Language", "ENGLISH");
+        AppPaths::setProgramFolder(resourcesFolder());
+    }
+
+    void TearDown() override
+    {
+        AppPaths::setProgramFolder(QString());
+        ShellFixture::TearDown();
     }
 
     std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {})
     {
         StartupSequence::Options options;
-        options.programFolder = resourcesFolder();
+        options.programFolder = AppPaths::programFolder();
         options.arguments = arguments;
         options.reportWindowPauseMs = 0;
         options.installCommands = InstallSubsystemCommands;
