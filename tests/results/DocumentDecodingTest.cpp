@@ -58,7 +58,7 @@ TEST_F(DocumentDecoding, UnknownCodesInADocumentGiveOneNotice)
 {
     UserMessages::Recorder messages;
     const auto window = open("results/unknown_codes.TVX");
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(window) << messages.texts().join(" / ").toStdString();
     // Reading decodes every stored line of every item in order, unknown codes
     // included (the item status decodes first lines again afterwards).
     EXPECT_EQ(services.decodedLines.mid(0, 4), QStringList({"F;2;1;1;500;V;>999;MOhm;", "F;999;1;2;0.12;Ohm;",
@@ -71,7 +71,7 @@ TEST_F(DocumentDecoding, KnownCodesGiveNoNotice)
 {
     UserMessages::Recorder messages;
     const auto window = open("document/v3_basic.TVX");
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(window) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(services.decodedLines.mid(0, 2), QStringList({"F;2;1;1;500;V;>999;MOhm;", "F;3;1;2;0.12;Ohm;"}));
     EXPECT_EQ(messages.texts(), QStringList());
 }
