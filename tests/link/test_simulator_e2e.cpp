@@ -58,7 +58,7 @@ TEST_F(SimulatorTest, TextFamilyGenerationThree)
     EXPECT_EQ(count, 3);
     QString name;
     EXPECT_TRUE(queries.ReadStructRecord(2, name));
-    EXPECT_TRUE(name.startsWith(QLatin1String("S;1;1;0;0;3;Meterkast;;!")));
+    EXPECT_TRUE(name.startsWith(QLatin1String("S;001;001;000;03;Meterkast;;!")));
     EXPECT_TRUE(queries.ReadPvModuleCount(count));
     EXPECT_EQ(count, 1);
     link.DisconnectInstrument('A');

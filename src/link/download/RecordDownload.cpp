@@ -9,6 +9,8 @@
 #include "link/download/RecordReader.h"
 #include "platform/WholeNumber.h"
 
+#include <algorithm>
+
 RecordDownload::RecordDownload(InstrumentLink &link, DownloadFile &file, QString modelId)
     : m_link(link)
     , m_file(file)
@@ -40,6 +42,11 @@ bool RecordDownload::DownloadMemoryRecords(int count)
         result = false;
     DownloadLayout::LinkStructureNodes(nodes, levels);
     DownloadLayout::AddResultNodes(records, levels, nodes);
+    // A record whose address names no structure item has no place in the document:
+    // say so rather than leave the user with fewer results than the instrument holds.
+    const qsizetype placed = std::count_if(nodes.cbegin(), nodes.cend(), [](const TItem_PELOV &node) { return !node.IsStructure; });
+    if (placed < records.size())
+        RecordReader::ReportCorruptedMeasurements(int(records.size() - placed));
 
     DownloadWriter::Settings writing;
     writing.shortWriter = shortWriter;

@@ -229,9 +229,13 @@ bool RecordReader::read(int count, QList<TItem_PELOV> &records)
         if (m_givenUp == 0 || !record.AddressLine.isEmpty())
             records.append(record);
     }
-    if (m_givenUp > 0) {
-        UserMessages::information(QStringLiteral("Recognised   ") + QString::number(m_givenUp)
-                                  + QStringLiteral("  corrupted measurements !"));
-    }
+    if (m_givenUp > 0)
+        ReportCorruptedMeasurements(m_givenUp);
     return result;
+}
+
+void RecordReader::ReportCorruptedMeasurements(int count)
+{
+    UserMessages::information(QStringLiteral("Recognised   ") + QString::number(count)
+                              + QStringLiteral("  corrupted measurements !"));
 }

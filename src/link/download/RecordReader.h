@@ -33,6 +33,9 @@ public:
 
     int givenUpCount() const { return m_givenUp; }
 
+    // The information box that names how many measurements were dropped as corrupted.
+    static void ReportCorruptedMeasurements(int count);
+
 private:
     enum class Attempt { Complete, BadLine, CrcFault, TimedOut };
 

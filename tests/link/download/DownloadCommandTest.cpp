@@ -68,6 +68,18 @@ TEST_F(DownloadCommandTest, RecordRoadOpensTheDocumentWithTheInstrumentsNames)
     EXPECT_EQ(document.tlTreeList.selected(), document.tlTreeList.root());
 }
 
+TEST_F(DownloadCommandTest, RecordsWhoseAddressNamesNoItemAreReported)
+{
+    // The second record's address is in the four-level form while the first set
+    // fixed columns: it names no structure item, so it has no place in the tree.
+    instrument.records[1][0] = "P2;3;1;1;1;3;2;5";
+    TfrmChildForm *window = download();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Recognised   1  corrupted measurements !")});
+    const QStringList tree = TreeOutline(window->document());
+    EXPECT_EQ(tree.filter(QStringLiteral("[23]")).size(), 2) << tree.join('\n').toStdString();
+}
+
 TEST_F(DownloadCommandTest, NoStoredResultsLeavesAnEmptyFileAndNoWindow)
 {
     instrument.records.clear();

@@ -179,3 +179,24 @@ TEST_F(DownloadSimulator, StructureRoadKeepsTheInstrumentsTreeAndNameRows)
     EXPECT_TRUE(simulator.received().contains("MST\r+\r+\r+\r+\r+\rMNU\rMPR\r1\rMRA\r+\r+\r+\r+\rMEX\r"));
     EXPECT_FALSE(port.isOpen());
 }
+
+TEST_F(DownloadSimulator, FixedColumnAddressesAndNamesGiveTheNamedTreeWithEveryResult)
+{
+    SimulatorProcess simulator(QStringLiteral("vq2735.profile"));
+    TfrmChildForm *window = download(simulator, "VQ2735", 3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const QStringList tree = TreeOutline(window->document());
+    QStringList structure;
+    for (const QString &line : tree) {
+        if (!line.endsWith(QLatin1String("[23]")))
+            structure.append(line);
+    }
+    EXPECT_EQ(structure, QStringList({"Woning Dorpsstraat [1]", "  Meterkast [2]", "    Groep 1 [5]",
+                                      "    " + text("labFuse_15") + "2 [5]", "  " + text("labBlock_15") + "2 [2]"}));
+    EXPECT_EQ(tree.size() - structure.size(), 3);
+    // Each name record is asked once: every answer is a good line.
+    const QByteArray received = simulator.received();
+    for (const char *request : {"MN1;1\r", "MN1;2\r", "MN1;3\r"})
+        EXPECT_EQ(received.count(request), 1) << request;
+}
