@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace UserMessages {
 
@@ -63,20 +64,20 @@ Answer question(const QString &text, const QString &captionKey, bool withCancel)
     return show(Message{kind, text, LangText(captionKey)});
 }
 
-void setResponder(Responder responder)
+Responder setResponder(Responder responder)
 {
-    currentResponder() = std::move(responder);
+    return std::exchange(currentResponder(), std::move(responder));
 }
 
 Recorder::Recorder(Answer defaultAnswer)
     : m_defaultAnswer(defaultAnswer)
 {
-    setResponder([this](const Message &message) { return respond(message); });
+    m_previous = setResponder([this](const Message &message) { return respond(message); });
 }
 
 Recorder::~Recorder()
 {
-    setResponder(nullptr);
+    setResponder(std::move(m_previous));
 }
 
 QStringList Recorder::texts() const

@@ -31,8 +31,8 @@ void information(const QString &text);
 Answer question(const QString &text, const QString &captionKey, bool withCancel = false);
 
 // Tests: answer messages with this function instead of showing them; an
-// empty function shows real boxes again.
-void setResponder(Responder responder);
+// empty function shows real boxes again. Returns the responder it replaces.
+Responder setResponder(Responder responder);
 
 // Tests: installs a responder for its own lifetime that records every message
 // and answers questions from a queue (then with defaultAnswer).
@@ -53,6 +53,7 @@ private:
     Answer respond(const Message &message);
 
     Answer m_defaultAnswer;
+    Responder m_previous;
     std::vector<Answer> m_queued;
     std::vector<Message> m_messages;
 };

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "common/UserMessages.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,5 +25,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("KalivantTests");
     ::testing::InitGoogleTest(&argc, argv);
+
+    // A modal box would wait for a person that never comes: a message that no
+    // test expected fails the running test and is answered as if closed.
+    UserMessages::setResponder([](const UserMessages::Message &message) {
+        ADD_FAILURE() << "Unexpected message box: " << message.text.toStdString();
+        return message.kind == UserMessages::Kind::QuestionWithCancel ? UserMessages::Answer::Cancel
+               : message.kind == UserMessages::Kind::Question        ? UserMessages::Answer::No
+                                                                     : UserMessages::Answer::Ok;
+    });
     return RUN_ALL_TESTS();
 }
