@@ -64,6 +64,8 @@ protected:
     // The transcript's record requests and line events, in order.
     static QStringList Requests(const SimulatorProcess &simulator)
     {
+        // The simulator writes its transcript as it reads; let it catch up with the end command.
+        simulator.waitForReceived("MEX\r");
         QStringList events;
         static const QRegularExpression request(QStringLiteral("\\|(MR1;\\d+)\\.\\|"));
         for (const QString &line : simulator.transcript().split(QLatin1Char('\n'))) {
@@ -176,6 +178,8 @@ TEST_F(DownloadSimulator, StructureRoadKeepsTheInstrumentsTreeAndNameRows)
               QStringList({"Kantoor [1]", "  Verdeelkast [2]", "    Groep 1 [5]", "      Wcd keuken [23]",
                            "      Wcd hal [23]", "    Groep 2 [5]", "      " + text("Result_10") + " [23]",
                            "    Visuele inspectie [23]", "  Bliksemafleider [3]"}));
+    // The simulator writes its transcript as it reads; let it catch up with the end command.
+    ASSERT_TRUE(simulator.waitForReceived("MEX\r"));
     EXPECT_TRUE(simulator.received().contains("MST\r+\r+\r+\r+\r+\rMNU\rMPR\r1\rMRA\r+\r+\r+\r+\rMEX\r"));
     EXPECT_FALSE(port.isOpen());
 }
@@ -196,6 +200,7 @@ TEST_F(DownloadSimulator, FixedColumnAddressesAndNamesGiveTheNamedTreeWithEveryR
                                       "    " + text("labFuse_15") + "2 [5]", "  " + text("labBlock_15") + "2 [2]"}));
     EXPECT_EQ(tree.size() - structure.size(), 3);
     // Each name record is asked once: every answer is a good line.
+    ASSERT_TRUE(simulator.waitForReceived("MEX\r"));
     const QByteArray received = simulator.received();
     for (const char *request : {"MN1;1\r", "MN1;2\r", "MN1;3\r"})
         EXPECT_EQ(received.count(request), 1) << request;
