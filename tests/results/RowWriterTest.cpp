@@ -1,7 +1,7 @@
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
 #include "results/table/RowRegeneration.h"
-#include "results/writer/InspectionWrap.h"
+#include "results/writer/CheckListWrap.h"
 #include "results/writer/RowShapes.h"
 #include "results/writer/RowWriterContext.h"
 #include "results/writer/WriteResultMarkup.h"

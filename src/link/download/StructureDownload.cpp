@@ -9,7 +9,7 @@
 #include "link/LinkTiming.h"
 #include "link/download/DownloadFile.h"
 #include "link/download/DownloadWriter.h"
-#include "link/download/InspectionSplit.h"
+#include "link/download/CheckListSplit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/writer/InspectionWrap.h"
+#include "results/writer/CheckListWrap.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "DownloadTestSupport.h"
 
 #include "link/download/DownloadFile.h"
-#include "link/download/InspectionSplit.h"
+#include "link/download/CheckListSplit.h"
 #include "link/download/StructureDownload.h"
 #include "support/QtPrinters.h"
 

@@ -4,7 +4,7 @@
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
 #include "results/decode/DecodeResultRecord.h"
-#include "results/writer/InspectionWrap.h"
+#include "results/writer/CheckListWrap.h"
 #include "results/writer/RowWriterTable.h"
 #include "results/writer/WriteResultMarkup.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 
 #include "common/LangText.h"
 #include "common/results/ResultsData.h"
-#include "results/writer/InspectionWrap.h"
+#include "results/writer/CheckListWrap.h"
 #include "results/writer/RowBuilder.h"
 
 #include <vector>

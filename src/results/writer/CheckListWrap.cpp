@@ -1,4 +1,4 @@
-#include "results/writer/InspectionWrap.h"
+#include "results/writer/CheckListWrap.h"
 
 #include <QFontMetrics>
 #include <QSet>

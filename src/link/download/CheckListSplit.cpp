@@ -1,4 +1,4 @@
-#include "link/download/InspectionSplit.h"
+#include "link/download/CheckListSplit.h"
 
 #include <array>
 #include <initializer_list>
