@@ -55,8 +55,15 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
 }
 
 // The tree widget belongs to the document, which deletes it before the
-// splitter's children go.
-TfrmChildForm::~TfrmChildForm() = default;
+// splitter's children go. By then this window is half destroyed, so the tree
+// must no longer reach it through the event filter or its signals.
+TfrmChildForm::~TfrmChildForm()
+{
+    if (QTreeWidget *tree = m_document.tlTreeList.widget()) {
+        tree->removeEventFilter(this);
+        tree->disconnect(this);
+    }
+}
 
 void TfrmChildForm::setResultsArea(QWidget *area)
 {
