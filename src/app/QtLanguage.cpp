@@ -43,7 +43,10 @@ namespace QtLanguage {
 QLocale localeOf(const QString &languageName)
 {
     const LanguageEntry *entry = entryOf(languageName);
-    return entry ? QLocale(entry->language, entry->territory) : QLocale::system();
+    QLocale locale = entry ? QLocale(entry->language, entry->territory) : QLocale::system();
+    // Numbers are written without thousands separators, whatever the language.
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 bool apply(const QString &languageName)

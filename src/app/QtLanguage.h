@@ -8,7 +8,8 @@
 namespace QtLanguage {
 
 // The locale that goes with a language of the main INI ("NEDERLANDS", "ENGLISH");
-// the system's locale for a language this edition does not know.
+// the system's locale for a language this edition does not know. Its numbers have no
+// thousands separators.
 QLocale localeOf(const QString &languageName);
 
 // Installs Qt's translation of the language (none for English) in place of the one

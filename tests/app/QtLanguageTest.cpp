@@ -21,6 +21,7 @@ struct LanguageCase
     const char *languageName;
     QStringList buttons; // Yes, No, Cancel
     QString date;        // 17 December 2026, day and full month name
+    QString number;      // 1234.5: the decimal mark, and no thousands separator
 };
 
 void PrintTo(const LanguageCase &c, std::ostream *os)
@@ -52,7 +53,7 @@ protected:
 
 }
 
-// Switching back and forth: no translation of the previous language stays installed.
+// Switching back and forth: nothing of the previous language stays.
 TEST_P(QtTextsFollowTheLanguage, InQuestionButtonsAndDates)
 {
     for (const char *before : {"NEDERLANDS", "ENGLISH"}) {
@@ -65,13 +66,14 @@ TEST_P(QtTextsFollowTheLanguage, InQuestionButtonsAndDates)
 
         EXPECT_EQ(buttons, GetParam().buttons) << "after " << before;
         EXPECT_EQ(QLocale().toString(QDate(2026, 12, 17), "d MMMM yyyy"), GetParam().date) << "after " << before;
+        EXPECT_EQ(QLocale().toString(1234.5, 'g', 15), GetParam().number) << "after " << before;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, QtTextsFollowTheLanguage,
-    ::testing::Values(LanguageCase{"NEDERLANDS", {"Ja", "Nee", "Annuleren"}, "17 december 2026"},
-                      LanguageCase{"ENGLISH", {"Yes", "No", "Cancel"}, "17 December 2026"}),
+    ::testing::Values(LanguageCase{"NEDERLANDS", {"Ja", "Nee", "Annuleren"}, "17 december 2026", "1234,5"},
+                      LanguageCase{"ENGLISH", {"Yes", "No", "Cancel"}, "17 December 2026", "1234.5"}),
     [](const ::testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.languageName); });
 
 TEST_F(DutchProgramTest, SaveQuestionShowsDutchButtons)
