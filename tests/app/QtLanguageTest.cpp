@@ -3,10 +3,12 @@
 #include "app/EditionConstants.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "reports/Header.h"
 #include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QDate>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QTimer>
@@ -121,4 +123,13 @@ TEST_F(DutchProgramTest, OpenDialogNamesTheDocumentsInDutch)
     EXPECT_EQ(filters, QStringList{"Tessaroval-bestanden (*.TVX *.tvx)"});
     EXPECT_EQ(acceptText, QString("Openen"));
     EXPECT_TRUE(main->DocumentWindows().isEmpty());
+}
+
+TEST_F(DutchProgramTest, ReportHeaderDateIsWrittenTheDutchWay)
+{
+    auto main = start();
+    auto *header = qobject_cast<TfrmHeader *>(shellWindows.byClass.value("TfrmHeader"));
+    ASSERT_NE(header, nullptr);
+    header->dtpDate->setDate(QDate(2026, 12, 17));
+    EXPECT_EQ(header->dtpDate->text(), QString("17-12-2026"));
 }
