@@ -185,7 +185,7 @@ namespace {
 
 using Press = RealMessageBoxes::Press;
 
-class ClosingDocumentsTest : public WholeProgramFixture
+class DocumentWindowsInTheProgram : public WholeProgramFixture
 {
 };
 
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(SaveQuestion, FileCloseOnANewStructure,
                                            CloseCase{"Escape", Press::Escape, false}),
                          [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
-TEST_F(ClosingDocumentsTest, ExitAnsweredNoToEverySaveQuestionClosesAllAndEnds)
+TEST_F(DocumentWindowsInTheProgram, ExitAnsweredNoToEverySaveQuestionClosesAllAndEnds)
 {
     auto main = start();
     main->action("tbnNew")->trigger();
@@ -251,7 +251,7 @@ TEST_F(ClosingDocumentsTest, ExitAnsweredNoToEverySaveQuestionClosesAllAndEnds)
     EXPECT_EQ(readSetting("InstrModel"), QString("AutoFind")); // stored at the end of the exit
 }
 
-TEST_F(ClosingDocumentsTest, NewDocumentWindowsTake95By85PercentOfTheClientArea)
+TEST_F(DocumentWindowsInTheProgram, NewDocumentWindowsTake95By85PercentOfTheClientArea)
 {
     auto main = start();
     main->action("tbnNew")->trigger();
@@ -260,7 +260,7 @@ TEST_F(ClosingDocumentsTest, NewDocumentWindowsTake95By85PercentOfTheClientArea)
         EXPECT_EQ(sub->size(), expectedDocumentSize(*main));
 }
 
-TEST_F(ClosingDocumentsTest, CommandLineDocumentIsSizedFromTheShownMainWindow)
+TEST_F(DocumentWindowsInTheProgram, CommandLineDocumentIsSizedFromTheShownMainWindow)
 {
     auto main = start({fixtureCopy("document/v3_basic.TVX")}); // opened before the window is shown
     ASSERT_EQ(main->mdiArea()->subWindowList().size(), 1);
