@@ -649,8 +649,9 @@ void TfrmMainForm::mmConfigLanguageClick()
     if (!stored)
         return;
     UserMessages::information(LangText(QStringLiteral("msgChangeLanguage_70")));
+    // Like the language file's texts, Qt's own texts and the locale keep the
+    // language of this run until the next start.
     Language.ChosenLanguageName = stored->languageName;
-    QtLanguage::apply(Language.ChosenLanguageName);
 }
 
 void TfrmMainForm::mmConfigPortClick()
