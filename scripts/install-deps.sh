@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libqt6svg6-dev
   libqt6opengl6-dev libxkbcommon-dev qt6-qpa-plugins
+  qt6-translations-l10n
   libzip-dev libfreexl-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils socat

@@ -1,10 +1,10 @@
 #include "app/AboutTessaroval.h"
 
+#include "app/DesktopLinks.h"
 #include "app/EditionConstants.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -15,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TfrmAbout_Tessaroval::UrlOpener &urlOpener()
-{
-    static TfrmAbout_Tessaroval::UrlOpener opener;
-    return opener;
-}
 
 QLabel *namedLabel(const char *name, QWidget *parent)
 {
@@ -139,16 +133,9 @@ bool TfrmAbout_Tessaroval::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmAbout_Tessaroval::setUrlOpenerForTests(UrlOpener opener)
-{
-    urlOpener() = std::move(opener);
-}
-
 void TfrmAbout_Tessaroval::openLink(QLabel *link, const QString &target)
 {
-    const QUrl url(target);
-    const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
-    if (!opened)
+    if (!DesktopLinks::open(QUrl(target)))
         UserMessages::information(QStringLiteral("Can not open ") + target);
     styleLink(link, "maroon"); // a visited link
 }

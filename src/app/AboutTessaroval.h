@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QUrl>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -29,10 +27,6 @@ public:
 
     void labInternet1Click();
     void labInternet2Click();
-
-    // Tests replace the desktop's URL opener; an empty function restores it.
-    using UrlOpener = std::function<bool(const QUrl &)>;
-    static void setUrlOpenerForTests(UrlOpener opener);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LangText.h"
+
 #include <QString>
 
 // Constants of the edition this build serves. One build, one edition.
@@ -19,8 +21,12 @@ inline const QString DefaultLanguage = QStringLiteral("NEDERLANDS");
 inline const int DefaultLanguageIndex = 1;
 inline const QString DefaultLanguageFile = QStringLiteral("Nederlands_HB.ini");
 
-// Qt form of "Tessaroval Files (*.TVX)|*.TVX"; lower-case files are matched too.
-inline const QString DocumentFilter = QStringLiteral("Tessaroval Files (*.TVX *.tvx)");
+// Qt form of "Tessaroval Files (*.TVX)|*.TVX", named in the chosen language; lower-case
+// files are matched too.
+inline QString documentFilter()
+{
+    return LangText(QStringLiteral("dlgDocumentFiles_30")) + QStringLiteral(" (*.TVX *.tvx)");
+}
 inline const QString DocumentExtension = QStringLiteral("TVX");
 
 inline const QString FirmName = QStringLiteral("Tessaroval Meettechniek B.V.");

@@ -1,9 +1,11 @@
 #include "app/MainForm.h"
 
 #include "app/AboutTessaroval.h"
+#include "app/DesktopLinks.h"
 #include "app/EditionConstants.h"
 #include "app/Language.h"
 #include "app/LanguageChoice.h"
+#include "app/QtLanguage.h"
 #include "app/SettingsGroups.h"
 #include "app/ToolBarLayout.h"
 #include "app/Transfering.h"
@@ -23,13 +25,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -85,6 +87,7 @@ TfrmMainForm::TfrmMainForm(const QString &programFolder, QWidget *parent)
     Language = settings.language;
     LogoFileName = settings.logoFileName;
     SetLanguageFile(m_programFolder + QLatin1Char('/') + Language.LanguageFileName);
+    QtLanguage::apply(Language.LanguageName);
 
     // 8. Printer check: the end is requested and start-up still completes.
     if (!PrinterList::anyPrinterInstalled()) {
@@ -451,11 +454,12 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
     m_background->hide();
 
     const int offset = WindowListRules::cascadeOffset(DocumentCount, m_commands.windows->treeScrollBarWidth(*window));
-    // A document opened at start-up comes before the main window is shown (maximised):
-    // the screen stands in for the area that is not laid out yet.
-    const QSize area = m_mdiArea->isVisible() || !screen() ? m_mdiArea->size() : screen()->availableSize();
-    sub->resize(std::max(400, area.width() * 2 / 3), std::max(300, area.height() * 2 / 3));
+    sizeDocumentWindow(sub);
     sub->move(offset, offset);
+    // A document opened at start-up comes before the main window has its final size: it
+    // follows the client area until the main window is shown and active.
+    if (!isVisible())
+        m_windowsAwaitingFinalSize.append(sub);
 
     ++DocumentCount;
     ++DocumentSerial;
@@ -467,6 +471,23 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
     m_commands.windows->prepareNewWindow(*window, path);
     sub->show();
     return window;
+}
+
+void TfrmMainForm::sizeDocumentWindow(QMdiSubWindow *sub)
+{
+    if (!isVisible() && layout()) {
+        // Lays out the client area of a window that is not shown yet.
+        layout()->invalidate();
+        layout()->activate();
+    }
+    sub->resize(WindowListRules::documentWindowSize(m_mdiArea->contentsRect().size()));
+}
+
+void TfrmMainForm::sizeWindowsAwaitingFinalSize()
+{
+    for (const QPointer<QMdiSubWindow> &sub : std::as_const(m_windowsAwaitingFinalSize))
+        if (sub)
+            sizeDocumentWindow(sub);
 }
 
 void TfrmMainForm::onDocumentWindowDestroyed()
@@ -600,15 +621,20 @@ void TfrmMainForm::applyToolBarLayout()
 
 bool TfrmMainForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         guarded([this] { applyToolBarLayout(); });
+        guarded([this] { sizeWindowsAwaitingFinalSize(); });
+        m_windowsAwaitingFinalSize.clear();
+    }
     return QMainWindow::event(event);
 }
 
 bool TfrmMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize) {
         m_background->setGeometry(m_mdiArea->viewport()->rect());
+        guarded([this] { sizeWindowsAwaitingFinalSize(); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -623,6 +649,8 @@ void TfrmMainForm::mmConfigLanguageClick()
     if (!stored)
         return;
     UserMessages::information(LangText(QStringLiteral("msgChangeLanguage_70")));
+    // Like the language file's texts, Qt's own texts and the locale keep the
+    // language of this run until the next start.
     Language.ChosenLanguageName = stored->languageName;
 }
 
@@ -642,7 +670,9 @@ void TfrmMainForm::mmHelpContentsClick()
         UserMessages::information(LangText(QStringLiteral("msgHelpNotFound_50")));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Language.HelpFileName));
+    if (!DesktopLinks::open(QUrl::fromLocalFile(Language.HelpFileName)))
+        UserMessages::information(LangText(QStringLiteral("msgHelpNotOpened_70")) + QLatin1Char('\n')
+                                  + QDir::toNativeSeparators(Language.HelpFileName));
 }
 
 void TfrmMainForm::mmHelpAboutClick()

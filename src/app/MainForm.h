@@ -135,6 +135,8 @@ private:
     void applyStates(const ActionStates &states);
     bool closeDocumentWindowsOneByOne();
     void onDocumentWindowDestroyed();
+    void sizeDocumentWindow(QMdiSubWindow *sub);
+    void sizeWindowsAwaitingFinalSize();
     QIcon moveUpDnIcon(bool pressed) const;
 
     QString m_programFolder;
@@ -150,4 +152,5 @@ private:
     QPointer<TfrmWait> m_wait;
     QPointer<TfrmAbout_Tessaroval> m_about;
     bool m_closing = false;
+    QList<QPointer<QMdiSubWindow>> m_windowsAwaitingFinalSize;
 };

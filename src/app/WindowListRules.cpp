@@ -1,5 +1,7 @@
 #include "app/WindowListRules.h"
 
+#include "common/Rounding.h"
+
 #include <QFileInfo>
 #include <cmath>
 
@@ -16,6 +18,12 @@ QString documentCaption(const QString &path, const QString &title)
 int cascadeOffset(int openDocumentCount, int scrollBarWidth)
 {
     return static_cast<int>(std::lround(openDocumentCount * scrollBarWidth * 1.35));
+}
+
+QSize documentWindowSize(const QSize &clientArea)
+{
+    return QSize(static_cast<int>(RoundHalfEven(clientArea.width() * 0.95)),
+                 static_cast<int>(RoundHalfEven(clientArea.height() * 0.85)));
 }
 
 QRect tileRect(const QRect &area, int count, int index, bool horizontal)

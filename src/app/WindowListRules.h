@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // Rules of the document windows' captions, cascade positions and the Window menu list.
@@ -15,6 +16,10 @@ QString documentCaption(const QString &path, const QString &title);
 
 // Left and top of a new document window, stepping down and right per open document.
 int cascadeOffset(int openDocumentCount, int scrollBarWidth);
+
+// Size of a new document window: 95% of the width and 85% of the height of the main
+// window's client area, each rounded.
+QSize documentWindowSize(const QSize &clientArea);
 
 // Rectangle of window i of n when tiling the area: horizontal tiles are stacked one
 // above the other, vertical tiles stand side by side.

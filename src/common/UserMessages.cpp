@@ -2,6 +2,7 @@
 
 #include "common/LangText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <utility>
@@ -16,6 +17,47 @@ Responder &currentResponder()
     return responder;
 }
 
+QMessageBox::StandardButtons buttonsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information:
+        return QMessageBox::Ok;
+    case Kind::Question:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Kind::QuestionWithCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// Escape, and closing the box without a button, give this answer.
+QMessageBox::StandardButton escapeButtonOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information:
+        return QMessageBox::Ok;
+    case Kind::Question:
+        return QMessageBox::No;
+    case Kind::QuestionWithCancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer answerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
 Answer show(const Message &message)
 {
     if (currentResponder())
@@ -26,29 +68,13 @@ Answer show(const Message &message)
     box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
                                                  : message.caption);
     box.setText(message.text);
-    switch (message.kind) {
-    case Kind::Information:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return Answer::Ok;
-    case Kind::Question:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        break;
-    case Kind::QuestionWithCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    }
-    box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::Cancel:
-        return Answer::Cancel;
-    default:
-        return message.kind == Kind::QuestionWithCancel ? Answer::Cancel : Answer::No;
-    }
+    box.setStandardButtons(buttonsOf(message.kind));
+    box.setEscapeButton(escapeButtonOf(message.kind));
+    if (message.kind != Kind::Information)
+        box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    return answerOf(clicked ? box.standardButton(clicked) : escapeButtonOf(message.kind));
 }
 
 }

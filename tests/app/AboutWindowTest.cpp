@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/AboutTessaroval.h"
+#include "app/DesktopLinks.h"
 #include "app/EditionConstants.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -23,14 +24,14 @@ TEST_F(AboutWindowTest, ShowsEditionTextsAndReportsALinkThatCannotOpen)
     EXPECT_TRUE(about.labCopyright->text().endsWith(Edition::FirmName));
 
     QList<QUrl> opened;
-    TfrmAbout_Tessaroval::setUrlOpenerForTests([&](const QUrl &url) {
+    DesktopLinks::setOpenerForTests([&](const QUrl &url) {
         opened << url;
         return url.scheme() != "mailto"; // no mail program registered
     });
     UserMessages::Recorder messages;
     about.labInternet1Click();
     about.labInternet2Click();
-    TfrmAbout_Tessaroval::setUrlOpenerForTests({});
+    DesktopLinks::setOpenerForTests({});
 
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[1].toString(), "mailto:" + Edition::MailAddress);

@@ -5,8 +5,10 @@
 #include "app/commands/EmptyDocumentActions.h"
 #include "app/InstrumentModels.h"
 #include "common/LangText.h"
+#include "common/Rounding.h"
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
+#include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,13 +39,6 @@ QStringList windowMenuCaptions(TfrmMainForm &main)
         if (QAction *entry = main.action(QString("File_%1").arg(k)); entry->isVisible())
             captions << entry->text();
     return captions;
-}
-
-bool closeMainWindow(TfrmMainForm &main)
-{
-    QCloseEvent event;
-    QApplication::sendEvent(&main, &event);
-    return event.isAccepted();
 }
 
 }
@@ -182,4 +177,94 @@ TEST_F(DocumentWindowsTest, ExitClearsItemNamesOnlyWhenTheLanguageChanged)
     main->Language.ChosenLanguageName = "ENGLISH";
     EXPECT_TRUE(main->runExitSequence());
     EXPECT_EQ(recorder->clearedNames, 1);
+}
+
+// ---- the whole program, answered through its real message boxes
+
+namespace {
+
+using Press = RealMessageBoxes::Press;
+
+class DocumentWindowsInTheProgram : public WholeProgramFixture
+{
+};
+
+QSize expectedDocumentSize(const TfrmMainForm &main)
+{
+    const QSize area = main.mdiArea()->contentsRect().size();
+    return QSize(int(RoundHalfEven(area.width() * 0.95)), int(RoundHalfEven(area.height() * 0.85)));
+}
+
+struct CloseCase
+{
+    const char *name;
+    Press press;
+    bool closes;
+};
+
+void PrintTo(const CloseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FileCloseOnANewStructure : public WholeProgramFixture, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+}
+
+TEST_P(FileCloseOnANewStructure, ClosesTheWindowOnlyWhenAnsweredNo)
+{
+    auto main = start();
+    main->action("tbnNew")->trigger();
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+
+    RealMessageBoxes boxes{GetParam().press};
+    main->mmFileClick(); // the File menu opens: Close is offered
+    main->action("mmFileClose")->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.seen().front().text.startsWith(LangText("msgWantSaveFile_50")));
+    const int left = GetParam().closes ? 0 : 1;
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), left);
+    EXPECT_EQ(main->DocumentCount, left);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveQuestion, FileCloseOnANewStructure,
+                         ::testing::Values(CloseCase{"No", Press::No, true}, CloseCase{"Cancel", Press::Cancel, false},
+                                           CloseCase{"Escape", Press::Escape, false}),
+                         [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentWindowsInTheProgram, ExitAnsweredNoToEverySaveQuestionClosesAllAndEnds)
+{
+    auto main = start();
+    main->action("tbnNew")->trigger();
+    main->action("tbnNew")->trigger();
+
+    RealMessageBoxes boxes{Press::Yes, Press::No, Press::No}; // exit, then each document
+    EXPECT_TRUE(closeMainWindow(*main));
+
+    EXPECT_EQ(boxes.seen().size(), 3u);
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(main->DocumentCount, 0);
+    EXPECT_EQ(readSetting("InstrModel"), QString("AutoFind")); // stored at the end of the exit
+}
+
+TEST_F(DocumentWindowsInTheProgram, NewDocumentWindowsTake95By85PercentOfTheClientArea)
+{
+    auto main = start();
+    main->action("tbnNew")->trigger();
+    main->action("tbnNew")->trigger();
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
+        EXPECT_EQ(sub->size(), expectedDocumentSize(*main));
+}
+
+TEST_F(DocumentWindowsInTheProgram, CommandLineDocumentIsSizedFromTheShownMainWindow)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")}); // opened before the window is shown
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 1);
+    const QMdiSubWindow *sub = main->mdiArea()->subWindowList().first();
+    EXPECT_EQ(sub->size(), expectedDocumentSize(*main));
+    EXPECT_LT(sub->width(), main->width());
 }

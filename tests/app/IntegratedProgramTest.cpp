@@ -26,50 +26,9 @@ using namespace ShellTest;
 namespace {
 
 // The main window with every subsystem wired in, started as the program starts it.
-class IntegratedProgramTest : public ShellFixture
+class IntegratedProgramTest : public WholeProgramFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        writeSetting("Language", "ENGLISH");
-        AppPaths::setProgramFolder(resourcesFolder());
-    }
-
-    void TearDown() override
-    {
-        AppPaths::setProgramFolder(QString());
-        ShellFixture::TearDown();
-    }
-
-    std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {})
-    {
-        StartupSequence::Options options;
-        options.programFolder = AppPaths::programFolder();
-        options.arguments = arguments;
-        options.reportWindowPauseMs = 0;
-        options.installCommands = InstallSubsystemCommands;
-        shellWindows = StartupSequence::run(options);
-        std::unique_ptr<TfrmMainForm> main(shellWindows.main);
-        main->resize(1280, 800);
-        main->show();
-        QApplication::processEvents();
-        return main;
-    }
-
-    // A copy of a fixture that the program may open and change.
-    QString fixtureCopy(const QString &relativePath, const QByteArray &extraLines = {})
-    {
-        const QString source = TestEnvironment::fixturesFolder() + "/" + relativePath;
-        const QString target = m_folder.filePath(QFileInfo(source).fileName());
-        QFile in(source);
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-        QFile out(target);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(in.readAll() + extraLines);
-        return target;
-    }
-
     static StructTreeItem *itemWithFirstLine(TfrmChildForm &window, const QString &prefix)
     {
         for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder()) {
@@ -99,11 +58,6 @@ protected:
         const ResultsView *view = ResultServices::viewOf(window.document());
         return view ? view->grid()->model()->rowCount() : -1;
     }
-
-    ShellWindows shellWindows;
-
-private:
-    QTemporaryDir m_folder;
 };
 
 }
@@ -127,10 +81,12 @@ TEST_F(IntegratedProgramTest, CommandLineDocumentShowsTheResultsOfTheSelectedIte
     EXPECT_EQ(window.document().ResultsData.Code, QString("2")); // decoded at reading
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
 
-    const QString shot = TestEnvironment::outputFolder() + "/integrated_main_window.png";
-    QFile::remove(shot);
-    ASSERT_TRUE(main->grab().save(shot));
-    EXPECT_TRUE(QFileInfo(shot).size() > 0);
+    // The picture holds the results grid with its rows.
+    const QImage picture = writeScreenshot(*main, "integrated_main_window.png");
+    const ResultsView *view = ResultServices::viewOf(window.document());
+    ASSERT_NE(view, nullptr);
+    const QRect gridInPicture = areaInPicture(*main, *view->grid()->viewport(), picture);
+    EXPECT_TRUE(showsSomething(picture, gridInPicture));
     main->hide();
 }
 

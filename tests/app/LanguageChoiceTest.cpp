@@ -70,6 +70,10 @@ TEST_F(LanguageChoiceTest, ConfirmingTheDialogTellsTheChangeAppliesNextStart)
     EXPECT_EQ(main->Language.ChosenLanguageName, QString("ENGLISH"));
     EXPECT_EQ(main->Language.LanguageName, QString("NEDERLANDS"));
     EXPECT_EQ(main->menu("mmFile")->title(), fileMenuBefore);
+    // Qt's own texts and the locale stay with the running language too, so one
+    // box never mixes two languages.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
+    EXPECT_EQ(QLocale().language(), QLocale::Dutch);
 }
 
 TEST_F(LanguageChoiceTest, MissingOrUnreadableStoredIndexCountsAsDifferent)

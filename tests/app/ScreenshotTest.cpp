@@ -4,6 +4,8 @@
 #include "app/SubsystemWiring.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -28,12 +30,23 @@ TEST_F(ScreenshotTest, MainWindowAtStart)
     QApplication::processEvents();
     main->applyToolBarLayout();
     QApplication::processEvents();
-    EXPECT_TRUE(main->grab().save(TestEnvironment::outputFolder() + "/shell_main_window.png"));
+    QWidget &clientArea = *main->mdiArea()->viewport();
+    const QColor background(0x6b, 0x7b, 0x8c);
 
+    // At start the client area shows the background panel below the drawn tool bars.
+    const QImage atStart = writeScreenshot(*main, "shell_main_window.png");
+    const QRect areaAtStart = areaInPicture(*main, clientArea, atStart);
+    EXPECT_EQ(atStart.pixelColor(areaAtStart.topLeft() + QPoint(5, 5)), background);
+    EXPECT_TRUE(showsSomething(atStart, areaInPicture(*main, *main->toolBar("tbToolBarBasic"), atStart)));
+
+    // Two new documents cover its top left corner with drawn windows.
     main->action("tbnNew")->trigger();
     main->action("tbnNew")->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(main->grab().save(TestEnvironment::outputFolder() + "/shell_two_documents.png"));
+    const QImage withDocuments = writeScreenshot(*main, "shell_two_documents.png");
+    EXPECT_NE(withDocuments.pixelColor(areaAtStart.topLeft() + QPoint(5, 5)), background);
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
+        EXPECT_TRUE(showsSomething(withDocuments, areaInPicture(*main, *sub, withDocuments)));
     main->hide();
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 
 #include "app/MainForm.h"
+#include "app/QtLanguage.h"
+#include "app/StartupSequence.h"
+#include "app/SubsystemWiring.h"
 #include "document/ChildForm.h"
+#include "platform/AppPaths.h"
 #include "platform/SettingsKey.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,12 +92,55 @@ public:
     TestDocument *last = nullptr;
 };
 
-// Each test starts with an empty settings key; document windows are test windows.
+// Closes the main window as the title bar's close box does; true when it closed.
+inline bool closeMainWindow(TfrmMainForm &main)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(&main, &event);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return event.isAccepted();
+}
+
+// More than one colour inside the rectangle of the picture: something is drawn there.
+inline bool showsSomething(const QImage &picture, const QRect &area)
+{
+    const QRect inside = area.intersected(picture.rect());
+    QSet<QRgb> colours;
+    for (int y = inside.top(); y <= inside.bottom() && colours.size() < 2; y += 2)
+        for (int x = inside.left(); x <= inside.right() && colours.size() < 2; x += 2)
+            colours.insert(picture.pixel(x, y));
+    return colours.size() > 1;
+}
+
+// Writes the widget's picture to the test output folder for review and returns the
+// picture as written.
+inline QImage writeScreenshot(QWidget &widget, const QString &fileName)
+{
+    const QString path = TestEnvironment::outputFolder() + QLatin1Char('/') + fileName;
+    QFile::remove(path);
+    EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    return QImage(path);
+}
+
+// Where a part of the shown widget lies in the widget's picture.
+inline QRect areaInPicture(const QWidget &shown, const QWidget &part, const QImage &picture)
+{
+    const qreal scale = shown.width() > 0 ? qreal(picture.width()) / shown.width() : 1;
+    const QRect area(part.mapTo(&shown, QPoint(0, 0)), part.size());
+    return QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize());
+}
+
+// Each test starts with an empty settings key and Qt's own texts in English; document
+// windows are test windows.
 class ShellFixture : public ::testing::Test
 {
 protected:
     void SetUp() override { clearSettings(); }
-    void TearDown() override { clearSettings(); }
+    void TearDown() override
+    {
+        clearSettings();
+        QtLanguage::apply(QString()); // a main window in Dutch leaves Qt's texts in Dutch
+    }
 
     TestWindowBridge *windows = nullptr; // of the last main window made
 
@@ -99,6 +152,60 @@ protected:
         main->commands().windows = std::move(bridge);
         return main;
     }
+};
+
+// The main window with every subsystem wired in, started as the program starts it, in the
+// language stored before start().
+class WholeProgramFixture : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        writeSetting("Language", "ENGLISH");
+        AppPaths::setProgramFolder(resourcesFolder());
+    }
+
+    void TearDown() override
+    {
+        AppPaths::setProgramFolder(QString());
+        ShellFixture::TearDown();
+    }
+
+    // Opens the documents named in the arguments before the main window is shown at
+    // 1280 x 800, as a document named on the command line is.
+    std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {})
+    {
+        StartupSequence::Options options;
+        options.programFolder = AppPaths::programFolder();
+        options.arguments = arguments;
+        options.reportWindowPauseMs = 0;
+        options.installCommands = InstallSubsystemCommands;
+        shellWindows = StartupSequence::run(options);
+        std::unique_ptr<TfrmMainForm> main(shellWindows.main);
+        main->resize(1280, 800);
+        main->show();
+        QApplication::processEvents();
+        return main;
+    }
+
+    // A copy of a fixture that the program may open and change.
+    QString fixtureCopy(const QString &relativePath, const QByteArray &extraLines = {})
+    {
+        const QString source = TestEnvironment::fixturesFolder() + "/" + relativePath;
+        const QString target = m_folder.filePath(QFileInfo(source).fileName());
+        QFile in(source);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(target);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.readAll() + extraLines);
+        return target;
+    }
+
+    ShellWindows shellWindows;
+
+private:
+    QTemporaryDir m_folder;
 };
 
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
+#include "support/RealMessageBoxes.h"
 
 using UserMessages::Answer;
 using UserMessages::Kind;
@@ -41,3 +42,73 @@ TEST(UserMessages, RecorderSeesEveryMessageAndAnswersFromItsQueue)
 
     SetLanguageFile(previous);
 }
+
+namespace {
+
+using Press = RealMessageBoxes::Press;
+
+struct RealBoxCase
+{
+    const char *name;
+    Kind kind;
+    Press press;
+    Answer expected;
+};
+
+void PrintTo(const RealBoxCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RealMessageBox : public ::testing::TestWithParam<RealBoxCase>
+{
+};
+
+Answer ask(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information:
+        UserMessages::information("Saved.");
+        return Answer::Ok;
+    case Kind::Question:
+        return UserMessages::question("Really?", "mbcConfirmation_20");
+    case Kind::QuestionWithCancel:
+        return UserMessages::question("Save first?", "mbcConfirmation_20", true);
+    }
+    return Answer::Ok;
+}
+
+}
+
+// The real box: each button gives its own answer, Escape the safe one, Enter the default.
+TEST_P(RealMessageBox, GivesTheAnswerOfWhatWasPressed)
+{
+    const RealBoxCase &c = GetParam();
+    RealMessageBoxes boxes{c.press};
+    EXPECT_EQ(ask(c.kind), c.expected);
+
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    const QStringList expectedButtons = c.kind == Kind::Information ? QStringList{"OK"}
+                                        : c.kind == Kind::Question  ? QStringList{"Yes", "No"}
+                                                                    : QStringList{"Yes", "No", "Cancel"};
+    QStringList buttons = boxes.seen().front().buttonTexts;
+    buttons.sort();
+    QStringList sortedExpected = expectedButtons;
+    sortedExpected.sort();
+    EXPECT_EQ(buttons, sortedExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, RealMessageBox,
+    ::testing::Values(RealBoxCase{"YesNo_Yes", Kind::Question, Press::Yes, Answer::Yes},
+                      RealBoxCase{"YesNo_No", Kind::Question, Press::No, Answer::No},
+                      RealBoxCase{"YesNo_Escape", Kind::Question, Press::Escape, Answer::No},
+                      RealBoxCase{"YesNo_Enter", Kind::Question, Press::Enter, Answer::Yes},
+                      RealBoxCase{"YesNoCancel_Yes", Kind::QuestionWithCancel, Press::Yes, Answer::Yes},
+                      RealBoxCase{"YesNoCancel_No", Kind::QuestionWithCancel, Press::No, Answer::No},
+                      RealBoxCase{"YesNoCancel_Cancel", Kind::QuestionWithCancel, Press::Cancel, Answer::Cancel},
+                      RealBoxCase{"YesNoCancel_Escape", Kind::QuestionWithCancel, Press::Escape, Answer::Cancel},
+                      RealBoxCase{"YesNoCancel_Enter", Kind::QuestionWithCancel, Press::Enter, Answer::Yes},
+                      RealBoxCase{"Information_Ok", Kind::Information, Press::Ok, Answer::Ok},
+                      RealBoxCase{"Information_Escape", Kind::Information, Press::Escape, Answer::Ok}),
+    [](const ::testing::TestParamInfo<RealBoxCase> &info) { return std::string(info.param.name); });

@@ -4,6 +4,8 @@
 // Include it in a test file that compares QString or QStringList values.
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -25,5 +27,15 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 inline void PrintTo(const QByteArray &bytes, std::ostream *out)
 {
     *out << "bytes \"" << bytes.toPercentEncoding(" =[];:,.!?/<>-_'\"").toStdString() << '"';
+}
+
+inline void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QColor &colour, std::ostream *out)
+{
+    *out << colour.name().toStdString();
 }
 QT_END_NAMESPACE

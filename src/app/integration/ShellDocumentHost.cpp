@@ -38,7 +38,7 @@ void ShellDocumentHost::addRecentFile(const QString &path)
 std::optional<QString> ShellDocumentHost::askSaveFileName(const QString &proposedPath)
 {
     const QString path = QFileDialog::getSaveFileName(&m_main, LangText(QStringLiteral("SaveTitle_15")),
-                                                      proposedPath, Edition::DocumentFilter);
+                                                      proposedPath, Edition::documentFilter());
     if (path.isEmpty())
         return std::nullopt;
     return path;

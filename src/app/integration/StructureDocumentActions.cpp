@@ -29,7 +29,7 @@ void StructureDocumentActions::open()
 {
     // The Open dialog starts in the results folder.
     const QString path = QFileDialog::getOpenFileName(&m_main, LangText(QStringLiteral("OpenTitle_15")),
-                                                      AppPaths::resultsFolder(), Edition::DocumentFilter);
+                                                      AppPaths::resultsFolder(), Edition::documentFilter());
     if (!path.isEmpty())
         DocumentCommands::FileOpenAccept(path);
 }
