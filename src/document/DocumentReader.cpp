@@ -47,51 +47,67 @@ bool HasCommentSection(int v) { return VersionIn(v, {3, 7, 8, 9, 12, 15, 20, 25,
 bool HasGenericReportKeys(int v) { return VersionIn(v, {3, 9, 30, 32, 33, 34, 35, 36}); }
 bool HasGraphString(int v) { return VersionIn(v, {15, 25}); }
 
-// The lines of the decoded file, CR LF or LF ended.
+// The lines of the decoded file, CR LF or LF ended. Lines are found as they
+// are read, so a file of many short lines costs no memory per line.
 class LineSource
 {
 public:
     explicit LineSource(QString text)
         : m_text(std::move(text))
     {
-        qsizetype start = 0;
-        while (start < m_text.size()) {
-            qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
-            if (end < 0)
-                end = m_text.size();
-            qsizetype stop = end;
-            if (stop > start && m_text.at(stop - 1) == QLatin1Char('\r'))
-                --stop;
-            m_lines.push_back(QStringView(m_text).mid(start, stop - start));
-            start = end + 1;
-        }
     }
 
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    bool atEnd() const { return m_next >= m_text.size(); }
     std::optional<QStringView> next()
     {
         if (atEnd())
             return std::nullopt;
-        return m_lines[m_next++];
+        const auto [line, following] = lineFrom(m_next);
+        m_next = following;
+        ++m_number;
+        return line;
     }
     std::optional<QStringView> peek() const
     {
         if (atEnd())
             return std::nullopt;
-        return m_lines[m_next];
+        return lineFrom(m_next).first;
     }
-    void restart() { m_next = 0; }
+    void restart()
+    {
+        m_next = 0;
+        m_number = 0;
+    }
     // The number of the line read last (1-based).
-    int lineNumber() const { return static_cast<int>(m_next); }
+    int lineNumber() const { return m_number; }
     QStringView lineAt(int number) const
     {
-        return number >= 1 && std::size_t(number) <= m_lines.size() ? m_lines[number - 1] : QStringView();
+        qsizetype start = 0;
+        for (int n = 1; start < m_text.size(); ++n) {
+            const auto [line, following] = lineFrom(start);
+            if (n == number)
+                return line;
+            start = following;
+        }
+        return QStringView();
     }
 
 private:
+    // The line that starts at `start` and where the next one starts.
+    std::pair<QStringView, qsizetype> lineFrom(qsizetype start) const
+    {
+        qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = m_text.size();
+        qsizetype stop = end;
+        if (stop > start && m_text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        return {QStringView(m_text).mid(start, stop - start), end + 1};
+    }
+
     QString m_text;
-    std::vector<QStringView> m_lines;
-    std::size_t m_next = 0;
+    qsizetype m_next = 0;  // where the next line starts
+    int m_number = 0;
 };
 
 // The code page named by the file's "CodePage" line (second non-empty line), else windows-1252.
