@@ -4,6 +4,7 @@
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentHost.h"
+#include "document/DocumentReadMessage.h"
 #include "document/DocumentReader.h"
 #include "document/DocumentSaver.h"
 #include "document/DocumentServices.h"
@@ -92,6 +93,17 @@ TfrmChildForm *FileOpenAccept(const QString &path)
         UserMessages::information(LangText(QStringLiteral("msgFileNotExist_35")));
         return nullptr;
     }
+    // A file that cannot be read, or is no document, gets no window.
+    QByteArray bytes;
+    DocumentReadResult result;
+    {
+        BusyCursor busy;
+        result = DocumentReader::loadFile(path, bytes);
+    }
+    if (result.refused()) {
+        UserMessages::information(DocumentReadMessage(result));
+        return nullptr;
+    }
     TfrmChildForm *window = host.createDocumentWindow(path, QString());
     if (!window)
         return nullptr;
@@ -99,30 +111,23 @@ TfrmChildForm *FileOpenAccept(const QString &path)
     document.tlTreeList.clear();
     document.FileName = path;
     document.Loading = true;
-    DocumentReadResult result;
     {
         BusyCursor busy;
-        result = DocumentReader::readFile(document, path);
+        result = DocumentReader::readBytes(document, bytes);
     }
+    bytes.clear();
     document.Loading = false;
-    const bool unreadable = !result.ok && result.lineNumber == 0 && document.tlTreeList.count() == 0;
-    if (result.ok) {
-        document.HasFile = true;
-    }
+    // A document read incompletely is not bound to its file: Save asks before replacing it.
+    document.HasFile = result.ok;
     host.showInstrumentIdentity(&document.InstrumentData);
     RefreshAfterLoad(window);
-    if (!result.ok) {
-        QString text = LangText(QStringLiteral("msgReadError_35")) + QLatin1Char('\n') + result.error;
-        if (result.lineNumber > 0)
-            text += QLatin1Char('\n') + LangText(QStringLiteral("msgReadErrorLine_35")) + QLatin1String(": ") + QString::number(result.lineNumber);
-        UserMessages::information(text);
-    }
+    if (!result.ok)
+        UserMessages::information(DocumentReadMessage(result));
     if (document.DataCorrupt) {
         UserMessages::information(LangText(QStringLiteral("msgNewFunct_35")));
         document.DataCorrupt = 0;
     }
-    if (!unreadable)
-        host.addRecentFile(path);
+    host.addRecentFile(path);
     return window;
 }
 
@@ -192,11 +197,11 @@ bool QueryClose(TfrmChildForm *window)
         if (answer == Answer::Cancel)
             return false;
         if (answer == Answer::Yes) {
-            FileSaveExecute(window);
-            if (document.SaveCancelled) {
-                document.SaveCancelled = false;
+            // A cancelled or failed save keeps the window, whether or not it holds changes.
+            const bool saved = FileSaveExecute(window);
+            document.SaveCancelled = false;
+            if (!saved)
                 return false;
-            }
             document.HasFile = false;
         } else {
             document.Modified = false;

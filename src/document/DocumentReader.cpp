@@ -1,5 +1,6 @@
 #include "document/DocumentReader.h"
 
+#include "common/BoundedText.h"
 #include "common/LangText.h"
 #include "document/AttachmentFolder.h"
 #include "document/DocumentSections.h"
@@ -22,10 +23,11 @@
 
 namespace {
 
-// A number that cannot be converted stops the reading.
+// What stops the reading, and the line it concerns.
 struct ReadFailure
 {
-    QString message;
+    DocumentReadProblem problem;
+    int lineNumber;
 };
 
 const QString SectionEnd = QStringLiteral("------");
@@ -45,46 +47,67 @@ bool HasCommentSection(int v) { return VersionIn(v, {3, 7, 8, 9, 12, 15, 20, 25,
 bool HasGenericReportKeys(int v) { return VersionIn(v, {3, 9, 30, 32, 33, 34, 35, 36}); }
 bool HasGraphString(int v) { return VersionIn(v, {15, 25}); }
 
-// The lines of the decoded file, CR LF or LF ended.
+// The lines of the decoded file, CR LF or LF ended. Lines are found as they
+// are read, so a file of many short lines costs no memory per line.
 class LineSource
 {
 public:
     explicit LineSource(QString text)
         : m_text(std::move(text))
     {
-        qsizetype start = 0;
-        while (start < m_text.size()) {
-            qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
-            if (end < 0)
-                end = m_text.size();
-            qsizetype stop = end;
-            if (stop > start && m_text.at(stop - 1) == QLatin1Char('\r'))
-                --stop;
-            m_lines.push_back(QStringView(m_text).mid(start, stop - start));
-            start = end + 1;
-        }
     }
 
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    bool atEnd() const { return m_next >= m_text.size(); }
     std::optional<QStringView> next()
     {
         if (atEnd())
             return std::nullopt;
-        return m_lines[m_next++];
+        const auto [line, following] = lineFrom(m_next);
+        m_next = following;
+        ++m_number;
+        return line;
     }
     std::optional<QStringView> peek() const
     {
         if (atEnd())
             return std::nullopt;
-        return m_lines[m_next];
+        return lineFrom(m_next).first;
     }
-    void restart() { m_next = 0; }
-    int lineNumber() const { return static_cast<int>(m_next); }
+    void restart()
+    {
+        m_next = 0;
+        m_number = 0;
+    }
+    // The number of the line read last (1-based).
+    int lineNumber() const { return m_number; }
+    QStringView lineAt(int number) const
+    {
+        qsizetype start = 0;
+        for (int n = 1; start < m_text.size(); ++n) {
+            const auto [line, following] = lineFrom(start);
+            if (n == number)
+                return line;
+            start = following;
+        }
+        return QStringView();
+    }
 
 private:
+    // The line that starts at `start` and where the next one starts.
+    std::pair<QStringView, qsizetype> lineFrom(qsizetype start) const
+    {
+        qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = m_text.size();
+        qsizetype stop = end;
+        if (stop > start && m_text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        return {QStringView(m_text).mid(start, stop - start), end + 1};
+    }
+
     QString m_text;
-    std::vector<QStringView> m_lines;
-    std::size_t m_next = 0;
+    qsizetype m_next = 0;  // where the next line starts
+    int m_number = 0;
 };
 
 // The code page named by the file's "CodePage" line (second non-empty line), else windows-1252.
@@ -267,16 +290,21 @@ private:
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok)
-            throw ReadFailure{QStringLiteral("'%1' is not a valid integer value").arg(text.toString())};
+            throw ReadFailure{DocumentReadProblem::NotANumber, m_lines.lineNumber()};
         return value;
     }
+
+    // A section or item block that began on `firstLine` meets the end of the file.
+    [[noreturn]] static void endsEarly(int firstLine) { throw ReadFailure{DocumentReadProblem::EndsEarly, firstLine}; }
 
     // Reads lines until one equals the header (found) or the stop line, or the file ends.
     bool search(const QString &header, const QString &stop = SectionEnd)
     {
         while (auto line = m_lines.next()) {
-            if (*line == header)
+            if (*line == header) {
+                m_sectionLine = m_lines.lineNumber();
                 return true;
+            }
             if (*line == stop)
                 return false;
         }
@@ -292,7 +320,7 @@ private:
     void readNumberedSection(const std::array<QString *, N> &fields, int cycleLength, bool unnumberedEnds);
     void readCommentPages();
     void readItems();
-    void readItemBlock(TStructItemData &item);
+    int readItemBlock(TStructItemData &item);
     void readItemLine(QStringView line, TStructItemData &item);
     bool readCertificateKey(const Certificate &certificate, QStringView line, TStructItemData &item);
     bool readGenericReportKey(QStringView line, TStructItemData &item);
@@ -307,6 +335,7 @@ private:
     LineSource &m_lines;
     int m_version = 1;
     bool m_ended = false;
+    int m_sectionLine = 0;  // the header line of the section found last
 };
 
 void Reader::readVersion()
@@ -352,7 +381,7 @@ void Reader::readInstrumentSection()
         if (digit >= 1 && digit <= 9)
             *fields[digit - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
-    m_ended = true;
+    endsEarly(m_sectionLine);
 }
 
 // A numbered header section: "n: value" lines (old format: values in a cycle
@@ -379,7 +408,7 @@ void Reader::readNumberedSection(const std::array<QString *, N> &fields, int cyc
         if (number >= 1 && number <= int(N))
             *fields[number - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
-    m_ended = true;
+    endsEarly(m_sectionLine);
 }
 
 void Reader::readOperatorSection()
@@ -404,7 +433,7 @@ void Reader::readCommentPages()
                 return;
             page.append(line->toString());
         }
-        m_ended = true;
+        endsEarly(m_sectionLine);
     };
     if (HasCommentSection(m_version))
         readPage(QStringLiteral("$ReportComments%"), m_doc.ProtData.CommentPages[0]);
@@ -425,13 +454,17 @@ void Reader::run()
         readOperatorSection();
     if (!m_ended)
         readInstrumentSummary();
-    if (!m_ended && m_version >= 2 && search(QStringLiteral("$EndTableData%")))
+    if (!m_ended && m_version >= 2 && search(QStringLiteral("$EndTableData%"))) {
         search(SectionEnd);
+        if (m_ended)
+            endsEarly(m_sectionLine);
+    }
     if (!m_ended)
         readCommentPages();
     m_doc.NextItemID = -1;
-    if (!m_ended)
-        readItems();
+    if (m_ended)
+        throw ReadFailure{DocumentReadProblem::NoItems, m_lines.lineNumber()};
+    readItems();
 }
 
 void Reader::addResTextRow(QStringView row, TStructItemData &item)
@@ -578,15 +611,22 @@ void Reader::readItemLine(QStringView line, TStructItemData &item)
 }
 
 // ReadItemBlock: the lines of one item up to its end line "----------".
-void Reader::readItemBlock(TStructItemData &item)
+// Returns the number of the block's first line when the file ends before the
+// end line (a cut block), else 0.
+int Reader::readItemBlock(TStructItemData &item)
 {
     item = EmptyReadItem();
+    int firstLine = 0;
     while (auto line = m_lines.next()) {
         if (line->startsWith(QLatin1String("----------")))
-            return;
-        if (!line->isEmpty())
-            readItemLine(*line, item);
+            return 0;
+        if (line->isEmpty())
+            continue;
+        if (firstLine == 0)
+            firstLine = m_lines.lineNumber();
+        readItemLine(*line, item);
     }
+    return firstLine;
 }
 
 // Decoding, mark-up rows and graph parsing of an item just read.
@@ -699,7 +739,7 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
 void Reader::readItems()
 {
     if (!search(QStringLiteral("$StructureItems%")))
-        return;
+        throw ReadFailure{DocumentReadProblem::NoItems, m_lines.lineNumber()};
     TStructItemData rootData = EmptyReadItem();
     rootData.Name = LangText(QStringLiteral("AllItems_15"));
     rootData.Type = itRoot;
@@ -738,9 +778,12 @@ void Reader::readItems()
 
     TStructItemData &buffer = m_doc.NewItemData;
     while (!m_lines.atEnd()) {
-        readItemBlock(buffer);
-        if (buffer.ID == -1 && buffer.Type == -1)
+        const int cutBlockLine = readItemBlock(buffer);
+        if (buffer.ID == -1 && buffer.Type == -1) {
+            if (cutBlockLine > 0)
+                endsEarly(cutBlockLine);
             break;
+        }
         const bool emptyMeasurement = IsMeasurementType(buffer.Type) && buffer.FP_String.isEmpty()
             && buffer.ResText.isEmpty();
         if (!emptyMeasurement) {
@@ -752,6 +795,8 @@ void Reader::readItems()
             if (!items.back()->itemData().GraphData.Points.isEmpty())
                 items.back()->setImageIndex(ItemTypeImageIndex(itGraphResult));
         }
+        if (cutBlockLine > 0)
+            endsEarly(cutBlockLine);  // the part read of the cut item is kept
         const auto next = m_lines.peek();
         if (!next || next->isEmpty())
             break;
@@ -761,31 +806,119 @@ void Reader::readItems()
 
 }  // namespace
 
+namespace {
+
+// True when a line of the file is one of the document's section headers; a
+// binary file or one in a two-byte encoding has none. Looks at the raw bytes:
+// the headers are the same in every single-byte code page.
+bool HoldsDocumentSection(const QByteArray &bytes)
+{
+    static const QByteArrayView Headers[] = {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%",
+                                             "$EndTableData%", "$ReportComments%", "$StructureItems%"};
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line(bytes.constData() + start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('$')) {
+            for (QByteArrayView header : Headers) {
+                if (line == header)
+                    return true;
+            }
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+DocumentReadResult Refused(DocumentReadProblem problem, const QString &error = QString())
+{
+    DocumentReadResult result;
+    result.ok = false;
+    result.problem = problem;
+    result.error = error;
+    return result;
+}
+
+// A file that is no document: the problem is shown on its first non-empty line.
+DocumentReadResult NotADocument(const QByteArray &bytes)
+{
+    DocumentReadResult result = Refused(DocumentReadProblem::NotADocument);
+    qsizetype start = 0;
+    int number = 1;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, std::min<qsizetype>(end - start, 4 * DocumentReader::MaxQuotedLength));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty()) {
+            result.lineNumber = number;
+            result.lineExcerpt = BoundedText::excerpt(CodePage::decode(line, QString::fromLatin1(CodePage::DefaultName)),
+                                                      DocumentReader::MaxQuotedLength);
+            break;
+        }
+        start = end + 1;
+        ++number;
+    }
+    return result;
+}
+
+}
+
 DocumentReadResult DocumentReader::readBytes(StructureDocument &document, const QByteArray &bytes)
 {
+    if (!HoldsDocumentSection(bytes))
+        return NotADocument(bytes);
     DocumentReadResult result;
     document.CodePageName = CodePageOf(bytes);
     LineSource lines(CodePage::decode(bytes, document.CodePageName));
+    auto stopped = [&result, &lines](DocumentReadProblem problem, int lineNumber, const QString &error) {
+        result.ok = false;
+        result.problem = problem;
+        result.error = error;
+        result.lineNumber = lineNumber;
+        result.lineExcerpt = BoundedText::excerpt(lines.lineAt(lineNumber), MaxQuotedLength);
+    };
     try {
         Reader(document, lines).run();
     } catch (const ReadFailure &failure) {
-        result = {false, failure.message, lines.lineNumber()};
+        stopped(failure.problem, failure.lineNumber, QString());
     } catch (const std::exception &failure) {
-        result = {false, QString::fromLocal8Bit(failure.what()), lines.lineNumber()};
+        stopped(DocumentReadProblem::Failed, lines.lineNumber(), QString::fromLocal8Bit(failure.what()));
     }
     document.ReadFailed = !result.ok;
     return result;
 }
 
-DocumentReadResult DocumentReader::readFile(StructureDocument &document, const QString &path)
+DocumentReadResult DocumentReader::loadFile(const QString &path, QByteArray &bytes)
 {
+    bytes.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString(), 0};
+        return Refused(DocumentReadProblem::FileError, file.errorString());
     if (file.size() > MaxFileSize)
-        return {false, QStringLiteral("The file is too large to be a document."), 0};
-    const QByteArray bytes = file.readAll();
+        return Refused(DocumentReadProblem::TooLarge);
+    QByteArray read = file.read(MaxFileSize + 1);  // a device that reports no size is bounded too
     if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString(), 0};
+        return Refused(DocumentReadProblem::FileError, file.errorString());
+    if (read.size() > MaxFileSize)
+        return Refused(DocumentReadProblem::TooLarge);
+    if (!HoldsDocumentSection(read))
+        return NotADocument(read);
+    bytes = std::move(read);
+    return {};
+}
+
+DocumentReadResult DocumentReader::readFile(StructureDocument &document, const QString &path)
+{
+    QByteArray bytes;
+    const DocumentReadResult loaded = loadFile(path, bytes);
+    if (loaded.refused())
+        return loaded;
     return readBytes(document, bytes);
 }

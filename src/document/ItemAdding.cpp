@@ -65,7 +65,7 @@ QString NewChildName(const StructureDocument &document, const StructTreeItem *pa
     const QString prefix = document.NewItemData.Name;
     int highest = 0;
     for (int i = 0; parent && i < parent->childCount(); ++i) {
-        const QString text = parent->child(i)->text(0);
+        const QString &text = parent->childItem(i)->itemData().Name;
         if (!text.startsWith(prefix) || text.size() == prefix.size())
             continue;
         highest = std::max(highest, text.mid(prefix.size()).toInt());  // no number counts as 0

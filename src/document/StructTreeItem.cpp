@@ -1,5 +1,6 @@
 #include "document/StructTreeItem.h"
 
+#include "common/BoundedText.h"
 #include "document/ItemTypes.h"
 #include "platform/AppPaths.h"
 
@@ -33,13 +34,13 @@ StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
     , m_record(std::make_unique<TItemsData>(TItemsData{data}))
     , m_imageIndex(imageIndex)
 {
-    setText(0, data.Name);
+    setText(0, BoundedText::excerpt(data.Name, MaxShownNameLength));
 }
 
 void StructTreeItem::setName(const QString &name)
 {
     m_record->Data.Name = name;
-    setText(0, name);
+    setText(0, BoundedText::excerpt(name, MaxShownNameLength));
 }
 
 void StructTreeItem::setImageIndex(int index)

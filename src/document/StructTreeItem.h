@@ -15,13 +15,15 @@ public:
     static constexpr int NoImage = -1;
     static constexpr int AttachmentImage = 76;     // second image: the item has attachment files
     static constexpr int NoAttachmentImage = 77;   // second image: it has none
+    // The tree shows at most this many characters of a name; the record keeps it whole.
+    static constexpr qsizetype MaxShownNameLength = 200;
 
     explicit StructTreeItem(const TStructItemData &data = {}, int imageIndex = NoImage);
 
     TStructItemData &itemData() { return m_record->Data; }
     const TStructItemData &itemData() const { return m_record->Data; }
 
-    // Sets the item name in the record and as the tree text.
+    // Sets the item name in the record and (shortened when long) as the tree text.
     void setName(const QString &name);
 
     int imageIndex() const { return m_imageIndex; }

@@ -102,6 +102,41 @@ TEST_F(IntegratedProgramTest, UnknownFunctionCodesAreReportedOnceAfterOpening)
     EXPECT_EQ(messages.texts(), QStringList{LangText("msgNewFunct_35")});
 }
 
+TEST_F(IntegratedProgramTest, ACutDocumentOpensWithItsMessageAndAFileOfNoDocumentDoesNot)
+{
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = start();
+    const QString binary = fixtureCopy("document/v3_basic.TVX");
+    {
+        QFile file(binary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    }
+    main->commands().document->openFile(binary);
+    EXPECT_TRUE(main->DocumentWindows().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(LangText("msgNotADocument_35"))) << messages.texts().first().toStdString();
+
+    messages.clear();
+    const QString cut = fixtureCopy("document/truncated.TVX");
+    const QByteArray before = [&cut] { QFile file(cut); file.open(QIODevice::ReadOnly); return file.readAll(); }();
+    main->commands().document->openFile(cut);
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().endsWith("Line 29: ''ID: 2''")) << messages.texts().first().toStdString();
+
+    // The window is not bound to the cut file: closing asks whether to save it; No closes.
+    messages.clear();
+    main->DocumentWindows().first()->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->DocumentWindows().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(LangText("msgWantSaveFile_50")));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuffer)
 {
     auto main = start({fixtureCopy("document/v3_basic.TVX")});

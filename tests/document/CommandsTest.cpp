@@ -122,10 +122,13 @@ TEST_F(CommandsTest, CloseQuestionsTable)
         QList<Answer> answers;
         std::optional<QString> saveAs;  // the Save As dialog's answer
         bool closes;
-        int questions;
+        int questions;  // message boxes, questions and write errors
         bool saved;
+        bool writeFails = false;  // the document's file lies where nothing can be written
     };
     const QString target = dir.filePath(QStringLiteral("Saved.TVX"));
+    // A path below a regular file cannot be created, not even by the super-user.
+    const QString blocked = dir.filePath(QStringLiteral("Doc.TVX/Saved.TVX"));
     const Case cases[] = {
         {"saved and unchanged: no question", true, false, {}, std::nullopt, true, 0, false},
         {"saved, modified, Yes saves", true, true, {Answer::Yes}, std::nullopt, true, 1, true},
@@ -136,12 +139,15 @@ TEST_F(CommandsTest, CloseQuestionsTable)
         {"new, Cancel stays", false, true, {Answer::Cancel}, std::nullopt, false, 1, false},
         {"new, Yes and a name saves", false, true, {Answer::Yes}, target, true, 1, true},
         {"new, Yes but the dialog is cancelled stays", false, true, {Answer::Yes}, std::nullopt, false, 1, false},
+        {"saved, modified, Yes but the save fails stays", true, true, {Answer::Yes}, std::nullopt, false, 2, false, true},
+        {"new, unchanged (a download), Yes but the save fails stays", false, false, {Answer::Yes}, blocked, false, 2, false, true},
+        {"new, modified, Yes but the save fails stays", false, true, {Answer::Yes}, blocked, false, 2, false, true},
     };
     for (const Case &c : cases) {
         const QString path = copyOf(QStringLiteral("v3_basic.TVX"), QStringLiteral("Doc.TVX"));
         QFile::remove(target);
         auto *window = new TfrmChildForm;
-        window->document().FileName = path;
+        window->document().FileName = c.writeFails ? blocked : path;
         window->document().HasFile = c.hasFile;
         window->document().Modified = c.modified;
         window->document().tlTreeList.addTopLevel(TStructItemData{}, -1);

@@ -249,26 +249,60 @@ TEST_F(ReaderTest, MalformedDocumentsNeverCrashAndKeepWhatWasRead)
     struct Case
     {
         const char *file;
-        bool ok;
+        DocumentReadProblem problem;
+        int line;
         QStringList names;
     };
     const Case cases[] = {
-        {"bad_number.TVX", false, {"All items", "Good"}},
-        {"truncated.TVX", true, {"All items", "Whole", "Half"}},
-        {"garbage_picture.TVX", true, {"All items", "Rod", "After"}},
-        {"missing_sections.TVX", true, {}},
+        {"bad_number.TVX", DocumentReadProblem::NotANumber, 33, {"All items", "Good"}},
+        {"truncated.TVX", DocumentReadProblem::EndsEarly, 29, {"All items", "Whole", "Half"}},  // the cut item is kept
+        {"garbage_picture.TVX", DocumentReadProblem::None, 0, {"All items", "Rod", "After"}},
+        {"missing_sections.TVX", DocumentReadProblem::NoItems, 5, {}},
     };
     for (const Case &c : cases) {
         StructureDocument doc;
         const DocumentReadResult result = DocumentReader::readFile(doc, fixture(QLatin1String(c.file)));
-        EXPECT_EQ(result.ok, c.ok) << c.file;
-        EXPECT_EQ(doc.ReadFailed, !c.ok) << c.file;
+        EXPECT_EQ(result.problem, c.problem) << c.file;
+        EXPECT_EQ(result.ok, c.problem == DocumentReadProblem::None) << c.file;
+        EXPECT_EQ(result.lineNumber, c.line) << c.file;
+        EXPECT_EQ(doc.ReadFailed, !result.ok) << c.file;
         EXPECT_EQ(namesInTreeOrder(doc), c.names) << c.file;
     }
     StructureDocument rod;
     DocumentReader::readFile(rod, fixture(QStringLiteral("garbage_picture.TVX")));
     EXPECT_FALSE(rod.tlTreeList.root()->childItem(0)->itemData().ProtocolData.LightnRodData.Picture.has_value());
     EXPECT_EQ(rod.tlTreeList.root()->childItem(0)->itemData().ShowIndex, 2);  // reading went on
+}
+
+// The quoted line is bounded however long the line is, and shows no control characters.
+TEST_F(ReaderTest, ProblemLinesAreQuotedShort)
+{
+    const QString longNumber = QStringLiteral("Type: 1\t") + QString(100000, u'9');
+    const DocumentReadResult result = readText(WithItems({"ID: 1", longNumber, "----------1"}));
+    EXPECT_EQ(result.problem, DocumentReadProblem::NotANumber);
+    EXPECT_EQ(result.lineNumber, int(Header.size()) + 2);
+    EXPECT_EQ(result.lineExcerpt, QStringLiteral("Type: 1\uFFFD") + QString(51, u'9') + QChar(0x2026));
+}
+
+// Parent chains deeper than the tree can hold continue under the "Unknown" container.
+TEST_F(ReaderTest, VeryDeepParentChainsAreCut)
+{
+    QStringList lines;
+    constexpr int Items = 1200;
+    for (int id = 1; id <= Items; ++id) {
+        lines << QStringLiteral("ID: %1").arg(id) << QStringLiteral("PID: %1").arg(id == 1 ? -1 : id - 1)
+              << "BID: -1" << QStringLiteral("Name: I%1").arg(id) << "Type: 1" << QStringLiteral("----------%1").arg(id);
+    }
+    ASSERT_TRUE(readText(WithItems(lines)).ok);
+    int deepest = 0;
+    int count = 0;
+    document.tlTreeList.forEachItem([&](StructTreeItem *each) {
+        deepest = std::max(deepest, each->level());
+        ++count;
+    });
+    EXPECT_EQ(count, Items + 2);  // every item, the root and the container
+    EXPECT_LE(deepest, 1001);
+    EXPECT_EQ(namesInTreeOrder(document).mid(1, 2), QStringList({"Unknown", "I1001"}));
 }
 
 TEST_F(ReaderTest, AttachmentFilesMarkTheirItems)

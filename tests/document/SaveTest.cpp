@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace DocumentTest;
 
@@ -90,15 +89,17 @@ TEST_F(SaveTest, AFailedSaveKeepsThePreviousFile)
     EXPECT_TRUE(document.Modified);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Hall.TVX"}));  // no temporary file left
 
-    const QString readOnlyFolder = dir.filePath(QStringLiteral("locked"));
-    QDir().mkpath(readOnlyFolder);
-    QFile::copy(path, readOnlyFolder + QStringLiteral("/Hall.TVX"));
-    QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::ExeOwner);
-    if (geteuid() != 0) {  // the super-user writes anyway
-        EXPECT_FALSE(DocumentSaver::save(document, readOnlyFolder + QStringLiteral("/Hall.TVX")).ok);
-        EXPECT_EQ(fileBytes(readOnlyFolder + QStringLiteral("/Hall.TVX")), before);
-    }
-    QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A place that cannot be written, for the super-user too: a path below a regular file.
+TEST_F(SaveTest, AnUnwritablePlaceFailsAndLeavesEverythingAsItWas)
+{
+    const QByteArray before = fileBytes(path);
+    const DocumentSaveResult result = DocumentSaver::save(document, path + QStringLiteral("/Hall.TVX"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"Hall.TVX"}));
 }
 
 TEST_F(SaveTest, SwappedItemsKeepTheirAttachments)
