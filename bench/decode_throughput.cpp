@@ -80,7 +80,7 @@ void BM_SplitCorpusLines(benchmark::State &state)
     CountLines(state, lines.size());
 }
 
-// Keeps the processor time per iteration of every run for the ratio line.
+// Keeps the median processor time per iteration of each benchmark for the ratio line.
 class RecordingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -88,17 +88,20 @@ public:
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || run.iterations <= 0 || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 }
 
-BENCHMARK(BM_DecodeCorpusLines)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SplitCorpusLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeCorpusLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(BM_SplitCorpusLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly();
 
 int main(int argc, char **argv)
 {
@@ -107,8 +110,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto decode = reporter.seconds.find("BM_DecodeCorpusLines/real_time");
-    const auto split = reporter.seconds.find("BM_SplitCorpusLines/real_time");
+    const auto decode = reporter.seconds.find("BM_DecodeCorpusLines");
+    const auto split = reporter.seconds.find("BM_SplitCorpusLines");
     if (decode == reporter.seconds.end() || split == reporter.seconds.end() || split->second <= 0)
         return 0;  // a filter left one of the pair out
     std::printf("decoding %.0f lines/s, cutting into fields %.0f lines/s\n", Lines / decode->second,
