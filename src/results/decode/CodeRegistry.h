@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -131,15 +131,12 @@ public:
     void addSplitKey(std::initializer_list<int> unitCodes, const QString &key, R TResultsData::*record,
                      int pairNumber, PrefixMode mode = PrefixMode::Prepend)
     {
+        const auto unit = [record, pairNumber](TResultsData &data) -> QString * {
+            const ValuePairList pairs = (data.*record).valuePairs();
+            return pairNumber >= 1 && pairNumber <= int(pairs.size()) ? &pairs[pairNumber - 1]->Unit : nullptr;
+        };
         for (int unitCode : unitCodes)
-            splitKeys_[unitCode].insert(key,
-                              SplitTarget{[record, pairNumber](TResultsData &data) -> QString * {
-                                              ValuePairList pairs = (data.*record).valuePairs();
-                                              return pairNumber >= 1 && pairNumber <= int(pairs.size())
-                                                  ? &pairs[pairNumber - 1]->Unit
-                                                  : nullptr;
-                                          },
-                                          mode});
+            splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
     }
 
     // --- use by the decoder -------------------------------------------------
