@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     const auto split = reporter.seconds.find("BM_SplitCorpusLines");
     if (decode == reporter.seconds.end() || split == reporter.seconds.end() || split->second <= 0)
         return 0;  // a filter left one of the pair out
-    std::printf("decoding %.0f lines/s, cutting into fields %.0f lines/s\n", Lines / decode->second,
+    std::printf("processor time: decoding %.0f lines/s, cutting into fields %.0f lines/s\n", Lines / decode->second,
                 Lines / split->second);
     std::printf("ratio %.1f (goal <= %.0f)\n", decode->second / split->second, RatioGoal);
     return 0;
