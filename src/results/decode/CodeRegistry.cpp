@@ -3,10 +3,29 @@
 #include "common/LangText.h"
 #include "results/decode/DecodeFamilies.h"
 
-void CodeRegistry::addCode(const QString &code, int unitCode, FieldFn field, StartFn start)
+void CodeRegistry::addCode(const QString &code, int unitCode, std::ptrdiff_t record, FieldFn field, StartFn start)
 {
     Q_ASSERT(!codes_.contains(code));
-    codes_.insert(code, CodeEntry{unitCode, std::move(start), std::move(field)});
+    CodeEntry entry{unitCode, std::move(start), std::move(field)};
+    entry.record = record;
+    codes_.insert(code, std::move(entry));
+}
+
+void CodeRegistry::finishRegistration()
+{
+    for (CodeEntry &entry : codes_) {
+        const auto reset = resets_.find(entry.record);
+        Q_ASSERT(reset != resets_.end());
+        entry.reset = reset == resets_.end() ? nullptr : &reset->second;
+        const auto units = units_.constFind(entry.unitCode);
+        entry.units = units == units_.constEnd() ? nullptr : &units.value();
+    }
+}
+
+const TResultsData &CodeRegistry::keyProbe()
+{
+    static const TResultsData probe;
+    return probe;
 }
 
 const CodeRegistry::CodeEntry *CodeRegistry::find(const QString &code) const
@@ -15,39 +34,74 @@ const CodeRegistry::CodeEntry *CodeRegistry::find(const QString &code) const
     return it == codes_.constEnd() ? nullptr : &it.value();
 }
 
-void CodeRegistry::clearResults(TResultsData &data) const
+void CodeRegistry::clearResults(TResultsData &data, const CodeEntry *entry) const
 {
     data.Code.clear();
-    for (const auto &reset : resets_)
+    if (entry) {
+        if (entry->reset)
+            (*entry->reset)(data);
+        return;
+    }
+    for (const auto &[record, reset] : resets_)
         reset(data);
 }
 
-void CodeRegistry::setResultUnits(TResultsData &data, int unitCode) const
+void CodeRegistry::setResultUnits(TResultsData &data, const CodeEntry &entry) const
 {
-    const auto it = units_.constFind(unitCode);
-    if (it == units_.constEnd())
+    if (!entry.units)
         return;
-    for (const auto &apply : it.value())
+    if (entry.units->fromLanguage)
+        followLanguageFile();
+    for (const auto &apply : entry.units->records)
         apply(data);
 }
 
 QString *CodeRegistry::splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const
 {
-    const auto it = splitKeys_.constFind(splitKeyName(unitCode, key));
-    if (it == splitKeys_.constEnd())
+    const auto keys = splitKeys_.constFind(unitCode);
+    if (keys == splitKeys_.constEnd())
+        return nullptr;
+    const auto it = keys->constFind(key);
+    if (it == keys->constEnd())
         return nullptr;
     mode = it->mode;
     return it->unit(data);
 }
 
-QString CodeRegistry::languageText(const QString &key)
+namespace {
+
+// Unit texts looked up by language key for the language file in use.
+struct LanguageUnitTexts
 {
-    return LangText(key);
+    QString languageFile;
+    QHash<QString, QString> texts;
+};
+
+LanguageUnitTexts &languageUnitTexts()
+{
+    thread_local LanguageUnitTexts cache;
+    return cache;
 }
 
-QString CodeRegistry::splitKeyName(int unitCode, const QString &key)
+}
+
+void CodeRegistry::followLanguageFile()
 {
-    return QString::number(unitCode) + u'/' + key;
+    LanguageUnitTexts &cache = languageUnitTexts();
+    const QString current = LanguageFile();
+    if (current != cache.languageFile) {
+        cache.languageFile = current;
+        cache.texts.clear();
+    }
+}
+
+const QString &CodeRegistry::languageText(const QString &key)
+{
+    QHash<QString, QString> &texts = languageUnitTexts().texts;
+    auto it = texts.find(key);
+    if (it == texts.end())
+        it = texts.insert(key, LangText(key));
+    return it.value();
 }
 
 const CodeRegistry &DecodeRegistry()
@@ -55,6 +109,7 @@ const CodeRegistry &DecodeRegistry()
     static const CodeRegistry registry = [] {
         CodeRegistry r;
         RegisterDecodeFamilies(r);
+        r.finishRegistration();
         return r;
     }();
     return registry;

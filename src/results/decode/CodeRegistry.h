@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -23,11 +25,30 @@ public:
     using StartFn = std::function<void(DecodeLine &)>;
     using FieldFn = std::function<void(DecodeLine &, int field, QString &text)>;
 
+    using RecordFn = std::function<void(TResultsData &)>;
+
+    // The code entries point into the registry's tables: moved, never copied.
+    CodeRegistry() = default;
+    CodeRegistry(const CodeRegistry &) = delete;
+    CodeRegistry &operator=(const CodeRegistry &) = delete;
+    CodeRegistry(CodeRegistry &&) = default;
+    CodeRegistry &operator=(CodeRegistry &&) = default;
+
+    // The default units of one unit code: one function per record it names.
+    struct UnitPlan
+    {
+        std::vector<RecordFn> records;
+        bool fromLanguage = false;  // some unit is the text of a language key
+    };
+
     struct CodeEntry
     {
         int unitCode = 0;
         StartFn start;  // after the default units, before field 3; may be empty
         FieldFn field;
+        std::ptrdiff_t record = -1;       // the record the layout writes (recordKey)
+        const RecordFn *reset = nullptr;  // that record's reset, set by finishRegistration
+        const UnitPlan *units = nullptr;  // default units of unitCode, if any
     };
 
     // A unit text for the value pairs first..last (numbered from 1) of a record:
@@ -51,24 +72,24 @@ public:
     template <class R>
     void addLayout(const QString &code, int unitCode, FieldLayout<R> layout)
     {
+        const std::ptrdiff_t record = recordKey(layout.record);
         auto shared = std::make_shared<const FieldLayout<R>>(std::move(layout));
-        addCode(code, unitCode,
+        addCode(code, unitCode, record,
                 [shared](DecodeLine &line, int field, QString &text) { shared->handle(line, field, text); },
                 [shared](DecodeLine &line) { shared->start(line); });
     }
 
-    // A code decoded by a handler of its own (arrays, curves).
-    void addCode(const QString &code, int unitCode, FieldFn field, StartFn start = {});
-
-    // A record of TResultsData. Before every line its value texts and plain
-    // texts are emptied and the listed bytes (its status byte and the bytes the
-    // reset always zeroes) set to 0; the other bytes keep the previous line's
-    // value. extra runs after that for what the record holds beyond those.
+    // A record of TResultsData. Before every line of a code that writes it,
+    // its value texts and plain texts are emptied and the listed bytes (its
+    // status byte and the bytes the reset always zeroes) set to 0; the other
+    // bytes keep the previous line's value. extra runs after that for what
+    // the record holds beyond those.
     template <class R>
     void addRecord(R TResultsData::*record, std::vector<std::uint8_t R::*> clearedBytes,
                    std::type_identity_t<std::function<void(R &)>> extra = {})
     {
-        resets_.push_back([record, clearedBytes, extra](TResultsData &data) {
+        Q_ASSERT(!resets_.contains(recordKey(record)));
+        resets_.emplace(recordKey(record), [record, clearedBytes, extra](TResultsData &data) {
             R &r = data.*record;
             for (TResultValue *pair : r.valuePairs())
                 pair->Value.clear();
@@ -85,13 +106,23 @@ public:
     template <class R>
     void addUnits(std::initializer_list<int> unitCodes, R TResultsData::*record, std::vector<UnitSpan> spans)
     {
-        for (int unitCode : unitCodes)
-            units_[unitCode].push_back([record, spans](TResultsData &data) {
-                ValuePairList pairs = (data.*record).valuePairs();
-                for (const UnitSpan &span : spans)
-                    for (int n = span.first; n <= span.last && n <= int(pairs.size()); ++n)
-                        pairs[n - 1]->Unit = span.fromLanguage ? languageText(span.text) : span.text;
+        std::vector<PairUnit> units;
+        bool fromLanguage = false;
+        for (const UnitSpan &span : spans) {
+            fromLanguage = fromLanguage || span.fromLanguage;
+            for (int n = span.first; n <= span.last; ++n)
+                units.push_back(PairUnit{n - 1, span.text, span.fromLanguage});
+        }
+        for (int unitCode : unitCodes) {
+            UnitPlan &plan = units_[unitCode];
+            plan.fromLanguage = plan.fromLanguage || fromLanguage;
+            plan.records.push_back([record, units](TResultsData &data) {
+                const ValuePairList pairs = (data.*record).valuePairs();
+                for (const PairUnit &unit : units)
+                    if (unit.pair < int(pairs.size()))
+                        setUnit(pairs[unit.pair]->Unit, unit.fromLanguage ? languageText(unit.text) : unit.text);
             });
+        }
     }
 
     // A split key: with these unit codes, the prefix split off a field
@@ -100,23 +131,26 @@ public:
     void addSplitKey(std::initializer_list<int> unitCodes, const QString &key, R TResultsData::*record,
                      int pairNumber, PrefixMode mode = PrefixMode::Prepend)
     {
+        const auto unit = [record, pairNumber](TResultsData &data) -> QString * {
+            const ValuePairList pairs = (data.*record).valuePairs();
+            return pairNumber >= 1 && pairNumber <= int(pairs.size()) ? &pairs[pairNumber - 1]->Unit : nullptr;
+        };
         for (int unitCode : unitCodes)
-            splitKeys_.insert(splitKeyName(unitCode, key),
-                              SplitTarget{[record, pairNumber](TResultsData &data) -> QString * {
-                                              ValuePairList pairs = (data.*record).valuePairs();
-                                              return pairNumber >= 1 && pairNumber <= int(pairs.size())
-                                                  ? &pairs[pairNumber - 1]->Unit
-                                                  : nullptr;
-                                          },
-                                          mode});
+            splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
     }
 
     // --- use by the decoder -------------------------------------------------
 
+    // Links every code to its record's reset and its default units; called
+    // once after the last registration.
+    void finishRegistration();
+
     const CodeEntry *find(const QString &code) const;
     QStringList codes() const { return codes_.keys(); }
-    void clearResults(TResultsData &data) const;             // the reset before each line
-    void setResultUnits(TResultsData &data, int unitCode) const;
+    // The reset before each line: the record of entry, or every record when
+    // the line names no known code.
+    void clearResults(TResultsData &data, const CodeEntry *entry) const;
+    void setResultUnits(TResultsData &data, const CodeEntry &entry) const;  // default units of entry's unit code
     // The unit that a split key names for a unit code, or null.
     QString *splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const;
 
@@ -127,13 +161,39 @@ private:
         PrefixMode mode;
     };
 
-    static QString languageText(const QString &key);
-    static QString splitKeyName(int unitCode, const QString &key);
+    void addCode(const QString &code, int unitCode, std::ptrdiff_t record, FieldFn field, StartFn start);
+
+    // Identifies a record of TResultsData by its place in the struct.
+    template <class R>
+    static std::ptrdiff_t recordKey(R TResultsData::*record)
+    {
+        const TResultsData &probe = keyProbe();
+        return reinterpret_cast<const char *>(&(probe.*record)) - reinterpret_cast<const char *>(&probe);
+    }
+    static const TResultsData &keyProbe();
+
+    // The unit of one value pair (numbered from 0 in valuePairs() order).
+    struct PairUnit
+    {
+        int pair;
+        QString text;
+        bool fromLanguage;
+    };
+
+    static void setUnit(QString &unit, const QString &text)
+    {
+        // Most lines find the unit already sharing the text: no reference counting then.
+        if (unit.constData() != text.constData() || unit.size() != text.size())
+            unit = text;
+    }
+    // The language text of key, read once per language file (see setResultUnits).
+    static const QString &languageText(const QString &key);
+    static void followLanguageFile();
 
     QHash<QString, CodeEntry> codes_;
-    std::vector<std::function<void(TResultsData &)>> resets_;
-    QHash<int, std::vector<std::function<void(TResultsData &)>>> units_;
-    QHash<QString, SplitTarget> splitKeys_;
+    std::map<std::ptrdiff_t, RecordFn> resets_;
+    QHash<int, UnitPlan> units_;
+    QHash<int, QHash<QString, SplitTarget>> splitKeys_;  // unit code -> key -> unit
 };
 
 // The registry of all families, built on first use.
