@@ -8,6 +8,7 @@
 #include "reports/LogoPicture.h"
 #include "reports/Report.h"
 #include "reports/ReportHost.h"
+#include "reports/WheelNeedsFocus.h"
 #include "reports/engine/ReportImage.h"
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportMemo.h"
@@ -145,6 +146,7 @@ void TfrmHeader::createControls()
     gbTestDate = new QGroupBox(pnPanel);
     dtpDate = new QDateEdit(gbTestDate);
     dtpDate->setCalendarPopup(true);
+    WheelNeedsFocus::guard(dtpDate);
     (new QVBoxLayout(gbTestDate))->addWidget(dtpDate);
     panelLayout->addWidget(gbTestDate);
 

@@ -165,6 +165,31 @@ void TfrmReport::placeTitleBlock()
     qrlCode1->Left = qrlType1->Left;
     qrlPage->Left = rounded(bw / 2 - qrlPage->Width);
     QRSysData1->Left = rounded(1.5 * qrlPage->Width + qrlPage->Left);
+    limitTitleWidths();
+}
+
+void TfrmReport::limitTitleWidths()
+{
+    // Each text of the title block ends before the field to its right on the
+    // same line, or before the band's right edge.
+    const struct
+    {
+        ReportLabel *text;
+        ReportLabel *next;
+    } lines[] = {
+        {qrlOperator, qrlTestSite},   {qrlOperator1, qrlTestSite1}, {qrlOperator2, qrlTestSite2},
+        {qrlTestSite, nullptr},       {qrlTestSite1, nullptr},      {qrlTestSite2, nullptr},
+        {qrlInstrumentsData, nullptr}, {qrlType, qrlType1},         {qrlType1, qrlSerNo},
+        {qrlSerNo, qrlSerNo1},        {qrlSerNo1, qrlTestDate},     {qrlTestDate, nullptr},
+        {qrlCode, qrlCode1},          {qrlCode1, qrlProducer},      {qrlProducer, qrlProducer1},
+        {qrlProducer1, qrlTestDate1}, {qrlTestDate1, nullptr},
+    };
+    constexpr double Gap = 8;
+    const double bw = qrReport.bandWidth();
+    for (const auto &line : lines) {
+        const double end = line.next ? line.next->Left : bw;
+        line.text->setMaxWidth(std::max(1.0, end - Gap - line.text->Left));
+    }
 }
 
 QList<int> TfrmReport::gridRowHeights() const

@@ -109,6 +109,7 @@ private:
     void qrlLabelPrint(ReportRun &run);
     void dbSummaryBandBeforePrint();
     void placeTitleBlock();
+    void limitTitleWidths();
     void layoutColumnHeader();
     QList<int> gridRowHeights() const;
 

@@ -322,4 +322,53 @@ TEST(LogoPicture, FitsTheBoxKeepingProportions)
     EXPECT_TRUE(filter.startsWith("Bitmap Files"));
 }
 
+
+// Each size limit of a logo file, at its edge and one beyond: a picture of
+// `size` pixels, its file padded to `fileBytes` (0: as written).
+struct LogoLimitCase
+{
+    const char *name;
+    QSize size;
+    qint64 fileBytes;
+    bool loads;
+};
+
+void PrintTo(const LogoLimitCase &limit, std::ostream *out)
+{
+    *out << limit.name;
+}
+
+class LogoLimits : public testing::TestWithParam<LogoLimitCase>
+{
+};
+
+TEST_P(LogoLimits, PicturesBeyondALimitAreRefused)
+{
+    const LogoLimitCase &limit = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    QImage picture(limit.size, QImage::Format_Mono);
+    picture.fill(0);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    if (limit.fileBytes > 0) {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(limit.fileBytes));   // trailing bytes after the picture, sparse on disk
+    }
+    const QImage loaded = LogoPicture::load(path);
+    EXPECT_EQ(!loaded.isNull(), limit.loads);
+    if (limit.loads) {
+        EXPECT_EQ(loaded.size(), limit.size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogoPicture, LogoLimits,
+    testing::Values(LogoLimitCase{"WidestPicture", QSize(LogoPicture::MaxSide, 1), 0, true},
+                    LogoLimitCase{"TooWide", QSize(LogoPicture::MaxSide + 1, 1), 0, false},
+                    LogoLimitCase{"TallestPicture", QSize(1, LogoPicture::MaxSide), 0, true},
+                    LogoLimitCase{"TooTall", QSize(1, LogoPicture::MaxSide + 1), 0, false},
+                    LogoLimitCase{"LargestFile", QSize(30, 10), LogoPicture::MaxFileBytes, true},
+                    LogoLimitCase{"FileTooLarge", QSize(30, 10), LogoPicture::MaxFileBytes + 1, false}),
+    [](const testing::TestParamInfo<LogoLimitCase> &info) { return std::string(info.param.name); });
+
 }

@@ -230,6 +230,45 @@ TEST(LightReport, CommentTitleNeverTakesATooWideLine)
     EXPECT_FALSE(trace.textsOn(1).contains(wide));
 }
 
+// Every header field filled to the most the dialog or the instrument allows:
+// no printed word may overlap another.
+TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
+{
+    LightReportSetup setup(1);
+    TOperatorData &texts = setup.fixture.document.OperatorData;
+    texts.Operator1 = QString(36, QLatin1Char('W'));
+    texts.TestSite1 = QString(36, QLatin1Char('M'));
+    texts.Operator2 = QStringLiteral("Installatie- en Elektrotechnisch Bureau Noord").left(45);
+    texts.TestSite2 = QString(45, QLatin1Char('W'));
+    TInstrumentData &instrument = setup.fixture.document.InstrumentData;
+    instrument.InstrName = QStringLiteral("Installation tester MultiFunction Professional");
+    instrument.Model = QStringLiteral("VQ 2731 Extended Edition WWWWWWWW");
+    instrument.SerialNumber = QStringLiteral("SN-0000-1111-2222-3333-4444");
+    instrument.FirmData = QStringLiteral("Elektro Vermeulen_Dorpsstraat 12");
+    const QString pdf = outputFile(QStringLiteral("light-report-long-header.pdf"));
+    const ReportTrace trace = setup.report.printToPdf(pdf);
+    ASSERT_EQ(PdfTools::pageCount(pdf), 1);
+
+    const QList<PdfTools::Word> words = PdfTools::words(pdf, 1);
+    ASSERT_GT(words.size(), 20);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const QRectF overlap = words[i].box.intersected(words[j].box);
+            EXPECT_TRUE(overlap.width() < 0.1 || overlap.height() < 0.1)
+                << words[i].text.toStdString() << " overlaps " << words[j].text.toStdString();
+        }
+    // Shrunk rather than cut where the smallest size still holds the text.
+    EXPECT_TRUE(PdfTools::text(pdf).contains(setup.header.testDateText()));
+    EXPECT_TRUE(trace.textsOn(1).contains(instrument.FirmData));
+    for (const ReportTrace::Text &text : trace.texts)
+        EXPECT_LE(text.rect.right(), ReportUnits::fromMillimetres(10) + setup.report.qrReport.bandWidth())
+            << text.text.toStdString();
+
+    const QString png = PdfTools::renderPng(pdf, 1, 96, outputFile(QStringLiteral("light-report-long-header")));
+    ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(QImage(png).size(), QSize(794, 1123));   // A4 at 96 dpi
+}
+
 TEST(LightReport, PrintNeedsABoundDocument)
 {
     UseEnglishTexts();
