@@ -235,16 +235,8 @@ TEST(LightReport, CommentTitleNeverTakesATooWideLine)
 TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
 {
     LightReportSetup setup(1);
-    TOperatorData &texts = setup.fixture.document.OperatorData;
-    texts.Operator1 = QString(36, QLatin1Char('W'));
-    texts.TestSite1 = QString(36, QLatin1Char('M'));
-    texts.Operator2 = QStringLiteral("Installatie- en Elektrotechnisch Bureau Noord").left(45);
-    texts.TestSite2 = QString(45, QLatin1Char('W'));
-    TInstrumentData &instrument = setup.fixture.document.InstrumentData;
-    instrument.InstrName = QStringLiteral("Installation tester MultiFunction Professional");
-    instrument.Model = QStringLiteral("VQ 2731 Extended Edition WWWWWWWW");
-    instrument.SerialNumber = QStringLiteral("SN-0000-1111-2222-3333-4444");
-    instrument.FirmData = QStringLiteral("Elektro Vermeulen_Dorpsstraat 12");
+    setup.fixture.useLongHeaderTexts();
+    const TInstrumentData &instrument = setup.fixture.document.InstrumentData;
     const QString pdf = outputFile(QStringLiteral("light-report-long-header.pdf"));
     const ReportTrace trace = setup.report.printToPdf(pdf);
     ASSERT_EQ(PdfTools::pageCount(pdf), 1);
@@ -266,7 +258,14 @@ TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
 
     const QString png = PdfTools::renderPng(pdf, 1, 96, outputFile(QStringLiteral("light-report-long-header")));
     ASSERT_FALSE(png.isEmpty());
-    EXPECT_EQ(QImage(png).size(), QSize(794, 1123));   // A4 at 96 dpi
+    // The picture shows the title block: dark text below the page header band.
+    const QImage page(png);
+    ASSERT_EQ(page.size(), QSize(794, 1123));   // A4 at 96 dpi
+    int dark = 0;
+    for (int y = 90; y < 190; ++y)
+        for (int x = 40; x < 754; ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 2000);
 }
 
 TEST(LightReport, PrintNeedsABoundDocument)
