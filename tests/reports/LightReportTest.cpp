@@ -14,7 +14,10 @@
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -266,6 +269,48 @@ TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
         for (int x = 40; x < 754; ++x)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 2000);
+}
+
+// The preview in Dutch, whose texts are the longest: Print and Close are
+// never behind the tool bar's overflow arrow, and on a 1366 pixel wide
+// screen no action is.
+TEST(LightReport, PreviewKeepsPrintAndCloseInSightInDutch)
+{
+    LightReportSetup setup(1);
+    UseLanguageTexts(QStringLiteral("Nederlands_HB.ini"));
+    ASSERT_TRUE(LanguageFile().endsWith(QLatin1String("Nederlands_HB.ini")));
+    bool ran = false;
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        ran = true;
+        preview.show();
+        QApplication::processEvents();
+        auto *tools = preview.findChild<QToolBar *>();
+        ASSERT_TRUE(tools);
+        const auto shown = [tools](const QString &key) {
+            for (QAction *action : tools->actions())
+                if (action->text() == LangText(key))
+                    return tools->widgetForAction(action) && tools->widgetForAction(action)->isVisible();
+            return false;
+        };
+        EXPECT_TRUE(shown(QStringLiteral("PreviewPrint_15")));
+        EXPECT_TRUE(shown(QStringLiteral("PreviewClose_15")));
+        EXPECT_LE(tools->sizeHint().width(), 1366);
+
+        preview.resize(1366, 768);
+        QApplication::processEvents();
+        auto *overflow = tools->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!overflow || !overflow->isVisible());
+        for (QAction *action : tools->actions()) {
+            if (!action->isSeparator()) {
+                EXPECT_TRUE(tools->widgetForAction(action)->isVisible()) << action->text().toStdString();
+            }
+        }
+        preview.hide();
+    });
+    setup.report.mmFilePreviewClick();
+    ReportPreviewDialog::setRunnerForTests(nullptr);
+    UseEnglishTexts();
+    EXPECT_TRUE(ran);
 }
 
 TEST(LightReport, PrintNeedsABoundDocument)
