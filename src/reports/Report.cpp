@@ -109,6 +109,7 @@ void TfrmReport::qrReportBeforePrint(ReportRun &run)
 {
     RowNo = 0;
     m_run = &run;
+    m_printedNoColWidth = 0;
     if (m_header) {
         qrlOperator1->setFont(m_header->edtOperator1->font());
         qrlOperator2->setFont(m_header->edtOperator2->font());
@@ -234,9 +235,13 @@ void TfrmReport::qrlLabelPrint(ReportRun &run)
     QPainter *painter = run.painter();
     CellCanvas canvas(painter, painter->device());
     canvas.setFont(TResultText());
-    const int w = canvas.charWidth();
-    NoColWidth = std::max(canvas.textWidth(LangText("No_3")) + 2 * w,
-                          2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
+    // The same font and device for every row of a run: measured on its first row.
+    if (m_printedNoColWidth == 0) {
+        const int w = canvas.charWidth();
+        m_printedNoColWidth = std::max(canvas.textWidth(LangText("No_3")) + 2 * w,
+                                       2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
+    }
+    NoColWidth = m_printedNoColWidth;
     const QRect band = DetailBandRect();
     const int height = band.bottom() - band.top();
 

@@ -51,9 +51,16 @@ void CellCanvas::setBold(bool bold)
     m_font.setBold(bold);
 }
 
-QFontMetrics CellCanvas::metrics() const
+const QFontMetrics &CellCanvas::metrics() const
 {
-    return m_measure ? QFontMetrics(m_font, m_measure) : QFontMetrics(m_font);
+    for (const auto &[font, metrics] : m_metrics)
+        if (font == m_font)
+            return metrics;
+    // A cell uses a handful of fonts; the bound only guards against a run of many.
+    if (m_metrics.size() >= 16)
+        m_metrics.clear();
+    m_metrics.append({m_font, m_measure ? QFontMetrics(m_font, m_measure) : QFontMetrics(m_font)});
+    return m_metrics.constLast().second;
 }
 
 int CellCanvas::lineHeight() const
