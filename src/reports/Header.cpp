@@ -160,7 +160,6 @@ void TfrmHeader::ShowHeaderInstrument(StructureDocument *document)
     edtCode->setText(data.Model);
     edtSerNo->setText(data.SerialNumber);
     edtProducer->setText(data.FirmData);
-    fitInstrumentBoxes();
 }
 
 void TfrmHeader::ShowDocumentHeader(StructureDocument *document)

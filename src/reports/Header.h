@@ -110,8 +110,6 @@ private:
     void createControls();
     void connectControls();
     void setCaptions();
-    // Instrument boxes wide enough for their texts, within a bound.
-    void fitInstrumentBoxes();
     // The dialog at its full size, held within the screen.
     void fitToScreen();
     void memCommentsChange();

@@ -29,11 +29,6 @@
 
 namespace {
 
-// Instrument texts longer than this many average characters are cut in
-// their boxes rather than widening the dialog past a small screen.
-constexpr int InstrumentBoxMaxChars = 48;
-constexpr int InstrumentBoxMinChars = 20;
-
 // A scroll area that asks for room for its whole content; it scrolls only
 // when the dialog is held below that by the screen.
 class ContentScrollArea : public QScrollArea
@@ -54,11 +49,12 @@ QString groupCaption(const char *key)
     return QStringLiteral("  ") + LangText(QLatin1String(key)) + QStringLiteral("  ");
 }
 
-// The width a line edit needs to show `characters` average characters or `text`.
-int lineEditWidth(const QLineEdit *box, int characters, const QString &text = QString())
+// The width a line edit needs to show `characters` average characters. The
+// header boxes set the dialog's width; the instrument boxes share it.
+int lineEditWidth(const QLineEdit *box, int characters)
 {
     const QFontMetrics metrics(box->font());
-    const int textWidth = std::max(metrics.averageCharWidth() * characters, metrics.horizontalAdvance(text));
+    const int textWidth = metrics.averageCharWidth() * characters;
     const QMargins margins = box->textMargins() + box->contentsMargins();
     // The edit's own inner margin (2 pixels a side) and a caret's width.
     const int content = textWidth + margins.left() + margins.right() + 2 * 2 + 1;
@@ -153,7 +149,6 @@ void TfrmHeader::createControls()
     instrumentLayout->addWidget(edtSerNo, 1, 1);
     instrumentLayout->addWidget(lbProducer, 1, 2);
     instrumentLayout->addWidget(edtProducer, 1, 3);
-    fitInstrumentBoxes();
 
     gbTestDate = new QGroupBox(pnPanel);
     dtpDate = new QDateEdit(gbTestDate);
@@ -219,14 +214,6 @@ void TfrmHeader::setCaptions()
     gbHeader->setToolTip(LangText("HeaderHint_70"));
     gbComments->setToolTip(LangText("CommentsHint_70"));
     gbFooter->setToolTip(LangText("FooterHint_70"));
-}
-
-void TfrmHeader::fitInstrumentBoxes()
-{
-    for (QLineEdit *box : {edtType, edtCode, edtSerNo, edtProducer}) {
-        const int widest = lineEditWidth(box, InstrumentBoxMaxChars);
-        box->setMinimumWidth(std::min(widest, lineEditWidth(box, InstrumentBoxMinChars, box->text())));
-    }
 }
 
 void TfrmHeader::fitToScreen()

@@ -18,6 +18,8 @@ QFont CellCanvas::fontOf(const TResultText &attributes)
     font.setBold(attributes.Style & fsBold);
     font.setItalic(attributes.Style & fsItalic);
     font.setUnderline(attributes.Style & fsUnderline);
+    // Result texts need no typographic shaping; scripts that require it are still shaped.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
