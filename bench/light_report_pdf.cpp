@@ -187,12 +187,18 @@ public:
 
 }
 
-BENCHMARK(LightReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(7);
-BENCHMARK(PlainPdfSameTexts)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(7);
+BENCHMARK(LightReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(9);
+BENCHMARK(PlainPdfSameTexts)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(9);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The two benchmarks' repetitions take turns, so a change in the load of a
+    // shared machine falls on both alike.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double report = reporter.times["LightReportToPdf"];

@@ -85,8 +85,11 @@ void CellCanvas::drawText(int x, int y, const QString &text)
 {
     if (!m_painter)
         return;
-    m_painter->setFont(m_font);
-    m_painter->setPen(m_color);
+    // Setting an equal font or pen again still makes the painter look the font up anew.
+    if (m_painter->font() != m_font)
+        m_painter->setFont(m_font);
+    if (m_painter->pen() != QPen(m_color))
+        m_painter->setPen(m_color);
     m_painter->drawText(QPoint(x, y + metrics().ascent()), text);
 }
 
