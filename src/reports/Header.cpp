@@ -1,7 +1,6 @@
 #include "reports/Header.h"
 
 #include "common/LangText.h"
-#include "common/Rounding.h"
 #include "common/UserMessages.h"
 #include "document/StructureDocument.h"
 #include "reports/HeaderTextStore.h"
@@ -17,18 +16,12 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,26 +29,6 @@ std::function<int(TfrmHeader &)> &modalRunner()
 {
     static std::function<int(TfrmHeader &)> runner;
     return runner;
-}
-
-QString groupCaption(const char *key)
-{
-    return QStringLiteral("  ") + LangText(QLatin1String(key)) + QStringLiteral("  ");
-}
-
-QLineEdit *headerBox(QWidget *parent, int points, int maxLength)
-{
-    auto *box = new QLineEdit(parent);
-    box->setFont(ReportUnits::font(QStringLiteral("MS Sans Serif"), points, true));
-    box->setMaxLength(maxLength);
-    return box;
-}
-
-QLineEdit *readOnlyBox(QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    return box;
 }
 
 }
@@ -66,6 +39,7 @@ TfrmHeader::TfrmHeader(TfrmReport *lightReport, QWidget *parent) : QDialog(paren
         m_lightReport->setHeaderDialog(this);
     ReportUnits::installFontSubstitutes();
     createControls();
+    connectControls();
     dtpDate->setDate(QDate::currentDate());
     setCaptions();
     const QString logo = ReportHostInstance().logoFileName();
@@ -80,102 +54,8 @@ void TfrmHeader::setModalRunnerForTests(std::function<int(TfrmHeader &)> runner)
     modalRunner() = std::move(runner);
 }
 
-void TfrmHeader::createControls()
+void TfrmHeader::connectControls()
 {
-    using HeaderLimits::FirstLineLength;
-    using HeaderLimits::OtherLineLength;
-    setModal(true);
-    sbScrollBox = new QScrollArea(this);
-    sbScrollBox->setWidgetResizable(true);
-    pnPanel = new QWidget;
-    auto *panelLayout = new QVBoxLayout(pnPanel);
-
-    gbHeader = new QGroupBox(pnPanel);
-    auto *headerLayout = new QGridLayout(gbHeader);
-    lbOperator = new QLabel(gbHeader);
-    lbTestSite = new QLabel(gbHeader);
-    edtOperator1 = headerBox(gbHeader, 12, FirstLineLength);
-    edtOperator2 = headerBox(gbHeader, 10, OtherLineLength);
-    edtOperator3 = headerBox(gbHeader, 10, OtherLineLength);
-    edtTestSite1 = headerBox(gbHeader, 12, FirstLineLength);
-    edtTestSite2 = headerBox(gbHeader, 10, OtherLineLength);
-    edtTestSite3 = headerBox(gbHeader, 10, OtherLineLength);
-    headerLayout->addWidget(lbOperator, 0, 0);
-    headerLayout->addWidget(lbTestSite, 0, 1);
-    const QList<QLineEdit *> left = {edtOperator1, edtOperator2, edtOperator3};
-    const QList<QLineEdit *> right = {edtTestSite1, edtTestSite2, edtTestSite3};
-    for (int i = 0; i < 3; ++i) {
-        headerLayout->addWidget(left[i], i + 1, 0);
-        headerLayout->addWidget(right[i], i + 1, 1);
-    }
-    bevLogo = new QFrame(gbHeader);
-    bevLogo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *logoLayout = new QVBoxLayout(bevLogo);
-    imLogo = new QLabel(bevLogo);
-    imLogo->setFixedSize(LogoPicture::BoxWidth, LogoPicture::BoxHeight);
-    imLogo->setAlignment(Qt::AlignCenter);
-    logoLayout->addWidget(imLogo);
-    btnInsLogo = new QPushButton(gbHeader);
-    btnClrLogo = new QPushButton(gbHeader);
-    headerLayout->addWidget(bevLogo, 4, 0, 2, 1, Qt::AlignCenter);
-    headerLayout->addWidget(btnInsLogo, 4, 1);
-    headerLayout->addWidget(btnClrLogo, 5, 1);
-    panelLayout->addWidget(gbHeader);
-
-    gbInstrumentsData = new QGroupBox(pnPanel);
-    auto *instrumentLayout = new QGridLayout(gbInstrumentsData);
-    lbType = new QLabel(gbInstrumentsData);
-    lbModel = new QLabel(gbInstrumentsData);
-    lbSerNo = new QLabel(gbInstrumentsData);
-    lbProducer = new QLabel(gbInstrumentsData);
-    edtType = readOnlyBox(gbInstrumentsData);
-    edtCode = readOnlyBox(gbInstrumentsData);
-    edtSerNo = readOnlyBox(gbInstrumentsData);
-    edtProducer = readOnlyBox(gbInstrumentsData);
-    instrumentLayout->addWidget(lbType, 0, 0);
-    instrumentLayout->addWidget(edtType, 0, 1);
-    instrumentLayout->addWidget(lbModel, 0, 2);
-    instrumentLayout->addWidget(edtCode, 0, 3);
-    instrumentLayout->addWidget(lbSerNo, 1, 0);
-    instrumentLayout->addWidget(edtSerNo, 1, 1);
-    instrumentLayout->addWidget(lbProducer, 1, 2);
-    instrumentLayout->addWidget(edtProducer, 1, 3);
-    panelLayout->addWidget(gbInstrumentsData);
-
-    gbTestDate = new QGroupBox(pnPanel);
-    dtpDate = new QDateEdit(gbTestDate);
-    dtpDate->setCalendarPopup(true);
-    (new QVBoxLayout(gbTestDate))->addWidget(dtpDate);
-    panelLayout->addWidget(gbTestDate);
-
-    gbComments = new QGroupBox(pnPanel);
-    memComments = new QPlainTextEdit(gbComments);
-    memComments->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memComments->installEventFilter(this);
-    (new QVBoxLayout(gbComments))->addWidget(memComments);
-    panelLayout->addWidget(gbComments);
-
-    gbFooter = new QGroupBox(pnPanel);
-    edtFooter = new QLineEdit(gbFooter);
-    (new QVBoxLayout(gbFooter))->addWidget(edtFooter);
-    panelLayout->addWidget(gbFooter);
-    sbScrollBox->setWidget(pnPanel);
-
-    btnLoadDefault = new QPushButton(this);
-    btnSaveDefault = new QPushButton(this);
-    btnOK = new QPushButton(this);
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnLoadDefault);
-    buttons->addWidget(btnSaveDefault);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(sbScrollBox, 1);
-    layout->addLayout(buttons);
-
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnLoadDefault, &QPushButton::clicked, this, &TfrmHeader::btnLoadDefaultClick);
@@ -190,41 +70,6 @@ void TfrmHeader::createControls()
     connect(edtFooter, &QLineEdit::textChanged, this, &TfrmHeader::edtFooterChange);
     for (QLineEdit *box : {edtOperator1, edtOperator2, edtOperator3, edtTestSite1, edtTestSite2, edtTestSite3})
         connect(box, &QLineEdit::textChanged, this, [this, box] { headerBoxChange(box); });
-}
-
-void TfrmHeader::setCaptions()
-{
-    setWindowTitle(LangText("frmHeader_30") + QStringLiteral("  "));
-    gbHeader->setTitle(groupCaption("gbHeader_30"));
-    gbComments->setTitle(groupCaption("gbComments_30"));
-    gbFooter->setTitle(groupCaption("gbFooter_30"));
-    gbInstrumentsData->setTitle(groupCaption("qrlInstrumentsData_30"));
-    gbTestDate->setTitle(groupCaption("qrlTestDate_30"));
-    btnLoadDefault->setText(LangText("btnLoadDefault_15"));
-    btnSaveDefault->setText(LangText("btnSaveDefault_15"));
-    btnInsLogo->setText(LangText("btnInsertLogo_15"));
-    btnClrLogo->setText(LangText("btnClearLogo_15"));
-    lbOperator->setText(LangText("qrlOperator_30"));
-    lbTestSite->setText(LangText("qrlTestSite_30"));
-    lbType->setText(LangText("qrlType_8"));
-    lbModel->setText(LangText("qrlModel_8"));
-    lbSerNo->setText(LangText("qrlSerNo_12"));
-    lbProducer->setText(LangText("qrlProducer_12"));
-    btnOK->setText(LangText("btnOK_8"));
-    btnCancel->setText(LangText("btnCancel_8"));
-    gbHeader->setToolTip(LangText("HeaderHint_70"));
-    gbComments->setToolTip(LangText("CommentsHint_70"));
-    gbFooter->setToolTip(LangText("FooterHint_70"));
-}
-
-void TfrmHeader::fitToScreen()
-{
-    const QScreen *screen = QApplication::primaryScreen();
-    if (!screen)
-        return;
-    const int limit = int(RoundHalfEven(0.92 * screen->availableGeometry().height()));
-    if (sizeHint().height() > limit)
-        resize(sizeHint().width(), limit);
 }
 
 QList<QLineEdit *> TfrmHeader::headerBoxes() const
@@ -356,6 +201,7 @@ void TfrmHeader::FormShow()
         const int limit = HeaderLimits::widthLimit(m_lightReport->qrReport.bandWidth(), HeaderLimits::OnConfirm);
         memComments->setMaximumWidth(limit);
     }
+    fitToScreen();
     SavedComments = memComments->toPlainText();
     SavedCaret = 0;
     QTextCursor cursor = memComments->textCursor();

@@ -108,7 +108,9 @@ protected:
 
 private:
     void createControls();
+    void connectControls();
     void setCaptions();
+    // The dialog at its full size, held within the screen.
     void fitToScreen();
     void memCommentsChange();
     void edtFooterChange();

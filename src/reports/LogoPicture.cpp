@@ -9,15 +9,6 @@
 
 namespace LogoPicture {
 
-namespace {
-
-// Pictures larger than this are not logos; refusing them keeps a wrong
-// choice from taking all memory.
-constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
-constexpr int MaxSide = 20000;
-
-}
-
 QString fileFilter()
 {
     // The file dialog matches these patterns without regard to letter case.

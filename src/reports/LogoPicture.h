@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QtGlobal>
 #include <QSize>
 #include <QString>
 
@@ -11,6 +12,11 @@ namespace LogoPicture {
 // The logo box of the header dialog, in pixels (layout units on paper).
 inline constexpr int BoxWidth = 216;
 inline constexpr int BoxHeight = 69;
+
+// Pictures larger than this are not logos; refusing them keeps a wrong
+// choice from taking all memory.
+inline constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+inline constexpr int MaxSide = 20000;
 
 // Filter of the open dialog: bitmaps first (".bmp" in any letter case),
 // then the PNG and JPEG pictures Qt reads.

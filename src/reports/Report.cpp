@@ -109,6 +109,7 @@ void TfrmReport::qrReportBeforePrint(ReportRun &run)
 {
     RowNo = 0;
     m_run = &run;
+    m_printedNoColWidth = 0;
     if (m_header) {
         qrlOperator1->setFont(m_header->edtOperator1->font());
         qrlOperator2->setFont(m_header->edtOperator2->font());
@@ -165,6 +166,31 @@ void TfrmReport::placeTitleBlock()
     qrlCode1->Left = qrlType1->Left;
     qrlPage->Left = rounded(bw / 2 - qrlPage->Width);
     QRSysData1->Left = rounded(1.5 * qrlPage->Width + qrlPage->Left);
+    limitTitleWidths();
+}
+
+void TfrmReport::limitTitleWidths()
+{
+    // Each text of the title block ends before the field to its right on the
+    // same line, or before the band's right edge.
+    const struct
+    {
+        ReportLabel *text;
+        ReportLabel *next;
+    } lines[] = {
+        {qrlOperator, qrlTestSite},   {qrlOperator1, qrlTestSite1}, {qrlOperator2, qrlTestSite2},
+        {qrlTestSite, nullptr},       {qrlTestSite1, nullptr},      {qrlTestSite2, nullptr},
+        {qrlInstrumentsData, nullptr}, {qrlType, qrlType1},         {qrlType1, qrlSerNo},
+        {qrlSerNo, qrlSerNo1},        {qrlSerNo1, qrlTestDate},     {qrlTestDate, nullptr},
+        {qrlCode, qrlCode1},          {qrlCode1, qrlProducer},      {qrlProducer, qrlProducer1},
+        {qrlProducer1, qrlTestDate1}, {qrlTestDate1, nullptr},
+    };
+    constexpr double Gap = 8;
+    const double bw = qrReport.bandWidth();
+    for (const auto &line : lines) {
+        const double end = line.next ? line.next->Left : bw;
+        line.text->setMaxWidth(std::max(1.0, end - Gap - line.text->Left));
+    }
 }
 
 QList<int> TfrmReport::gridRowHeights() const
@@ -209,9 +235,13 @@ void TfrmReport::qrlLabelPrint(ReportRun &run)
     QPainter *painter = run.painter();
     CellCanvas canvas(painter, painter->device());
     canvas.setFont(TResultText());
-    const int w = canvas.charWidth();
-    NoColWidth = std::max(canvas.textWidth(LangText("No_3")) + 2 * w,
-                          2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
+    // The same font and device for every row of a run: measured on its first row.
+    if (m_printedNoColWidth == 0) {
+        const int w = canvas.charWidth();
+        m_printedNoColWidth = std::max(canvas.textWidth(LangText("No_3")) + 2 * w,
+                                       2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
+    }
+    NoColWidth = m_printedNoColWidth;
     const QRect band = DetailBandRect();
     const int height = band.bottom() - band.top();
 

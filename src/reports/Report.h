@@ -109,6 +109,7 @@ private:
     void qrlLabelPrint(ReportRun &run);
     void dbSummaryBandBeforePrint();
     void placeTitleBlock();
+    void limitTitleWidths();
     void layoutColumnHeader();
     QList<int> gridRowHeights() const;
 
@@ -117,4 +118,5 @@ private:
     DocumentResults m_results;
     ReportRun *m_run = nullptr;      // the run in progress (ReportQuickRep)
     QList<int> m_rowHeights;         // the grid's row heights of this run
+    int m_printedNoColWidth = 0;     // the number column in printer pixels, once measured in a run
 };

@@ -17,6 +17,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,6 +249,101 @@ TEST(HeaderDialog, WithoutDocumentItShowsAndWritesTheSettingsOnly)
     EXPECT_EQ(setup.fixture.document.OperatorData.Operator2, "Installatiebedrijf Noord");
 }
 
+TEST(HeaderDialog, DateBoxTakesTheWheelOnlyWithFocus)
+{
+    HeaderSetup setup;
+    TfrmHeader &header = setup.header;
+    header.show();
+    header.activateWindow();
+    QApplication::processEvents();
+    QDateEdit *box = header.dtpDate;
+    const QDate today = box->date();
+    const auto turnWheel = [box] {
+        const QPointF inside(box->width() / 2.0, box->height() / 2.0);
+        QWheelEvent wheel(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    };
+
+    header.edtFooter->setFocus();
+    ASSERT_TRUE(header.edtFooter->hasFocus());
+    turnWheel();
+    EXPECT_EQ(box->date(), today);
+    EXPECT_TRUE(header.edtFooter->hasFocus());   // the wheel gave the date box no focus
+
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    turnWheel();
+    EXPECT_NE(box->date(), today);
+    header.hide();
+}
+
+// The dialog on a 1366 x 768 screen, in each shipped language, with the
+// longest header and instrument texts.
+struct LanguageCase
+{
+    const char *name;
+    const char *file;
+};
+
+void PrintTo(const LanguageCase &language, std::ostream *out)
+{
+    *out << language.name;
+}
+
+class HeaderDialogOnSmallScreen : public testing::TestWithParam<LanguageCase>
+{
+protected:
+    void TearDown() override { UseEnglishTexts(); }
+};
+
+TEST_P(HeaderDialogOnSmallScreen, FitsWithoutScrollingAndShowsEveryText)
+{
+    const QSize screen(1366, 768);
+    LightReportFixture fixture(0);
+    UseLanguageTexts(QLatin1String(GetParam().file));
+    ASSERT_TRUE(LanguageFile().endsWith(QLatin1String(GetParam().file)));
+    fixture.useLongHeaderTexts();
+    TfrmReport report;
+    TfrmHeader header(&report);
+    fixture.active = &header;
+    header.FormShow();
+
+    const QSize hint = header.sizeHint();
+    EXPECT_LE(hint.width(), screen.width());
+    EXPECT_LE(hint.height(), qRound(0.92 * screen.height()));   // the height above which the dialog scrolls
+    header.resize(hint);
+    header.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(header.sbScrollBox->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(header.sbScrollBox->horizontalScrollBar()->isVisible());
+
+    const int frame = header.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    // The read-only instrument boxes show their whole text; the edit boxes scroll theirs.
+    for (QLineEdit *box : {header.edtType, header.edtCode, header.edtSerNo, header.edtProducer}) {
+        ASSERT_FALSE(box->text().isEmpty());
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame + 4, box->width())
+            << box->text().toStdString();
+    }
+    for (QPushButton *button : header.findChildren<QPushButton *>())
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+
+    // For review: the dialog in the middle of a screen of that size.
+    QImage picture(screen, QImage::Format_RGB32);
+    picture.fill(QColor(0, 90, 120));
+    QPainter painter(&picture);
+    painter.drawPixmap((screen.width() - header.width()) / 2, (screen.height() - header.height()) / 2, header.grab());
+    painter.end();
+    EXPECT_TRUE(picture.save(
+        QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("header-dialog-1366x768-%1.png").arg(GetParam().name))));
+    header.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeaderDialogOnSmallScreen,
+                         testing::Values(LanguageCase{"English", "English.ini"},
+                                         LanguageCase{"Dutch", "Nederlands_HB.ini"}),
+                         [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+
 // A PRO page layout with the header labels and the logo, filled before it prints.
 struct ProPage
 {
@@ -321,5 +423,54 @@ TEST(LogoPicture, FitsTheBoxKeepingProportions)
         EXPECT_TRUE(filter.contains(QLatin1String(pattern))) << pattern;
     EXPECT_TRUE(filter.startsWith("Bitmap Files"));
 }
+
+
+// Each size limit of a logo file, at its edge and one beyond: a picture of
+// `size` pixels, its file padded to `fileBytes` (0: as written).
+struct LogoLimitCase
+{
+    const char *name;
+    QSize size;
+    qint64 fileBytes;
+    bool loads;
+};
+
+void PrintTo(const LogoLimitCase &limit, std::ostream *out)
+{
+    *out << limit.name;
+}
+
+class LogoLimits : public testing::TestWithParam<LogoLimitCase>
+{
+};
+
+TEST_P(LogoLimits, PicturesBeyondALimitAreRefused)
+{
+    const LogoLimitCase &limit = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    QImage picture(limit.size, QImage::Format_Mono);
+    picture.fill(0);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    if (limit.fileBytes > 0) {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(limit.fileBytes));   // trailing bytes after the picture, sparse on disk
+    }
+    const QImage loaded = LogoPicture::load(path);
+    EXPECT_EQ(!loaded.isNull(), limit.loads);
+    if (limit.loads) {
+        EXPECT_EQ(loaded.size(), limit.size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogoPicture, LogoLimits,
+    testing::Values(LogoLimitCase{"WidestPicture", QSize(LogoPicture::MaxSide, 1), 0, true},
+                    LogoLimitCase{"TooWide", QSize(LogoPicture::MaxSide + 1, 1), 0, false},
+                    LogoLimitCase{"TallestPicture", QSize(1, LogoPicture::MaxSide), 0, true},
+                    LogoLimitCase{"TooTall", QSize(1, LogoPicture::MaxSide + 1), 0, false},
+                    LogoLimitCase{"LargestFile", QSize(30, 10), LogoPicture::MaxFileBytes, true},
+                    LogoLimitCase{"FileTooLarge", QSize(30, 10), LogoPicture::MaxFileBytes + 1, false}),
+    [](const testing::TestParamInfo<LogoLimitCase> &info) { return std::string(info.param.name); });
 
 }

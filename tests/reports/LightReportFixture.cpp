@@ -19,11 +19,16 @@ const QStringList StoredLines = {
 
 void UseEnglishTexts()
 {
+    UseLanguageTexts(QStringLiteral("English.ini"));
+}
+
+void UseLanguageTexts(const QString &fileName)
+{
     // The source tree's file beside the fixtures, else the copy in the build
     // tree (the folder tests run in under ctest).
     const QStringList candidates = {
-        QDir(TestEnvironment::fixturesFolder()).filePath(QStringLiteral("../../resources/English.ini")),
-        QDir::current().filePath(QStringLiteral("resources/English.ini")),
+        QDir(TestEnvironment::fixturesFolder()).filePath(QStringLiteral("../../resources/") + fileName),
+        QDir::current().filePath(QStringLiteral("resources/") + fileName),
     };
     for (const QString &path : candidates)
         if (QFileInfo::exists(path)) {
@@ -83,4 +88,19 @@ LightReportFixture::~LightReportFixture()
 void LightReportFixture::renumber()
 {
     table->Renumber(document.tlTreeList.root(), level);
+}
+
+void LightReportFixture::useLongHeaderTexts()
+{
+    TOperatorData &texts = document.OperatorData;
+    texts.Operator1 = QString(36, QLatin1Char('W'));
+    texts.TestSite1 = QString(36, QLatin1Char('M'));
+    texts.Operator2 = QStringLiteral("Installatie- en Elektrotechnisch Bureau Noord");
+    texts.TestSite2 = QString(45, QLatin1Char('W'));
+    texts.Operator3 = QString(45, QLatin1Char('M'));
+    texts.TestSite3 = QStringLiteral("Bedrijventerrein De Lange Akkers, Hal 12-14");
+    document.InstrumentData.InstrName = QStringLiteral("Installation tester MultiFunction Professional");
+    document.InstrumentData.Model = QStringLiteral("VQ 2731 Extended Edition WWWWWWWW");
+    document.InstrumentData.SerialNumber = QStringLiteral("SN-0000-1111-2222-3333-4444");
+    document.InstrumentData.FirmData = QStringLiteral("Elektro Vermeulen_Dorpsstraat 12");
 }

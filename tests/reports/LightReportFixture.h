@@ -23,6 +23,8 @@ public:
 
     // Numbers the rows below the root at the level (the selection of the window).
     void renumber();
+    // Every header and instrument text as long as the dialog or an instrument makes it.
+    void useLongHeaderTexts();
 
     ResultServices services;
     StructureDocument document;
@@ -34,3 +36,5 @@ public:
 
 // Points the language texts at the English file of the source tree.
 void UseEnglishTexts();
+// Points the language texts at a language file of the source tree, e.g. "Nederlands_HB.ini".
+void UseLanguageTexts(const QString &fileName);

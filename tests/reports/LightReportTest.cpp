@@ -14,7 +14,10 @@
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -228,6 +231,86 @@ TEST(LightReport, CommentTitleNeverTakesATooWideLine)
     EXPECT_EQ(trace.messages, QStringList{LangText("msgComentLong_35")});
     EXPECT_EQ(setup.report.qrlComment->Caption(), LangText("qrlComment_30"));
     EXPECT_FALSE(trace.textsOn(1).contains(wide));
+}
+
+// Every header field filled to the most the dialog or the instrument allows:
+// no printed word may overlap another.
+TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
+{
+    LightReportSetup setup(1);
+    setup.fixture.useLongHeaderTexts();
+    const TInstrumentData &instrument = setup.fixture.document.InstrumentData;
+    const QString pdf = outputFile(QStringLiteral("light-report-long-header.pdf"));
+    const ReportTrace trace = setup.report.printToPdf(pdf);
+    ASSERT_EQ(PdfTools::pageCount(pdf), 1);
+
+    const QList<PdfTools::Word> words = PdfTools::words(pdf, 1);
+    ASSERT_GT(words.size(), 20);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const QRectF overlap = words[i].box.intersected(words[j].box);
+            EXPECT_TRUE(overlap.width() < 0.1 || overlap.height() < 0.1)
+                << words[i].text.toStdString() << " overlaps " << words[j].text.toStdString();
+        }
+    // Shrunk rather than cut where the smallest size still holds the text.
+    EXPECT_TRUE(PdfTools::text(pdf).contains(setup.header.testDateText()));
+    EXPECT_TRUE(trace.textsOn(1).contains(instrument.FirmData));
+    for (const ReportTrace::Text &text : trace.texts)
+        EXPECT_LE(text.rect.right(), ReportUnits::fromMillimetres(10) + setup.report.qrReport.bandWidth())
+            << text.text.toStdString();
+
+    const QString png = PdfTools::renderPng(pdf, 1, 96, outputFile(QStringLiteral("light-report-long-header")));
+    ASSERT_FALSE(png.isEmpty());
+    // The picture shows the title block: dark text below the page header band.
+    const QImage page(png);
+    ASSERT_EQ(page.size(), QSize(794, 1123));   // A4 at 96 dpi
+    int dark = 0;
+    for (int y = 90; y < 190; ++y)
+        for (int x = 40; x < 754; ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 2000);
+}
+
+// The preview in Dutch, whose texts are the longest: Print and Close are
+// never behind the tool bar's overflow arrow, and on a 1366 pixel wide
+// screen no action is.
+TEST(LightReport, PreviewKeepsPrintAndCloseInSightInDutch)
+{
+    LightReportSetup setup(1);
+    UseLanguageTexts(QStringLiteral("Nederlands_HB.ini"));
+    ASSERT_TRUE(LanguageFile().endsWith(QLatin1String("Nederlands_HB.ini")));
+    bool ran = false;
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        ran = true;
+        preview.show();
+        QApplication::processEvents();
+        auto *tools = preview.findChild<QToolBar *>();
+        ASSERT_TRUE(tools);
+        const auto shown = [tools](const QString &key) {
+            for (QAction *action : tools->actions())
+                if (action->text() == LangText(key))
+                    return tools->widgetForAction(action) && tools->widgetForAction(action)->isVisible();
+            return false;
+        };
+        EXPECT_TRUE(shown(QStringLiteral("PreviewPrint_15")));
+        EXPECT_TRUE(shown(QStringLiteral("PreviewClose_15")));
+        EXPECT_LE(tools->sizeHint().width(), 1366);
+
+        preview.resize(1366, 768);
+        QApplication::processEvents();
+        auto *overflow = tools->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!overflow || !overflow->isVisible());
+        for (QAction *action : tools->actions()) {
+            if (!action->isSeparator()) {
+                EXPECT_TRUE(tools->widgetForAction(action)->isVisible()) << action->text().toStdString();
+            }
+        }
+        preview.hide();
+    });
+    setup.report.mmFilePreviewClick();
+    ReportPreviewDialog::setRunnerForTests(nullptr);
+    UseEnglishTexts();
+    EXPECT_TRUE(ran);
 }
 
 TEST(LightReport, PrintNeedsABoundDocument)

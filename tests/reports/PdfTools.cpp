@@ -39,6 +39,22 @@ QString pageText(const QString &pdfPath, int page)
                                                  QStringLiteral("-l"), number, pdfPath, QStringLiteral("-")});
 }
 
+QList<Word> words(const QString &pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                              QStringLiteral("-l"), number, pdfPath, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> result;
+    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        result.append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return result;
+}
+
 int pageCount(const QString &pdfPath)
 {
     bool ok = false;

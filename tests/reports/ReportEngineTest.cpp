@@ -104,6 +104,41 @@ TEST(ReportUnits, WindowsFontNamesUseLiberationFaces)
     EXPECT_EQ(QFontInfo(ReportUnits::font("MS Sans Serif", 10)).family(), "Liberation Sans");
 }
 
+// A label with a width limit: a text that fits keeps its font; a wider one
+// takes a smaller size; one too wide even at the smallest size is cut with
+// an ellipsis. Whatever prints stays within the limit.
+TEST(ReportLabel, WidthLimitShrinksThenCuts)
+{
+    ReportLabel label("value");
+    label.setFont(ReportUnits::font("Arial", 10));
+    label.setMaxWidth(100);
+    const QString fits = "Short";
+    const QString wider = "Somewhat longer text";
+    const QString tooWide = QString(60, QLatin1Char('W'));
+    ASSERT_GT(ReportUnits::textWidth(label.Font, wider), 100);
+
+    EXPECT_EQ(label.fitted(fits).font.pointSizeF(), 10);
+    EXPECT_EQ(label.fitted(fits).text, fits);
+    const ReportLabel::Fitted shrunk = label.fitted(wider);
+    EXPECT_LT(shrunk.font.pointSizeF(), 10);
+    EXPECT_GE(shrunk.font.pointSizeF(), ReportLabel::MinPointSize);
+    EXPECT_EQ(shrunk.text, wider);
+    const ReportLabel::Fitted cut = label.fitted(tooWide);
+    EXPECT_EQ(cut.font.pointSizeF(), ReportLabel::MinPointSize);
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(tooWide.startsWith(cut.text.chopped(1)));
+    for (const ReportLabel::Fitted &shown : {shrunk, cut})
+        EXPECT_LE(ReportUnits::textWidth(shown.font, shown.text), 100) << shown.text.toStdString();
+    // The longest cut that fits: one more character would not.
+    EXPECT_GT(ReportUnits::textWidth(cut.font, tooWide.left(cut.text.size()) + QChar(0x2026)), 100);
+
+    label.setCaption(tooWide);
+    EXPECT_LE(label.Width, 100);
+    label.setMaxWidth(0);   // no limit: the whole text
+    EXPECT_EQ(label.fitted(tooWide).text, tooWide);
+    EXPECT_GT(label.Width, 100);
+}
+
 TEST(ReportRun, TraceBreaksPagesAndRepeatsHeaders)
 {
     SampleReport report("Sample", 20);

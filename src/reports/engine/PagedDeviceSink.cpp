@@ -19,8 +19,12 @@ PagedDeviceSink::~PagedDeviceSink()
 QPainter *PagedDeviceSink::beginPage(const QPageLayout &layout)
 {
     // Some devices (the preview's) keep their first paper size while painting.
-    if (!m_device.pageLayout().isEquivalentTo(layout))
-        m_device.setPageLayout(layout);
+    if (!m_layoutSet || !m_layout.isEquivalentTo(layout)) {
+        if (!m_device.pageLayout().isEquivalentTo(layout))
+            m_device.setPageLayout(layout);
+        m_layout = layout;
+        m_layoutSet = true;
+    }
     if (!m_started) {
         m_started = true;
         m_ok = m_painter.begin(&m_device);

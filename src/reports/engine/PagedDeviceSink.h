@@ -2,6 +2,7 @@
 
 #include "reports/engine/PageSink.h"
 
+#include <QPageLayout>
 #include <QPainter>
 
 class QPagedPaintDevice;
@@ -26,6 +27,8 @@ public:
 private:
     QPagedPaintDevice &m_device;
     QPainter m_painter;
+    QPageLayout m_layout;      // the paper the device was last given
+    bool m_layoutSet = false;
     bool m_started = false;
     bool m_ok = true;
 };

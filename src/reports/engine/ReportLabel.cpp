@@ -3,6 +3,9 @@
 #include "reports/engine/ReportRun.h"
 #include "reports/engine/ReportUnits.h"
 
+#include <algorithm>
+#include <cmath>
+
 ReportLabel::ReportLabel(const QString &name, const QString &caption)
     : ReportElement(name), Font(ReportUnits::font(QStringLiteral("Arial"), 10))
 {
@@ -21,12 +24,56 @@ void ReportLabel::setFont(const QFont &font)
     fitToText();
 }
 
+void ReportLabel::setMaxWidth(double width)
+{
+    m_maxWidth = std::max(0.0, width);
+    fitToText();
+}
+
 void ReportLabel::fitToText()
 {
     if (!AutoSize)
         return;
-    Width = ReportUnits::textWidth(Font, m_caption);
+    const Fitted shown = fitted(m_caption);
+    Width = ReportUnits::textWidth(shown.font, shown.text);
     Height = ReportUnits::lineHeight(Font);
+}
+
+ReportLabel::Fitted ReportLabel::fitted(const QString &text) const
+{
+    Fitted result{Font, text};
+    if (m_maxWidth <= 0 || text.isEmpty())
+        return result;
+    using ReportUnits::textWidth;
+    const double width = textWidth(Font, text);
+    if (width <= m_maxWidth)
+        return result;
+    // Half-point steps from the size that the width ratio suggests.
+    const double points = Font.pointSizeF();   // -1 for a font sized in pixels: not shrunk
+    const double smallest = std::min(points, MinPointSize);
+    for (double size = std::floor(2 * points * m_maxWidth / width) / 2; points > 0; size -= 0.5) {
+        size = std::clamp(size, smallest, points);
+        result.font.setPointSizeF(size);
+        if (textWidth(result.font, text) <= m_maxWidth)
+            return result;
+        if (size <= smallest)
+            break;
+    }
+    // The longest start that fits with an ellipsis, found by halving.
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fits = 0;
+    qsizetype tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = (fits + tooWide) / 2;
+        if (textWidth(result.font, text.left(middle) + ellipsis) <= m_maxWidth)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits;   // never half a character
+    result.text = fits > 0 ? text.left(fits) + ellipsis : QString();
+    return result;
 }
 
 QString ReportLabel::printedText(const ReportRun &) const
@@ -36,14 +83,16 @@ QString ReportLabel::printedText(const ReportRun &) const
 
 void ReportLabel::print(ReportRun &run, const QPointF &bandOrigin)
 {
-    const QString text = printedText(run);
-    if (text.isEmpty())
+    const Fitted shown = fitted(printedText(run));
+    if (shown.text.isEmpty())
         return;
-    const double textWidth = ReportUnits::textWidth(Font, text);
+    const double textWidth = ReportUnits::textWidth(shown.font, shown.text);
     double x = Left;
     if (Alignment & Qt::AlignHCenter)
         x = Left + (Width - textWidth) / 2;
     else if (Alignment & Qt::AlignRight)
         x = Left + Width - textWidth;
-    run.drawText(Name, QPointF(bandOrigin.x() + x, bandOrigin.y() + Top), Font, Color, text);
+    // A smaller size stands on the same baseline as the design size.
+    const double y = Top + ReportUnits::ascent(Font) - ReportUnits::ascent(shown.font);
+    run.drawText(Name, QPointF(bandOrigin.x() + x, bandOrigin.y() + y), shown.font, Color, shown.text);
 }

@@ -7,11 +7,15 @@
 
 // A one-line text. With AutoSize its width follows the caption (measured at
 // 96 dpi), as a self-sizing label does; the alignment places the text inside
-// the label's width.
+// the label's width. A label with a width limit never draws past it: a wider
+// text is set in a smaller size of its font, down to MinPointSize, and what
+// is still too wide is cut with an ellipsis.
 class ReportLabel : public ReportElement
 {
 public:
     explicit ReportLabel(const QString &name, const QString &caption = QString());
+
+    static constexpr double MinPointSize = 6;
 
     QFont Font;
     QColor Color = Qt::black;
@@ -22,6 +26,17 @@ public:
     // Sets the caption; an auto-sized label takes the text's width and height.
     void setCaption(const QString &caption);
     void setFont(const QFont &font);
+    // The most width the text may take, in units; 0 for no limit.
+    void setMaxWidth(double width);
+    double maxWidth() const { return m_maxWidth; }
+
+    // A text as it prints within the width limit: its font and its characters.
+    struct Fitted
+    {
+        QFont font;
+        QString text;
+    };
+    Fitted fitted(const QString &text) const;
 
     void print(ReportRun &run, const QPointF &bandOrigin) override;
 
@@ -32,4 +47,5 @@ protected:
 private:
     void fitToText();
     QString m_caption;
+    double m_maxWidth = 0;
 };

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -53,6 +54,10 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportComposite &report, const QS
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::updatePageLabel);
 
     auto *tools = new QToolBar(this);
+    // Print and Close lead, so a narrow window never hides them behind the overflow arrow.
+    tools->addAction(LangText("PreviewPrint_15"), this, &ReportPreviewDialog::print);
+    tools->addAction(LangText("PreviewClose_15"), this, &QDialog::accept);
+    tools->addSeparator();
     tools->addAction(LangText("pmPageFirst_15"), this, &ReportPreviewDialog::firstPage);
     tools->addAction(LangText("pmPagePrev_15"), this, &ReportPreviewDialog::previousPage);
     m_pageLabel = new QLabel(this);
@@ -66,15 +71,21 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportComposite &report, const QS
     tools->addAction(LangText("PreviewZoomOut_15"), this, &ReportPreviewDialog::zoomOut);
     tools->addAction(LangText("PreviewFitWidth_15"), this, &ReportPreviewDialog::fitToWidth);
     tools->addAction(LangText("PreviewWholePage_15"), this, &ReportPreviewDialog::fitInView);
-    tools->addSeparator();
-    tools->addAction(LangText("PreviewPrint_15"), this, &ReportPreviewDialog::print);
-    tools->addAction(LangText("PreviewClose_15"), this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(m_preview, 1);
-    resize(900, 1000);
+    fitToScreen(tools->sizeHint().width());
+}
+
+void ReportPreviewDialog::fitToScreen(int toolBarWidth)
+{
+    // Wide enough for the whole tool bar, tall enough for a page, within the screen.
+    QSize size(std::max(900, toolBarWidth), 1000);
+    if (const QScreen *screen = this->screen() ? this->screen() : QApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog()

@@ -49,6 +49,7 @@ public:
     static void setRunnerForTests(std::function<void(ReportPreviewDialog &)> runner);
 
 private:
+    void fitToScreen(int toolBarWidth);
     void paintPages(QPrinter *printer);
     void updatePageLabel();
 

@@ -18,6 +18,8 @@ QFont CellCanvas::fontOf(const TResultText &attributes)
     font.setBold(attributes.Style & fsBold);
     font.setItalic(attributes.Style & fsItalic);
     font.setUnderline(attributes.Style & fsUnderline);
+    // Result texts need no typographic shaping; scripts that require it are still shaped.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -51,9 +53,16 @@ void CellCanvas::setBold(bool bold)
     m_font.setBold(bold);
 }
 
-QFontMetrics CellCanvas::metrics() const
+const QFontMetrics &CellCanvas::metrics() const
 {
-    return m_measure ? QFontMetrics(m_font, m_measure) : QFontMetrics(m_font);
+    for (const auto &[font, metrics] : m_metrics)
+        if (font == m_font)
+            return metrics;
+    // A cell uses a handful of fonts; the bound only guards against a run of many.
+    if (m_metrics.size() >= 16)
+        m_metrics.clear();
+    m_metrics.append({m_font, m_measure ? QFontMetrics(m_font, m_measure) : QFontMetrics(m_font)});
+    return m_metrics.constLast().second;
 }
 
 int CellCanvas::lineHeight() const
@@ -76,8 +85,11 @@ void CellCanvas::drawText(int x, int y, const QString &text)
 {
     if (!m_painter)
         return;
-    m_painter->setFont(m_font);
-    m_painter->setPen(m_color);
+    // Setting an equal font or pen again still makes the painter look the font up anew.
+    if (m_painter->font() != m_font)
+        m_painter->setFont(m_font);
+    if (m_painter->pen() != QPen(m_color))
+        m_painter->setPen(m_color);
     m_painter->drawText(QPoint(x, y + metrics().ascent()), text);
 }
 

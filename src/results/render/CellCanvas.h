@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QList>
 #include <QRect>
+
+#include <utility>
 
 class QPainter;
 class QPaintDevice;
@@ -51,7 +54,9 @@ public:
     static QFont fontOf(const TResultText &attributes);
 
 private:
-    QFontMetrics metrics() const;
+    // Metrics of the current font, kept per font: building them anew for
+    // every text costs a font lookup each time.
+    const QFontMetrics &metrics() const;
 
     QPainter *m_painter;
     QPaintDevice *m_measure;
@@ -60,4 +65,5 @@ private:
     QColor m_brush = Qt::white;
     int m_penWidth = 1;
     mutable int m_lastWidth = 0;
+    mutable QList<std::pair<QFont, QFontMetrics>> m_metrics;
 };
