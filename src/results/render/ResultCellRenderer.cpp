@@ -86,7 +86,9 @@ private:
 
     void drawTitleRow()
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
+        // Liberation Sans stands in where the Windows face is not installed.
+        QFont font;
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
         font.setPointSize(10);
         font.setBold(true);
         c.setFont(font, Qt::black);
@@ -143,7 +145,7 @@ private:
             const QString &kind = parsed.RowProps.Kind;
             const bool last = j == count - 1;
             const int lineH = c.lineHeight();
-            text.x = nearest(1.5 * charW0 + left);
+            text.x = text.left = nearest(1.5 * charW0 + left);
             text.xr = nearest(right - 3.0 * charW0);
             text.clipLine.clear();
             if (kind == QLatin1String("N") || kind == QLatin1String("S"))

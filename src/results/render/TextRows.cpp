@@ -3,6 +3,7 @@
 #include "results/render/CellCanvas.h"
 #include "results/symbols/SymbolTable.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -53,7 +54,8 @@ namespace {
 
 // Places one text run: left-aligned runs follow each other from x (drawn
 // `indent` further in), right-aligned runs are set from xr leftwards, which
-// then moves by `rightStep` times the run's width. Centred runs are not shown.
+// then moves by `rightStep` times the run's width, but never before the end of
+// the left-aligned text and a blank. Centred runs are not shown.
 void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, bool clip, int indent,
               int rightStep, const std::function<void(const QString &)> &clipLeft)
 {
@@ -66,10 +68,12 @@ void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, b
             canvas.drawText(state.x + indent, state.y, run.Text);
         state.x += w;
     } else if (run.Alignment == raRight) {
+        // In a narrow cell the run moves right rather than over the text before it.
+        const int afterLeftText = state.x + indent + (state.x > state.left ? canvas.charWidth() : 0);
         if (clip)
             state.clipLine += SixBlanks + run.Text;
         else
-            canvas.drawText(state.xr - w, state.y, run.Text);
+            canvas.drawText(std::max(state.xr - w, afterLeftText), state.y, run.Text);
         state.xr -= rightStep * w;
     }
 }
