@@ -163,6 +163,9 @@ TEST(ResultsTablePaths, ShortItemPathText)
         EXPECT_EQ(ResultsTable::ShortItemPathText(chain[level]), expected[level]) << level;
     EXPECT_EQ(ResultsTable::DeepestLevel(chain[0]), 7);
     EXPECT_EQ(ResultsTable::DeepestLevel(chain[7], 3), 3);
+    // A shallow last branch does not hide the deep one before it.
+    document.tlTreeList.addChild(chain[0], item("Last", itBlock), -1);
+    EXPECT_EQ(ResultsTable::DeepestLevel(chain[0]), 7);
 }
 
 }

@@ -145,7 +145,7 @@ private:
             const QString &kind = parsed.RowProps.Kind;
             const bool last = j == count - 1;
             const int lineH = c.lineHeight();
-            text.x = text.left = nearest(1.5 * charW0 + left);
+            text.x = nearest(1.5 * charW0 + left);
             text.xr = nearest(right - 3.0 * charW0);
             text.clipLine.clear();
             if (kind == QLatin1String("N") || kind == QLatin1String("S"))

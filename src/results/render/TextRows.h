@@ -9,10 +9,10 @@ class CellCanvas;
 // Position of the pen in the results column while one cell is drawn.
 struct TextRowState
 {
-    int left = 0;       // start of the line
     int x = 0;          // next left-aligned run
     int xr = 0;         // right end for the next right-aligned run
     int y = 0;          // top of the current line
+    int leftEnd = 0;    // left-aligned runs are cut here (set for each row)
     QString clipLine;   // text of the row for the clipboard
 };
 

@@ -2,6 +2,7 @@
 
 #include "results/markup/MarkupParser.h"
 #include "results/render/TextRows.h"
+#include "results/table/DisplayBounds.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ ItemRowFacts ItemRowFacts::of(const QStringList &resText)
     facts.source = resText;
     facts.rows.reserve(resText.size());
     for (const QString &row : resText) {
-        facts.rows.append(FactsOfRow(row));
+        facts.rows.append(FactsOfRow(DisplayBounds::row(row)));
         const MarkupRowFacts &last = facts.rows.constLast();
         if (last.has(rmL1))
             ++facts.blockCount;
