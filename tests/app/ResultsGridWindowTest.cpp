@@ -6,6 +6,7 @@
 #include "document/StructTreeItem.h"
 #include "platform/AppPaths.h"
 #include "results/ResultServices.h"
+#include "results/markup/MarkupParser.h"
 #include "results/render/CellCanvas.h"
 #include "results/table/GridLayout.h"
 #include "results/table/ResultsTable.h"
@@ -229,15 +230,38 @@ TEST_F(ResultsGridWindowTest, ScreenshotsOfAnObjectAtFullThenLow)
 
 TEST_F(ResultsGridWindowTest, ScreenshotOfANarrowDocumentWindow)
 {
+    StructTreeItem *fuse = itemNamed("Fuse1");
+    ASSERT_NE(fuse, nullptr);
+    fuse->setText(0, "Fuse1 of the north distribution board");
     select("ISO 1");
     auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->showNormal();
-    frame->resize(520, 400);
+    frame->resize(560, 400);
     QApplication::processEvents();
     const QImage image = shot("results-grid-narrow-window.png");
     QTableView *grid = view->grid();
-    // The results column still fills the grid, and the header row shows its text.
     EXPECT_EQ(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
-    EXPECT_TRUE(inkInCell(image, 0, 1));
+
+    // The header's status keeps its place at the right; the path is cut a blank before it.
+    CellCanvas canvas(nullptr, grid);
+    canvas.setFont(TResultText());
+    const int charW = canvas.charWidth(), lineH = canvas.lineHeight();
+    const TParsedRow header = ParseMarkupRow(view->table().CollectTableRow(1, 0).at(2), MarkupMode::Write);
+    ASSERT_EQ(header.TextRuns.size(), 2);
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    const int textStart = cell.left() + int(RoundHalfEven(1.5 * charW));
+    const int statusStart = cell.left() + cell.width() - int(RoundHalfEven(3.0 * charW))
+                            - canvas.textWidth(header.TextRuns.at(1).Text);
+    ASSERT_GT(textStart + canvas.textWidth(header.TextRuns.at(0).Text), statusStart) << "the window is not narrow";
+    auto inkBetween = [&](int x0, int x1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = cell.top() + 2; y < cell.top() + lineH; ++y)
+                if (qGray(image.pixel(grid->viewport()->mapTo(window, QPoint(x, y)))) < 80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(textStart, textStart + charW));               // the path
+    EXPECT_FALSE(inkBetween(statusStart - charW + 1, statusStart - 1));  // the blank before the status
+    EXPECT_TRUE(inkBetween(statusStart, statusStart + charW));           // the status
 }
