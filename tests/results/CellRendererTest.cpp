@@ -371,7 +371,7 @@ TEST(TitleRow, ResultsTitleInBoldSansAtTwoCharacterWidths)
         painter.drawText(QPoint(x, y), LangText("Results_10"));
     }
     drawn.save(QDir(TestEnvironment::outputFolder()).filePath("cell-title-row.png"));
-    EXPECT_EQ(drawn, expected);
+    EXPECT_TRUE(drawn == expected) << "see cell-title-row.png";
 }
 
 }

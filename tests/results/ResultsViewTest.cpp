@@ -244,11 +244,11 @@ TEST_F(DocumentWindow, TitlesAreDrawnByTheRendererAndNoGridLinesCrossABlock)
     ASSERT_EQ(view->table().TableRowCount, 3);
     const int boundary = grid->rowViewportPosition(1) + grid->rowHeight(1) - 1;
     const int x = grid->columnViewportPosition(1) + grid->columnWidth(1) / 2;
-    EXPECT_EQ(QColor(cells.pixel(x, boundary)), ResultColors::band(1));
-    EXPECT_EQ(QColor(cells.pixel(x, boundary + 1)), ResultColors::band(0));
+    EXPECT_EQ(QColor(cells.pixel(x, boundary)).name(), ResultColors::band(1).name());
+    EXPECT_EQ(QColor(cells.pixel(x, boundary + 1)).name(), ResultColors::band(0).name());
     // Nor between the number column and the results column.
     const int y = grid->rowViewportPosition(1) + grid->rowHeight(1) - 2;
-    EXPECT_EQ(QColor(cells.pixel(grid->columnWidth(0) - 1, y)), ResultColors::firstColumn());
+    EXPECT_EQ(QColor(cells.pixel(grid->columnWidth(0) - 1, y)).name(), ResultColors::firstColumn().name());
 }
 
 TEST_F(DocumentWindow, LowKeepsTheTopRowWhenOnlyUnlistedSubItemsHaveSeveralBlocks)
