@@ -23,15 +23,21 @@ void ResultsTable::watchTree()
     QTreeWidget *tree = m_document.tlTreeList.widget();
     if (!tree || !tree->model())
         return;
-    // Items leaving the tree would leave dangling entries in the row order.
-    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { clear(); emit invalidated(); });
-    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { clear(); emit invalidated(); });
+    // Items leaving the tree would leave dangling entries in the row order and the facts.
+    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { forgetItems(); });
+    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetItems(); });
+}
+
+void ResultsTable::forgetItems()
+{
+    clear();
+    m_facts.clear();
+    emit invalidated();
 }
 
 void ResultsTable::clear()
 {
     m_rowOrder.clear();
-    m_facts.clear();
     NumberedItems = 0;
     TableRowCount = 0;
 }

@@ -86,6 +86,7 @@ private:
     void numberChildren(StructTreeItem *item, int level);
     void setFirstChildBands(StructTreeItem *item, TStructItemData &child);
     void clear();
+    void forgetItems();
     void watchTree();
 
     StructureDocument &m_document;
