@@ -1,17 +1,21 @@
-// Results table: from selecting an Object with 10,000 measurement items to the
-// grid laid out (numbering, row count and row heights, no painting), and
-// painting one screen of rows.
+// Results grid of a document window: selecting an Object of 10,000 measurement
+// items until the grid is laid out, painting one screen of it, and a document
+// whose fuse name is 50 MB long. Each prints its figure beside its goal.
+#include "common/LangText.h"
+#include "document/ChildForm.h"
 #include "document/StructureDocument.h"
-#include "results/render/CellCanvas.h"
-#include "results/render/ResultCellRenderer.h"
-#include "results/table/GridLayout.h"
+#include "results/ResultServices.h"
 #include "results/table/ResultsTable.h"
 #include "results/table/ResultsView.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTableView>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -23,6 +27,9 @@ void ensureApplication()
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
+        SetLanguageFile(QDir(QStringLiteral(KALIVANT_SOURCE_DIR "/resources")).absoluteFilePath("English.ini"));
+        static ResultServices services;
+        SetDocumentServices(&services, &services, nullptr, nullptr);
     }
 }
 
@@ -34,88 +41,114 @@ TStructItemData node(const QString &name, int type)
     return data;
 }
 
-// An object with 100 fuses of 100 measurement items, each with two blocks.
-struct LargeDocument
+// A document window whose tree holds an Object with `fuses` fuses of 10
+// measurement items, each with a date and two measurement blocks.
+struct DocumentWindow
 {
-    StructureDocument document;
+    std::unique_ptr<TfrmChildForm> window = std::make_unique<TfrmChildForm>();
+    StructTreeItem *root = nullptr;
     StructTreeItem *object = nullptr;
+    StructTreeItem *firstFuse = nullptr;
+    StructTreeItem *firstResult = nullptr;
 
-    LargeDocument()
+    // `shown`: the window is on screen (a hidden one still lays out and grabs its grid).
+    explicit DocumentWindow(int fuses, const QString &firstFuseName = QString(), bool shown = true)
     {
-        StructureTree &tree = document.tlTreeList;
-        StructTreeItem *root = tree.addTopLevel(node("All", itRoot), -1);
+        StructureTree &tree = window->document().tlTreeList;
+        root = tree.addTopLevel(node("All", itRoot), -1);
         object = tree.addChild(root, node("Object", itObject), -1);
         StructTreeItem *block = tree.addChild(object, node("Block", itBlock), -1);
-        for (int f = 0; f < 100; ++f) {
-            StructTreeItem *fuse = tree.addChild(block, node(QStringLiteral("Fuse %1").arg(f), itFuse), -1);
-            for (int m = 0; m < 100; ++m) {
+        for (int f = 0; f < fuses; ++f) {
+            const QString name = f == 0 && !firstFuseName.isEmpty() ? firstFuseName : QStringLiteral("Fuse %1").arg(f);
+            StructTreeItem *fuse = tree.addChild(block, node(name, itFuse), -1);
+            firstFuse = firstFuse ? firstFuse : fuse;
+            for (int m = 0; m < 10; ++m) {
                 TStructItemData item = node(QStringLiteral("M%1").arg(m), itResult);
-                item.ResText = {"X#PD01.02.2024  10:11",
+                item.ResText = {"X#PNM" + QString::number(m), "X#PD01.02.2024  10:11",
                                 "X#PR#L1Insulation resistance#Cb#AR#K000", "X#PR#L2Riso: >999M#S258",
                                 "X#PL#L3#K559: 1M#S258", "X#PR#L3Utest: 500V",
                                 "X#PR#L1Continuity#CR#AR#K020", "X#PR#L2R: 0.12#S258", "X#PR#L3I: 200mA"};
-                tree.addChild(fuse, item, -1);
+                StructTreeItem *result = tree.addChild(fuse, item, -1);
+                firstResult = firstResult ? firstResult : result;
             }
         }
+        window->resize(1000, 700);
+        if (shown)
+            window->show();
+        select(root);  // as a document shows its root when it opens
+    }
+
+    ResultsView &view() const { return *ResultServices::viewOf(window->document()); }
+
+    void select(StructTreeItem *item)
+    {
+        window->document().tlTreeList.setSelected(item);
+        QApplication::processEvents();
     }
 };
 
-void SelectObjectAndLayOut(benchmark::State &state)
+void printGoal(const char *figure, double ms, double goal)
+{
+    std::printf("%s ms %.1f (goal <= %.0f)\n", figure, ms, goal);
+}
+
+// Selecting the Object in the tree: numbering, row count and every row height.
+void ObjectSelect(benchmark::State &state)
 {
     ensureApplication();
-    LargeDocument large;
-    ResultsTable table(large.document);
-    QImage device(10, 10, QImage::Format_RGB32);
+    DocumentWindow document(1000);
+    double total = 0;
     for (auto _ : state) {
-        table.Renumber(large.object, 0);
-        const GridLayout layout = ComputeGridLayout(table, 0, 800, &device);
-        benchmark::DoNotOptimize(layout.rowHeights.data());
+        state.PauseTiming();
+        document.select(document.firstResult);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        document.window->document().tlTreeList.setSelected(document.object);
+        total += timer.nsecsElapsed() / 1e6;
     }
-    state.counters["items"] = table.NumberedItems;
-    state.counters["rows"] = table.TableRowCount;
+    state.counters["rows"] = document.view().table().TableRowCount;
+    printGoal("Object select", total / double(state.iterations()), 30);
 }
-BENCHMARK(SelectObjectAndLayOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjectSelect)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The same through the document's results view: the grid takes the row heights.
-void SelectObjectInView(benchmark::State &state)
-{
-    ensureApplication();
-    LargeDocument large;
-    ResultsView view(large.document);
-    view.resize(900, 700);
-    for (auto _ : state)
-        view.showItem(large.object);
-    state.counters["rows"] = view.table().TableRowCount;
-}
-BENCHMARK(SelectObjectInView)->Unit(benchmark::kMillisecond);
-
+// Painting the grid of the selected Object once.
 void PaintOneScreen(benchmark::State &state)
 {
     ensureApplication();
-    LargeDocument large;
-    ResultsTable table(large.document);
-    table.Renumber(large.object, 0);
-    QImage screen(800, 1000, QImage::Format_RGB32);
-    const int rowHeight = 60, rows = screen.height() / rowHeight;
+    DocumentWindow document(1000);
+    document.select(document.object);
+    QTableView *grid = document.view().grid();
+    double total = 0;
     for (auto _ : state) {
-        QPainter painter(&screen);
-        CellCanvas canvas(&painter, nullptr);
-        for (int row = 1; row <= rows; ++row) {
-            CellRenderRequest request;
-            request.row = row;
-            request.cellHeight = rowHeight;
-            request.tableRowCount = table.TableRowCount;
-            request.rowLines = table.CollectTableRow(row, 0);
-            for (int column = 0; column < 2; ++column) {
-                request.column = column;
-                request.rect = column == 0 ? QRect(0, (row - 1) * rowHeight, 40, rowHeight)
-                                           : QRect(40, (row - 1) * rowHeight, 760, rowHeight);
-                DrawResultCell(request, canvas);
-            }
-        }
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(grid->viewport()->grab());
+        total += timer.nsecsElapsed() / 1e6;
     }
-    state.counters["rows"] = rows;
+    printGoal("Paint one screen", total / double(state.iterations()), 16);
 }
-BENCHMARK(PaintOneScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintOneScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A fuse named with 50 MB of text: selecting it and painting its grid. The
+// window stays hidden, so only the results grid draws the name.
+void HugeNameSelectAndPaint(benchmark::State &state)
+{
+    ensureApplication();
+    DocumentWindow document(2, QString(50 * 1024 * 1024, QLatin1Char('N')), false);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document.select(document.root);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        document.select(document.firstFuse);
+        benchmark::DoNotOptimize(document.view().grid()->viewport()->grab());
+        total += timer.nsecsElapsed() / 1e6;
+    }
+    printGoal("Huge name select and paint", total / double(state.iterations()), 1000);
+}
+BENCHMARK(HugeNameSelectAndPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }

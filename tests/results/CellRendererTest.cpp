@@ -4,12 +4,17 @@
 #include "results/render/ClipboardGrid.h"
 #include "results/render/ResultCellRenderer.h"
 #include "results/render/TextRows.h"
+#include "common/LangText.h"
+#include "common/Rounding.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
 
 namespace {
 
@@ -302,6 +307,71 @@ TEST(PrinterTarget, ScalesWithTheDeviceAndRulesColumnOne)
         for (int y = 100; y < 100 + lineH && !ink; ++y)
             ink = qGray(page.pixel(x, y)) < 100 && x > 152;
     EXPECT_TRUE(ink);
+}
+
+}
+
+namespace {
+
+// Columns that hold pixels of the given kind in an image row band.
+std::pair<int, int> inkColumns(const QImage &image, int y0, int y1, const std::function<bool(QColor)> &kind)
+{
+    int first = INT_MAX, last = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (kind(QColor(image.pixel(x, y)))) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST_F(ScreenCells, NarrowCellCutsThePathBeforeTheStatus)
+{
+    CellCanvas measure(nullptr, nullptr);
+    const int charW = measure.charWidth(), lineH = measure.lineHeight();
+    const QStringList header = {"X#PC4", "X#PS1", "X#PVObject with a long name / Block / Fuse 12#CR#ARNO VERDICT"};
+    const QImage image = render(header, 1, 2 * lineH);
+    const auto red = inkColumns(image, 2, lineH, [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; });
+    const auto dark = inkColumns(image, 2, lineH, [](QColor c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; });
+    ASSERT_GE(red.second, 0);
+    ASSERT_GE(dark.second, Col0);
+    EXPECT_LT(dark.second, red.first) << "the path runs into the status";
+    EXPECT_LE(red.second, Width - 3 * charW);   // the status keeps its place at the right
+    EXPECT_GE(red.second, Width - 4 * charW);
+}
+
+TEST(TitleRow, ResultsTitleInBoldSansAtTwoCharacterWidths)
+{
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath("../../resources/English.ini"));
+    const QRect cell(50, 0, 300, 24);
+    QImage drawn(400, 24, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        CellCanvas canvas(&painter, nullptr);
+        CellRenderRequest request;
+        request.column = 1;
+        request.row = 0;
+        request.rect = cell;
+        request.cellHeight = cell.height();
+        DrawResultCell(request, canvas);
+    }
+    // The same title drawn directly in the stand-in face at the computed place.
+    QImage expected(400, 24, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        CellCanvas measure(nullptr, &expected);
+        QFont font(QStringLiteral("Liberation Sans"), 10);
+        font.setBold(true);
+        painter.setFont(font);
+        const int x = cell.left() + int(RoundHalfEven(2.0 * measure.charWidth()));
+        const int y = int(RoundHalfEven(measure.lineHeight() / 6.0)) + QFontMetrics(font, &expected).ascent();
+        painter.drawText(QPoint(x, y), LangText("Results_10"));
+    }
+    drawn.save(QDir(TestEnvironment::outputFolder()).filePath("cell-title-row.png"));
+    EXPECT_TRUE(drawn == expected) << "see cell-title-row.png";
 }
 
 }

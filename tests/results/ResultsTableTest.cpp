@@ -163,6 +163,40 @@ TEST(ResultsTablePaths, ShortItemPathText)
         EXPECT_EQ(ResultsTable::ShortItemPathText(chain[level]), expected[level]) << level;
     EXPECT_EQ(ResultsTable::DeepestLevel(chain[0]), 7);
     EXPECT_EQ(ResultsTable::DeepestLevel(chain[7], 3), 3);
+    // A shallow last branch does not hide the deep one before it.
+    document.tlTreeList.addChild(chain[0], item("Last", itBlock), -1);
+    EXPECT_EQ(ResultsTable::DeepestLevel(chain[0]), 7);
+}
+
+}
+
+namespace {
+
+TEST_F(FuseUnderBlock, ChangedRowsAreReadAgain)
+{
+    ResultsTable table(document);
+    QImage device(10, 10, QImage::Format_RGB32);
+    table.Renumber(block, 0);
+    const int before = ComputeGridLayout(table, 0, 400, &device).rowHeights[1];
+    // A third block and a longer first block, written in place and by assignment.
+    first->itemData().ResText.insert(3, "X#PR#L2I: 1A");
+    first->itemData().ResText << "X#PR#L1Riso three#Cb#ARok";
+    table.Renumber(block, 0);
+    EXPECT_EQ(table.TableRowCount, 7);
+    EXPECT_EQ(table.CollectTableRow(4, 0), QStringList({"X#PC1", "X#PR#L1Riso three#Cb#ARok"}));
+    EXPECT_GT(ComputeGridLayout(table, 0, 400, &device).rowHeights[1], before);
+    second->itemData().ResText = {"X#PR#L1Only"};
+    table.Renumber(block, 0);
+    EXPECT_EQ(table.TableRowCount, 6);
+    EXPECT_EQ(table.CollectTableRow(6, 0), QStringList({"X#PC1", "X#PR#L1Only"}));
+}
+
+// A user's "#" in a name is text: it makes no date line of the header.
+TEST(ResultsTableMarks, EscapedMarksInNamesAreText)
+{
+    EXPECT_EQ(RowMarksOf("X#PVObject ##PD / Fuse#Cb#ARPASS"), std::uint32_t(rmPV));
+    EXPECT_EQ(RowMarksOf("X#PR#L1Title#L2"), std::uint32_t(rmL1 | rmL2));
+    EXPECT_EQ(ResultsTable::CountRowLines({"X#PC4", "X#PS1", "X#PVA ##PD#Cb#ARPASS"}, 0), 1);
 }
 
 }

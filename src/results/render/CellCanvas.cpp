@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <climits>
+
 CellCanvas::CellCanvas(QPainter *painter, QPaintDevice *measure)
     : m_painter(painter), m_measure(measure ? measure : (painter ? painter->device() : nullptr))
 {
@@ -91,6 +93,20 @@ void CellCanvas::drawText(int x, int y, const QString &text)
     if (m_painter->pen() != QPen(m_color))
         m_painter->setPen(m_color);
     m_painter->drawText(QPoint(x, y + metrics().ascent()), text);
+}
+
+void CellCanvas::drawText(int x, int y, const QString &text, int clipRight)
+{
+    if (!m_painter || clipRight <= x)
+        return;
+    if (clipRight == INT_MAX) {
+        drawText(x, y, text);
+        return;
+    }
+    m_painter->save();
+    m_painter->setClipRect(QRect(x, y - lineHeight(), clipRight - x, 3 * lineHeight()), Qt::IntersectClip);
+    drawText(x, y, text);
+    m_painter->restore();
 }
 
 void CellCanvas::drawRotatedText(int x, int y, int tenthsOfDegree, const QString &text)

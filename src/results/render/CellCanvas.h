@@ -43,6 +43,8 @@ public:
     int lastMeasuredWidth() const { return m_lastWidth; }
 
     void drawText(int x, int y, const QString &text);
+    // Draws the part of the text left of `clipRight`.
+    void drawText(int x, int y, const QString &text, int clipRight);
     void drawRotatedText(int x, int y, int tenthsOfDegree, const QString &text);
     void fill(const QRect &rect, const QColor &color);
     // Fills with the colour of the last fill (the brush as it was left).

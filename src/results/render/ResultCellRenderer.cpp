@@ -86,7 +86,9 @@ private:
 
     void drawTitleRow()
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
+        // Liberation Sans stands in where the Windows face is not installed.
+        QFont font;
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
         font.setPointSize(10);
         font.setBold(true);
         c.setFont(font, Qt::black);

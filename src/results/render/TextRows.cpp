@@ -3,6 +3,8 @@
 #include "results/render/CellCanvas.h"
 #include "results/symbols/SymbolTable.h"
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -51,9 +53,27 @@ QString JoinClipboardText(const QString &line, const QString &run)
 
 namespace {
 
+// Where the right-aligned runs of a row start: they are set from xr leftwards,
+// which moves by `rightStep` times each run's width. INT_MAX when there are none.
+int rightRunsStart(const TParsedRow &row, CellCanvas &canvas, int xr, int rightStep)
+{
+    int start = INT_MAX;
+    for (const TResultText &run : row.TextRuns) {
+        if (run.Text.isEmpty() || run.Alignment != raRight)
+            continue;
+        canvas.setRunFont(run);
+        const int w = canvas.textWidth(run.Text);
+        start = std::min(start, xr - w);
+        xr -= rightStep * w;
+    }
+    return start;
+}
+
 // Places one text run: left-aligned runs follow each other from x (drawn
-// `indent` further in), right-aligned runs are set from xr leftwards, which
-// then moves by `rightStep` times the run's width. Centred runs are not shown.
+// `indent` further in) and are cut a blank before the right-aligned runs, so a
+// status never covers the text before it in a narrow cell; right-aligned runs
+// are set from xr leftwards, which then moves by `rightStep` times the run's
+// width. Centred runs are not shown.
 void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, bool clip, int indent,
               int rightStep, const std::function<void(const QString &)> &clipLeft)
 {
@@ -63,7 +83,7 @@ void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, b
         if (clip)
             clipLeft(run.Text);
         else
-            canvas.drawText(state.x + indent, state.y, run.Text);
+            canvas.drawText(state.x + indent, state.y, run.Text, state.leftEnd);
         state.x += w;
     } else if (run.Alignment == raRight) {
         if (clip)
@@ -74,11 +94,23 @@ void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, b
     }
 }
 
+// Sets where the left-aligned runs of the row must end.
+void limitLeftRuns(const TParsedRow &row, CellCanvas &canvas, TextRowState &state, int rightStep, bool clip)
+{
+    state.leftEnd = INT_MAX;
+    if (clip)
+        return;
+    const int start = rightRunsStart(row, canvas, state.xr, rightStep);
+    if (start != INT_MAX)
+        state.leftEnd = start - canvas.charWidth();
+}
+
 }
 
 void DrawHeaderRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state, bool clip)
 {
     const int lineH = canvas.lineHeight();
+    limitLeftRuns(row, canvas, state, 2, clip);
     bool any = false;
     for (const TResultText &run : row.TextRuns) {
         if (run.Text.isEmpty())
@@ -97,6 +129,7 @@ void DrawTextRow(const TParsedRow &row, CellCanvas &canvas, TextRowState &state,
     const int rowCharW = canvas.charWidth();
     const int indent = TextRowIndent(row.RowProps.Level, detailLevel, defaultCharWidth);
     const bool drawRuns = !row.RowProps.Kind.isEmpty();  // a row without a kind shows nothing
+    limitLeftRuns(row, canvas, state, 1, clip);
     for (const TResultText &run : drawRuns ? row.TextRuns : QList<TResultText>()) {
         if (run.Text.isEmpty()) {
             // A picture run (a run without either is skipped and the row goes on).

@@ -12,6 +12,7 @@ struct TextRowState
     int x = 0;          // next left-aligned run
     int xr = 0;         // right end for the next right-aligned run
     int y = 0;          // top of the current line
+    int leftEnd = 0;    // left-aligned runs are cut here (set for each row)
     QString clipLine;   // text of the row for the clipboard
 };
 

@@ -3,13 +3,15 @@
 #include "common/LangText.h"
 #include "common/Rounding.h"
 #include "results/render/CellCanvas.h"
+#include "document/StructureDocument.h"
 #include "results/table/ResultsTable.h"
 
-#include <QHash>
+#include <vector>
 
 namespace {
 
 // Line heights by font, so that a layout of many rows measures each font once.
+// A layout meets few fonts: a short list beats hashing a key per line.
 class LineHeights
 {
 public:
@@ -17,20 +19,66 @@ public:
 
     int of(const TResultText &font)
     {
-        const QString key = font.FontName + QLatin1Char('/') + QString::number(font.Size) + QLatin1Char('/')
-                            + QString::number(font.Style);
-        const auto found = m_heights.constFind(key);
-        if (found != m_heights.constEnd())
-            return *found;
+        for (const Entry &entry : m_heights)
+            if (entry.size == font.Size && entry.style == font.Style && entry.name == font.FontName)
+                return entry.height;
         m_canvas.setFont(font);
         const int height = m_canvas.lineHeight();
-        m_heights.insert(key, height);
+        m_heights.push_back({font.FontName, font.Size, font.Style, height});
         return height;
     }
 
 private:
+    struct Entry
+    {
+        QString name;
+        int size;
+        std::uint8_t style;
+        int height;
+    };
     CellCanvas m_canvas;
-    QHash<QString, int> m_heights;
+    std::vector<Entry> m_heights;
+};
+
+// The facts of the rows that CollectTableRow makes for an item's header.
+struct HeaderRowFacts
+{
+    MarkupRowFacts band = FactsOfRow(QStringLiteral("X#PC4"));
+    MarkupRowFacts number = FactsOfRow(QStringLiteral("X#PS1"));
+    MarkupRowFacts path = FactsOfRow(QStringLiteral("X#PV#Cb#AR"));
+};
+
+class RowHeights
+{
+public:
+    RowHeights(QPaintDevice *measure, int level) : m_heights(measure), m_level(level) {}
+
+    int header(const ItemRowFacts &facts)
+    {
+        PrintedLines printed(m_level);
+        int height = add(printed, m_header.band) + add(printed, m_header.number) + add(printed, m_header.path);
+        if (facts.dateRow >= 0)
+            height += add(printed, facts.rows.at(facts.dateRow));
+        return height;
+    }
+
+    int block(const ItemRowFacts &facts, int block)
+    {
+        PrintedLines printed(m_level);
+        int height = add(printed, m_header.band);
+        ForEachRowOfBlock(facts, block, m_level, [&](int i) { height += add(printed, facts.rows.at(i)); });
+        return height;
+    }
+
+private:
+    int add(PrintedLines &printed, const MarkupRowFacts &row)
+    {
+        return printed.prints(row) ? m_heights.of(row.font) : 0;
+    }
+
+    LineHeights m_heights;
+    HeaderRowFacts m_header;
+    int m_level;
 };
 
 int printedLinesHeight(const QList<QString> &rows, int level, LineHeights &heights, const NumberedTexts *texts)
@@ -49,7 +97,7 @@ int PrintedLinesHeight(const QList<QString> &rows, int level, QPaintDevice *meas
 }
 
 GridLayout ComputeGridLayout(const ResultsTable &table, int level, int gridWidth, QPaintDevice *measure,
-                             int defaultRowHeight, const NumberedTexts *texts)
+                             int defaultRowHeight)
 {
     CellCanvas canvas(nullptr, measure);
     canvas.setFont(TResultText());
@@ -66,11 +114,19 @@ GridLayout ComputeGridLayout(const ResultsTable &table, int level, int gridWidth
         layout.rowHeights = {0};
         return layout;
     }
-    layout.rowHeights.reserve(table.TableRowCount);
-    LineHeights heights(measure);
-    for (int row = 1; row <= table.TableRowCount; ++row) {
-        const int lines = printedLinesHeight(table.CollectTableRow(row, level), level, heights, texts);
-        layout.rowHeights.append(lines > 0 ? int(RoundHalfEven(lines + third)) : defaultRowHeight);
+    layout.rowHeights.fill(defaultRowHeight, table.TableRowCount);
+    auto set = [&](int row, int lines) {
+        if (row >= 1 && row <= table.TableRowCount && lines > 0)
+            layout.rowHeights[row - 1] = int(RoundHalfEven(lines + third));
+    };
+    RowHeights heights(measure, level);
+    for (const StructTreeItem *item : table.NumberedItemList()) {
+        const TStructItemData &data = item->itemData();
+        const ItemRowFacts &facts = table.factsOf(item);
+        set(data.TableRow, heights.header(facts));
+        const int span = ResultsTable::SpanOf(data, level);
+        for (int block = 1; block < span; ++block)
+            set(data.TableRow + block, heights.block(facts, block));
     }
     return layout;
 }

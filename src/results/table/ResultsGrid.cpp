@@ -68,3 +68,29 @@ void ResultCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         // A cell that cannot be drawn stays blank; painting goes on.
     }
 }
+
+ResultsTitleHeader::ResultsTitleHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+}
+
+void ResultsTitleHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    try {
+        painter->save();
+        painter->fillRect(rect, palette().button());
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->restore();
+        CellRenderRequest request;
+        request.target = CellTarget::Tabela;
+        request.column = logicalIndex;
+        request.row = 0;
+        request.rect = rect;
+        request.cellHeight = rect.height();
+        CellCanvas canvas(painter, nullptr);
+        DrawResultCell(request, canvas);
+    } catch (const std::exception &) {
+        // A title that cannot be drawn stays blank.
+    }
+}

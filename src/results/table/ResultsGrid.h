@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -41,4 +42,16 @@ private:
     const ResultsTable &m_table;
     const int &m_level;
     QTableView *m_view;
+};
+
+// The grid's title row: the cell renderer draws each title, the header only
+// its background and the lines around the fixed row.
+class ResultsTitleHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit ResultsTitleHeader(QWidget *parent = nullptr);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 };

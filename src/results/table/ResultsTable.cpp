@@ -2,9 +2,9 @@
 
 #include "common/LangText.h"
 #include "document/StructureDocument.h"
-#include "results/markup/MarkupParser.h"
 #include "results/markup/MarkupText.h"
-#include "results/render/TextRows.h"
+#include "results/table/DisplayBounds.h"
+#include "results/table/RowFacts.h"
 #include "results/table/TableBandFlags.h"
 
 #include <QAbstractItemModel>
@@ -23,9 +23,16 @@ void ResultsTable::watchTree()
     QTreeWidget *tree = m_document.tlTreeList.widget();
     if (!tree || !tree->model())
         return;
-    // Items leaving the tree would leave dangling entries in the row order.
-    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { clear(); emit invalidated(); });
-    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { clear(); emit invalidated(); });
+    // Items leaving the tree would leave dangling entries in the row order and the facts.
+    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { forgetItems(); });
+    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetItems(); });
+}
+
+void ResultsTable::forgetItems()
+{
+    clear();
+    m_facts.clear();
+    emit invalidated();
 }
 
 void ResultsTable::clear()
@@ -45,9 +52,20 @@ int ResultsTable::BlockCountOf(const TStructItemData &data)
 {
     int blocks = 0;
     for (const QString &row : data.ResText)
-        if (row.contains(QLatin1String("#L1")))
+        if (RowMarksOf(DisplayBounds::row(row)) & rmL1)
             ++blocks;
     return blocks;
+}
+
+const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
+{
+    const QStringList &rows = item->itemData().ResText;
+    auto found = m_facts.find(item);
+    if (found == m_facts.end())
+        found = m_facts.insert(item, ItemRowFacts::of(rows));
+    else if (!found->holdsFor(rows))
+        *found = ItemRowFacts::of(rows);
+    return *found;
 }
 
 int ResultsTable::SpanOf(const TStructItemData &data, int level)
@@ -60,7 +78,7 @@ int ResultsTable::SpanOf(const TStructItemData &data, int level)
 void ResultsTable::numberItem(StructTreeItem *item, int level)
 {
     TStructItemData &data = item->itemData();
-    data.ExtraTableRows = BlockCountOf(data);
+    data.ExtraTableRows = factsOf(item).blockCount;
     data.TableRow = NextTableRow;
     NextTableRow += SpanOf(data, level);
     ++NumberedItems;
@@ -180,14 +198,6 @@ QString headerStatusText(const StructTreeItem *item)
     }
 }
 
-bool containsAny(const QString &row, std::initializer_list<const char *> marks)
-{
-    for (const char *mark : marks)
-        if (row.contains(QLatin1String(mark)))
-            return true;
-    return false;
-}
-
 }
 
 QStringList ResultsTable::CollectTableRow(int row, int level) const
@@ -197,44 +207,27 @@ QStringList ResultsTable::CollectTableRow(int row, int level) const
     if (index >= 0) {
         const StructTreeItem *item = m_rowOrder.at(index);
         const TStructItemData &data = item->itemData();
-        const int ordinal = index + 1;
-        if (data.TableRow == row) {
+        const ItemRowFacts &facts = factsOf(item);
+        const int block = row - data.TableRow;   // 0 for the header, 1 for the first block
+        if (block == 0) {
             const char *band = GroupStart(data) ? "2" : SubGroupStart(data) ? "3" : "4";
             lines << QStringLiteral("X#PC") + QLatin1String(band);
-            lines << QStringLiteral("X#PS") + QString::number(ordinal);
+            lines << QStringLiteral("X#PS") + QString::number(index + 1);
             QString header = QStringLiteral("X#PV") + EscapeMarkupText(ShortItemPathText(item));
             if (StatusInHeader(data))
                 header += QStringLiteral("#Cb#AR") + headerStatusText(item);
             lines << header;
-            for (const QString &markup : data.ResText)
-                if (markup.contains(QLatin1String("#PD"))) {
-                    lines << markup;
-                    break;
-                }
-        } else if (level == 0 || level == 1) {
-            const int block = row - data.TableRow;   // 1 for the first block
-            int k = 0;
-            bool inBlock = false;
-            for (const QString &markup : data.ResText) {
-                if (markup.contains(QLatin1String("#L1"))) {
-                    if (inBlock)
-                        break;
-                    if (++k == block) {
-                        inBlock = true;
-                        lines << (k % 2 ? QStringLiteral("X#PC1") : QStringLiteral("X#PC0"));
-                    }
-                }
-                if (!inBlock || markup.contains(QLatin1String("#PD")))
-                    continue;
-                if (level == 1 && containsAny(markup, {"#PI", "#PU"}))
-                    continue;
-                lines << markup;
-            }
-        } else if (row == data.TableRow + 1 && data.ExtraTableRows > 0) {
-            lines << QStringLiteral("X#PC1");
-            for (const QString &markup : data.ResText)
-                if (!containsAny(markup, {"#PD", "#PU", "#PI", "#PW", "#PY", "#PQ", "#PM", "#PK"}))
-                    lines << markup;
+            if (facts.dateRow >= 0)
+                lines << DisplayBounds::row(data.ResText.at(facts.dateRow));
+        } else {
+            const bool fullOrMedium = level == 0 || level == 1;
+            if (fullOrMedium && block <= facts.blockCount)
+                lines << (block % 2 ? QStringLiteral("X#PC1") : QStringLiteral("X#PC0"));
+            else if (!fullOrMedium && block == 1 && data.ExtraTableRows > 0)
+                lines << QStringLiteral("X#PC1");
+            if (!lines.isEmpty())
+                ForEachRowOfBlock(facts, block, level,
+                                  [&](int i) { lines << DisplayBounds::row(data.ResText.at(i)); });
         }
     }
     m_document.RowLines = lines;
@@ -244,19 +237,11 @@ QStringList ResultsTable::CollectTableRow(int row, int level) const
 void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
                                       const std::function<void(const TResultText &font)> &line)
 {
-    bool numberOrPathSeen = false;
+    PrintedLines printed(level);
     for (const QString &row : rows) {
-        if (containsAny(row, {"#PN", "#PC"}))
-            continue;
-        const bool numberOrPath = !numberOrPathSeen && containsAny(row, {"#PV", "#PS"});
-        const bool date = !numberOrPath && row.contains(QLatin1String("#PD"));
-        if (!numberOrPath && !date && containsAny(row, {"#PT", "#PZ"}))
-            continue;
-        const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write, texts);
-        if (numberOrPath)
-            numberOrPathSeen = true;
-        if (numberOrPath || date || IsShownTextRow(parsed, level))
-            line(parsed.CurRun);
+        const MarkupRowFacts facts = FactsOfRow(DisplayBounds::row(row), texts);
+        if (printed.prints(facts))
+            line(facts.font);
     }
 }
 
@@ -277,7 +262,7 @@ QString ResultsTable::ShortItemPathText(const StructTreeItem *item)
     const int level = int(chain.size()) - 1;
     if (level <= 1)
         return QString();
-    auto textAt = [&](int up) { return chain.at(up)->text(0); };
+    auto textAt = [&](int up) { return DisplayBounds::name(chain.at(up)->text(0)); };
     const QString parent = textAt(1);
     const QString top = textAt(level - 1);  // the ancestor on level 1
     QString path;

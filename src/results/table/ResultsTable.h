@@ -1,5 +1,8 @@
 #pragma once
 
+#include "results/table/RowFacts.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,6 +55,10 @@ public:
     // The numbered items in row order.
     const QList<StructTreeItem *> &NumberedItemList() const { return m_rowOrder; }
 
+    // What the table knows of an item's stored rows, learnt once per version of
+    // its row list (numbering, collecting and the layout all read it).
+    const ItemRowFacts &factsOf(const StructTreeItem *item) const;
+
     // Number of "#L1" rows (measurement blocks) of an item's mark-up rows.
     static int BlockCountOf(const TStructItemData &data);
     // Table rows an item takes at the level.
@@ -63,7 +70,8 @@ public:
     // first line, a date row takes one, and every text row the level shows one.
     static void ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
                                    const std::function<void(const TResultText &font)> &line);
-    // The short path of an item's ancestors: "A / ... / E / F".
+    // The short path of an item's ancestors: "A / ... / E / F", each name cut
+    // to its displayed start.
     static QString ShortItemPathText(const StructTreeItem *item);
     // The deepest tree level below the item; `current` when it has no children.
     static int DeepestLevel(const StructTreeItem *item, int current = 0);
@@ -78,8 +86,10 @@ private:
     void numberChildren(StructTreeItem *item, int level);
     void setFirstChildBands(StructTreeItem *item, TStructItemData &child);
     void clear();
+    void forgetItems();
     void watchTree();
 
     StructureDocument &m_document;
     QList<StructTreeItem *> m_rowOrder;
+    mutable QHash<const StructTreeItem *, ItemRowFacts> m_facts;
 };

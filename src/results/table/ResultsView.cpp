@@ -82,6 +82,7 @@ ResultsView::ResultsView(StructureDocument &document, QWidget *parent)
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dgrdDrawTable"));
+    m_grid->setHorizontalHeader(new ResultsTitleHeader(m_grid));
     m_model = new ResultsGridModel(*m_table, this);
     m_delegate = new ResultCellDelegate(*m_table, m_level, m_grid);
     m_grid->setModel(m_model);
@@ -92,7 +93,7 @@ ResultsView::ResultsView(StructureDocument &document, QWidget *parent)
     m_grid->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->setShowGrid(true);
+    m_grid->setShowGrid(false);  // the renderer draws the rules of the table rows
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -177,11 +178,11 @@ void ResultsView::LayoutResultGrid()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model->reload();
     const GridLayout layout = ComputeGridLayout(*m_table, m_level, m_grid->viewport()->width(), m_grid, DefaultRowHeight);
+    // Every row takes its height: the header keeps sizes across model resets.
     QHeaderView *rows = m_grid->verticalHeader();
     for (int i = 0; i < layout.rowHeights.size(); ++i)
-        if (layout.rowHeights[i] != DefaultRowHeight)
-            rows->resizeSection(i, layout.rowHeights[i]);
-    m_grid->horizontalHeader()->setFixedHeight(std::max(layout.titleHeight, m_grid->horizontalHeader()->sizeHint().height()));
+        rows->resizeSection(i, layout.rowHeights[i]);
+    m_grid->horizontalHeader()->setFixedHeight(layout.titleHeight);
     m_grid->setColumnWidth(0, layout.column0Width);
     m_grid->setColumnWidth(1, std::max(0, m_grid->viewport()->width() - layout.column0Width));
     QApplication::restoreOverrideCursor();

@@ -1,0 +1,129 @@
+#include "results/table/RowFacts.h"
+
+#include "results/markup/MarkupParser.h"
+#include "results/render/TextRows.h"
+#include "results/table/DisplayBounds.h"
+
+namespace {
+
+std::uint32_t markOf(QChar command, QChar argument)
+{
+    const char a = argument.toLatin1();
+    if (command == QLatin1Char('L')) {
+        switch (a) {
+        case '1': return rmL1;
+        case '2': return rmL2;
+        case '3': return rmL3;
+        default: return 0;
+        }
+    }
+    if (command != QLatin1Char('P'))
+        return 0;
+    switch (a) {
+    case 'C': return rmPC;
+    case 'D': return rmPD;
+    case 'I': return rmPI;
+    case 'K': return rmPK;
+    case 'M': return rmPM;
+    case 'N': return rmPN;
+    case 'Q': return rmPQ;
+    case 'S': return rmPS;
+    case 'T': return rmPT;
+    case 'U': return rmPU;
+    case 'V': return rmPV;
+    case 'W': return rmPW;
+    case 'Y': return rmPY;
+    case 'Z': return rmPZ;
+    default: return 0;
+    }
+}
+
+constexpr std::uint32_t ChartMarks = rmPU | rmPI | rmPW | rmPY | rmPQ | rmPM | rmPK;
+
+}
+
+std::uint32_t RowMarksOf(const QString &row)
+{
+    std::uint32_t marks = 0;
+    const QChar *c = row.constData();
+    const qsizetype end = row.size() - 2;
+    for (qsizetype i = 1; i < end; ++i) {
+        if (c[i] != QLatin1Char('#'))
+            continue;
+        if (c[i + 1] == QLatin1Char('#')) {
+            ++i;  // an escaped "#" is text
+            continue;
+        }
+        marks |= markOf(c[i + 1], c[i + 2]);
+    }
+    return marks;
+}
+
+MarkupRowFacts FactsOfRow(const QString &row, const NumberedTexts *texts)
+{
+    MarkupRowFacts facts;
+    facts.marks = RowMarksOf(row);
+    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write, texts);
+    for (int level = 0; level < 3; ++level)
+        facts.shownAt[level] = IsShownTextRow(parsed, level);
+    facts.font = parsed.CurRun;
+    facts.font.Text.clear();
+    return facts;
+}
+
+bool PrintedLines::prints(const MarkupRowFacts &row)
+{
+    if (row.hasAny(rmPN | rmPC))
+        return false;
+    if (!m_numberOrPathSeen && row.hasAny(rmPV | rmPS)) {
+        m_numberOrPathSeen = true;
+        return true;
+    }
+    if (row.has(rmPD))
+        return true;
+    if (row.hasAny(rmPT | rmPZ))
+        return false;
+    return m_level >= 0 && m_level < 3 && row.shownAt[m_level];
+}
+
+ItemRowFacts ItemRowFacts::of(const QStringList &resText)
+{
+    ItemRowFacts facts;
+    facts.source = resText;
+    facts.rows.reserve(resText.size());
+    for (const QString &row : resText) {
+        facts.rows.append(FactsOfRow(DisplayBounds::row(row)));
+        const MarkupRowFacts &last = facts.rows.constLast();
+        if (last.has(rmL1))
+            ++facts.blockCount;
+        if (facts.dateRow < 0 && last.has(rmPD))
+            facts.dateRow = int(facts.rows.size()) - 1;
+    }
+    return facts;
+}
+
+void ForEachRowOfBlock(const ItemRowFacts &facts, int block, int level, const std::function<void(int index)> &row)
+{
+    const int count = int(facts.rows.size());
+    if (level == 0 || level == 1) {
+        const std::uint32_t left = level == 1 ? (rmPD | rmPI | rmPU) : rmPD;
+        int k = 0;
+        bool inBlock = false;
+        for (int i = 0; i < count; ++i) {
+            const MarkupRowFacts &at = facts.rows.at(i);
+            if (at.has(rmL1)) {
+                if (inBlock)
+                    return;
+                inBlock = ++k == block;
+            }
+            if (inBlock && !at.hasAny(left))
+                row(i);
+        }
+        return;
+    }
+    if (block != 1)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (!facts.rows.at(i).hasAny(rmPD | ChartMarks))
+            row(i);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "results/markup/ResultText.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class NumberedTexts;
+
+// The mark-up commands the table looks for in a row ("#L1", "#PD", ...).
+enum RowMark : std::uint32_t {
+    rmL1 = 1u << 0, rmL2 = 1u << 1, rmL3 = 1u << 2,
+    rmPC = 1u << 3, rmPD = 1u << 4, rmPI = 1u << 5, rmPK = 1u << 6, rmPM = 1u << 7,
+    rmPN = 1u << 8, rmPQ = 1u << 9, rmPS = 1u << 10, rmPT = 1u << 11, rmPU = 1u << 12,
+    rmPV = 1u << 13, rmPW = 1u << 14, rmPY = 1u << 15, rmPZ = 1u << 16,
+};
+
+// What the table needs to know of one mark-up row, learnt in one pass over it:
+// the commands it holds, the detail levels it is shown at and the font it ends in.
+struct MarkupRowFacts
+{
+    std::uint32_t marks = 0;
+    bool shownAt[3] = {};   // a text row shown at Full, Medium, Low
+    TResultText font;       // attributes in force at the end of the row (no text)
+
+    bool has(std::uint32_t mark) const { return (marks & mark) != 0; }
+    bool hasAny(std::uint32_t mask) const { return (marks & mask) != 0; }
+};
+
+// The commands of `row` (its tag character is not read). An escaped "##" is
+// text, so a user's "#PD" in a name is no date mark.
+std::uint32_t RowMarksOf(const QString &row);
+MarkupRowFacts FactsOfRow(const QString &row, const NumberedTexts *texts = nullptr);
+
+// Walks the printed lines of a table row's mark-up rows at the level and calls
+// `line` with the font of each: the number and path share the first line, a
+// date row takes one, and every text row the level shows one.
+class PrintedLines
+{
+public:
+    explicit PrintedLines(int level) : m_level(level) {}
+    // True when `row` prints a line.
+    bool prints(const MarkupRowFacts &row);
+
+private:
+    int m_level;
+    bool m_numberOrPathSeen = false;
+};
+
+// The facts of an item's stored rows; they hold while the item's list is the
+// one they were learnt from (any change to the list detaches it from `source`).
+struct ItemRowFacts
+{
+    QStringList source;
+    QList<MarkupRowFacts> rows;
+    int blockCount = 0;   // rows with "#L1"
+    int dateRow = -1;     // first row with "#PD", or -1
+
+    bool holdsFor(const QStringList &resText) const { return source.isSharedWith(resText); }
+    static ItemRowFacts of(const QStringList &resText);
+};
+
+// The indexes of an item's stored rows that table row `block` of the item
+// shows (1 = its first row below the header): at Full and Medium the rows of
+// the block-th "#L1" block, at Low (block 1) every row but dates and charts.
+void ForEachRowOfBlock(const ItemRowFacts &facts, int block, int level, const std::function<void(int index)> &row);
