@@ -29,11 +29,16 @@ QIcon ImageOfIndex(int imageIndex)
 }
 
 StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
+    : StructTreeItem(TStructItemData(data), imageIndex)
+{
+}
+
+StructTreeItem::StructTreeItem(TStructItemData &&data, int imageIndex)
     : QTreeWidgetItem(ItemType)
-    , m_record(std::make_unique<TItemsData>(TItemsData{data}))
+    , m_record(new TItemsData{std::move(data)})
     , m_imageIndex(imageIndex)
 {
-    setText(0, data.Name);
+    setText(0, m_record->Data.Name);
 }
 
 void StructTreeItem::setName(const QString &name)

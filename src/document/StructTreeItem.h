@@ -17,6 +17,7 @@ public:
     static constexpr int NoAttachmentImage = 77;   // second image: it has none
 
     explicit StructTreeItem(const TStructItemData &data = {}, int imageIndex = NoImage);
+    explicit StructTreeItem(TStructItemData &&data, int imageIndex = NoImage);
 
     TStructItemData &itemData() { return m_record->Data; }
     const TStructItemData &itemData() const { return m_record->Data; }
