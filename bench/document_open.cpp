@@ -192,24 +192,39 @@ void ReportAddedMemory()
                 AddedMegabytesGoal);
 }
 
-// Keeps the mean time of each benchmark for the ratios printed at the end.
+// Keeps the CPU and wall-clock time of each benchmark for the ratios printed
+// at the end. The goal is judged on CPU time, which other programs running on
+// the machine disturb far less than the wall clock.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            wall[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> cpu;
+    std::map<std::string, double> wall;
 };
+
+void PrintRatio(const RatioReporter &reporter, const char *label, const std::string &name)
+{
+    const std::string baseline = "ReadAndSplitLines";
+    if (!reporter.cpu.count(name) || !reporter.cpu.count(baseline) || reporter.cpu.at(baseline) <= 0)
+        return;
+    std::printf("%s: %.1f ms CPU, %.1f ms wall; ratio %.1f (goal <= %.0f); wall-clock ratio %.1f\n", label,
+                reporter.cpu.at(name), reporter.wall.at(name), reporter.cpu.at(name) / reporter.cpu.at(baseline),
+                RatioGoal, reporter.wall.at(name) / reporter.wall.at(baseline));
+}
 
 }
 
-BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
@@ -230,16 +245,10 @@ int main(int argc, char **argv)
     ReportAddedMemory();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double open = reporter.times["OpenDocument"];
-    const double openAndClose = reporter.times["OpenAndCloseDocument"];
-    const double baseline = reporter.times["ReadAndSplitLines"];
-    if (open > 0 && baseline > 0) {
-        std::printf("Opening %d items (%d stored lines): %.1f ms; reading and splitting lines and fields: %.1f ms\n",
-                    Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, open, baseline);
-        std::printf("Open: ratio %.1f (goal <= %.0f)\n", open / baseline, RatioGoal);
-    }
-    if (openAndClose > 0 && baseline > 0)
-        std::printf("Open and close: ratio %.1f (goal <= %.0f)\n", openAndClose / baseline, RatioGoal);
+    std::printf("Document of %d items (%d stored lines); baseline: reading and splitting its lines and fields, %.1f ms CPU\n",
+                Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, reporter.cpu["ReadAndSplitLines"]);
+    PrintRatio(reporter, "Open", "OpenDocument");
+    PrintRatio(reporter, "Open and close", "OpenAndCloseDocument");
     SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     benchmark::Shutdown();
     return 0;

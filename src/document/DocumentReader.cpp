@@ -7,6 +7,7 @@
 #include "document/FirmwareVariants.h"
 #include "document/ItemTypes.h"
 #include "document/ReportValueList.h"
+#include "document/SharedTexts.h"
 #include "document/StructureDocument.h"
 #include "platform/AppPaths.h"
 #include "platform/CodePage.h"
@@ -305,6 +306,7 @@ private:
 
     StructureDocument &m_doc;
     LineSource &m_lines;
+    SharedTexts m_sharedRows;  // the items' mark-up rows
     int m_version = 1;
     bool m_ended = false;
 };
@@ -614,6 +616,8 @@ void Reader::processItem(TStructItemData &item)
             rows += row.contains(QLatin1String("#L1")) ? 1 : 0;
         item.ExtraTableRows = rows;
     }
+    m_sharedRows.share(item.ResText);
+    item.FP_String.squeeze();
 }
 
 void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
