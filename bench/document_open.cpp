@@ -201,8 +201,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
-            wall[run.benchmark_name()] = run.GetAdjustedRealTime();
+            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            wall[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -222,8 +222,8 @@ void PrintRatio(const RatioReporter &reporter, const char *label, const std::str
 
 }
 
-BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)

@@ -91,7 +91,12 @@ TEST_F(ReaderTest, Version3FixtureGivesTreeIdentityHeaderAndReportData)
 // report data pay for a report block.
 TEST_F(ReaderTest, OnlyItemsWithReportKeysGetAReportBlock)
 {
-    ASSERT_TRUE(read(QStringLiteral("v3_basic.TVX")).ok);
+    ASSERT_TRUE(readText(WithItems({"ID: 1", "PID: -1", "BID: -1", "Name: O", "Type: 1", "O_Edits: a;", "----------1",
+                                    "ID: 2", "PID: 1", "BID: -1", "Name: F", "Type: 5", "ShowIndex: 3",
+                                    "Unknown: x", "----------2",
+                                    "ID: 3", "PID: 2", "BID: -1", "Name: R", "Type: 23", "FP_String: F;2;1;1;",
+                                    "----------3"}))
+                    .ok);
     QStringList withBlock;
     document.tlTreeList.forEachItem([&withBlock](StructTreeItem *each) {
         const TStructItemData &data = each->itemData();
@@ -99,7 +104,7 @@ TEST_F(ReaderTest, OnlyItemsWithReportKeysGetAReportBlock)
         if (data.ProtocolData.has_value())
             withBlock.append(each->text(0));
     });
-    EXPECT_EQ(withBlock, QStringList({"Object1", "Block1", "Fuse1"}));
+    EXPECT_EQ(withBlock, QStringList({"O"}));
 }
 
 TEST_F(ReaderTest, OldFormatReadsHeaderCyclesAndNoReportKeys)
