@@ -1,17 +1,33 @@
-// Opening a large document: 10,000 measurement items with 50,000 stored
-// lines, against reading and splitting the same file's lines as a baseline.
-#include "document/DocumentReader.h"
-#include "document/StructureDocument.h"
+// Opening a large document the way the Open command does it: reading, decoding
+// with the program's result services, building the tree, evaluating the item
+// statuses, and the first results-grid layout of the selected item, until the
+// window has painted and the program is idle. The baseline reads the same file
+// and splits it into lines and fields. The document has one Object, 1,000
+// fuses and 10 results each: 10,000 measurement items with 50,000 stored lines.
+#include "app/integration/ShellResultServices.h"
+#include "common/LangText.h"
+#include "common/UserMessages.h"
+#include "document/ChildForm.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentServices.h"
+#include "platform/AppPaths.h"
 #include "platform/CodePage.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,8 +35,18 @@ namespace {
 constexpr int Fuses = 1000;
 constexpr int ResultsPerFuse = 10;
 constexpr int LinesPerResult = 5;
+constexpr double RatioGoal = 20;
+constexpr double AddedMegabytesGoal = 40;
 
-QByteArray GeneratedDocument()
+// Stored lines of an insulation tester: insulation resistance and continuity.
+QString StoredLine(int result, int line)
+{
+    if (line % 2 == 0)
+        return QStringLiteral("F;2;1;1;500;V;%1;MOhm;").arg(100 + (result + line) % 900);
+    return QStringLiteral("F;3;1;2;0.%1;Ohm;").arg(10 + (result + line) % 90);
+}
+
+QByteArray GeneratedDocument(int fuses)
 {
     QString text = QStringLiteral("Version: 3\r\nCodePage: 1252\r\n\r\n\r\n\r\n\r\n");
     for (const char *section : {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%", "$ReportComments%"})
@@ -35,7 +61,7 @@ QByteArray GeneratedDocument()
     block(object, -1, -1, QStringLiteral("Object1"), 1);
     text += QStringLiteral("----------%1\r\n").arg(object);
     int previousFuse = -1;
-    for (int f = 0; f < Fuses; ++f) {
+    for (int f = 0; f < fuses; ++f) {
         const int fuse = ++id;
         block(fuse, object, previousFuse, QStringLiteral("Fuse%1").arg(f + 1), 5);
         text += QStringLiteral("----------%1\r\n").arg(fuse);
@@ -44,9 +70,9 @@ QByteArray GeneratedDocument()
         for (int r = 0; r < ResultsPerFuse; ++r) {
             const int result = ++id;
             block(result, fuse, previousResult, QStringLiteral("ISO %1").arg(r + 1), 23);
-            text += QStringLiteral("ResText: X#PD05.03.2009  14:22:10\r\n");
+            text += QStringLiteral("ProtVer: 2\r\nResText: X#PD05.03.2009  14:22:10\r\n");
             for (int l = 0; l < LinesPerResult; ++l)
-                text += QStringLiteral("FP_String: F;2;1;5;500;V;%1;MOhm;\r\n").arg(100 + l);
+                text += QStringLiteral("FP_String: ") + StoredLine(result, l) + QStringLiteral("\r\n");
             text += QStringLiteral("----------%1\r\n").arg(result);
             previousResult = result;
         }
@@ -57,13 +83,24 @@ QByteArray GeneratedDocument()
 struct Fixture
 {
     QTemporaryDir dir;
-    QString path;
+    QString large;
+    QString small;
+
     Fixture()
     {
-        path = dir.filePath(QStringLiteral("Large.TVX"));
+        large = write(QStringLiteral("Large.TVX"), Fuses);
+        small = write(QStringLiteral("Small.TVX"), 2);
+    }
+
+    QString write(const QString &name, int fuses)
+    {
+        const QString path = dir.filePath(name);
         QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(GeneratedDocument());
+        if (!file.open(QIODevice::WriteOnly) || file.write(GeneratedDocument(fuses)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        return path;
     }
 };
 
@@ -73,56 +110,146 @@ Fixture &SharedFixture()
     return fixture;
 }
 
+// The Open command of the program, until its window has painted and no event waits.
+TfrmChildForm *OpenLikeTheProgram(const QString &path)
+{
+    TfrmChildForm *window = DocumentCommands::FileOpenAccept(path);
+    if (!window) {
+        std::fprintf(stderr, "the document did not open\n");
+        std::exit(1);
+    }
+    QApplication::processEvents();
+    return window;
+}
+
+void CloseWindow(TfrmChildForm *window)
+{
+    delete window;
+    QApplication::processEvents();
+}
+
 void OpenDocument(benchmark::State &state)
 {
     for (auto _ : state) {
-        StructureDocument document;
-        const DocumentReadResult result = DocumentReader::readFile(document, SharedFixture().path);
-        benchmark::DoNotOptimize(result.ok);
+        TfrmChildForm *window = OpenLikeTheProgram(SharedFixture().large);
+        state.PauseTiming();
+        CloseWindow(window);
+        state.ResumeTiming();
     }
+}
+
+void OpenAndCloseDocument(benchmark::State &state)
+{
+    for (auto _ : state)
+        CloseWindow(OpenLikeTheProgram(SharedFixture().large));
 }
 
 void ReadAndSplitLines(benchmark::State &state)
 {
     for (auto _ : state) {
-        QFile file(SharedFixture().path);
+        QFile file(SharedFixture().large);
         file.open(QIODevice::ReadOnly);
         const QString text = CodePage::decode(file.readAll());
         const QList<QStringView> lines = QStringView(text).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines.size());
+        qsizetype fields = 0;
+        for (QStringView line : lines) {
+            for (QStringView field : line.tokenize(QLatin1Char(';')))
+                fields += field.isEmpty() ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(fields);
     }
 }
 
-// Keeps the mean time of each benchmark for the ratio printed at the end.
+// Resident memory of this process, from /proc/self/statm.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Heap memory in use (small blocks and mapped large ones).
+double HeapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// What the open document adds, after a small document has taken the one-time costs.
+void ReportAddedMemory()
+{
+    CloseWindow(OpenLikeTheProgram(SharedFixture().small));
+    malloc_trim(0);
+    const double heapBefore = HeapMegabytes();
+    const double residentBefore = ResidentMegabytes();
+    TfrmChildForm *window = OpenLikeTheProgram(SharedFixture().large);
+    const double heapAdded = HeapMegabytes() - heapBefore;
+    const double residentAdded = ResidentMegabytes() - residentBefore;
+    CloseWindow(window);
+    std::printf("Open document: heap added MB %.1f; added MB %.1f (goal < %.0f)\n", heapAdded, residentAdded,
+                AddedMegabytesGoal);
+}
+
+// Keeps the CPU and wall-clock time of each benchmark for the ratios printed
+// at the end. The goal is judged on CPU time, which other programs running on
+// the machine disturb far less than the wall clock.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            wall[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> cpu;
+    std::map<std::string, double> wall;
 };
+
+void PrintRatio(const RatioReporter &reporter, const char *label, const std::string &name)
+{
+    const std::string baseline = "ReadAndSplitLines";
+    if (!reporter.cpu.count(name) || !reporter.cpu.count(baseline) || reporter.cpu.at(baseline) <= 0)
+        return;
+    std::printf("%s: %.1f ms CPU, %.1f ms wall; ratio %.1f (goal <= %.0f); wall-clock ratio %.1f\n", label,
+                reporter.cpu.at(name), reporter.wall.at(name), reporter.cpu.at(name) / reporter.cpu.at(baseline),
+                RatioGoal, reporter.wall.at(name) / reporter.wall.at(baseline));
+}
 
 }
 
-BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);  // settings and data of the run stay out of the user's folders
     QApplication app(argc, argv);
+    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
+    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
+    ShellResultServices services;
+    SetDocumentServices(&services, &services, nullptr, nullptr);
+    // A message box would wait for a person: the run stops instead.
+    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
+        std::exit(1);
+    });
+
     benchmark::Initialize(&argc, argv);
+    ReportAddedMemory();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double open = reporter.times["OpenDocument"];
-    const double baseline = reporter.times["ReadAndSplitLines"];
-    if (open > 0 && baseline > 0)
-        std::printf("Opening %d items (%d stored lines): %.1f ms; reading and splitting the lines: %.1f ms; ratio %.1f\n",
-                    Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, open, baseline, open / baseline);
+    std::printf("Document of %d items (%d stored lines); baseline: reading and splitting its lines and fields, %.1f ms CPU\n",
+                Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, reporter.cpu["ReadAndSplitLines"]);
+    PrintRatio(reporter, "Open", "OpenDocument");
+    PrintRatio(reporter, "Open and close", "OpenAndCloseDocument");
+    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     benchmark::Shutdown();
     return 0;
 }

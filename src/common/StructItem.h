@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LazyBlock.h"
 #include "common/ProtocolData.h"
 
 #include "common/results/GraphData.h"
@@ -66,7 +67,8 @@ constexpr bool IsMeasurementType(std::int32_t type)
     return type == itResult || type == itGraphResult;
 }
 
-// The data of one tree item. Value type: copying gives the copy lists of its own.
+// The data of one tree item. Value type: copying gives the copy lists of its own;
+// moving it is cheap.
 struct TStructItemData
 {
     std::int32_t ID = 0;     // unique item number; renumbered in tree order on save
@@ -110,11 +112,13 @@ struct TStructItemData
     std::uint8_t TableBandTaken = 0;
     QStringList FP_String;                  // stored result lines (measurement items only)
 
-    TProtocolData ProtocolData;
+    // The two large report blocks exist only on items that carry report data;
+    // reach their fields with "->" (reading an absent block sees an empty one).
+    LazyBlock<TProtocolData> ProtocolData;
     TProtocolData_AN ProtocolData_AN;
     TProtocolData_NCIC ProtocolData_NCIC;
     TProtocolData_DE ProtocolData_DE;
-    TProtocolData_REBT ProtocolData_REBT;
+    LazyBlock<TProtocolData_REBT> ProtocolData_REBT;
     TProtocolData_SINA ProtocolData_SINA;
     TProtocolData_HD384 ProtocolData_HD384;
     TProtocolData_KEHE ProtocolData_KEHE;

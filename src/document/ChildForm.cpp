@@ -87,6 +87,10 @@ void TfrmChildForm::formActivate()
 
 void TfrmChildForm::showSelectedItem()
 {
+    // The Open command shows the selected item once the document is read,
+    // statuses evaluated; a half-read document is not laid out.
+    if (m_document.Loading)
+        return;
     if (StructTreeItem *item = m_document.tlTreeList.selected())
         Services().presentation->showItem(*this, item);
 }

@@ -8,6 +8,7 @@
 #include "document/FirmwareVariants.h"
 #include "document/ItemTypes.h"
 #include "document/ReportValueList.h"
+#include "document/SharedTexts.h"
 #include "document/StructureDocument.h"
 #include "platform/AppPaths.h"
 #include "platform/CodePage.h"
@@ -226,7 +227,7 @@ const Certificate CertificatesBeforeGenericKeys[] = {
 
 const Certificate CertificatesAfterGenericKeys[] = {
     {{8, 9, 34, 36}, "REBT_ShowIndex", &TStructItemData::REBT_ShowIndex, "REBT_Created",
-     [](TStructItemData &d) { return &d.ProtocolData_REBT.Created; }},
+     [](TStructItemData &d) { return &d.ProtocolData_REBT->Created; }},
     {{14, 30, 31, 32, 33, 34, 35, 36}, "PV_ShowIndex", &TStructItemData::PV_ShowIndex, "PV_Created",
      [](TStructItemData &d) { return &d.ProtocolData_PV.Created; }},
     {{32, 33, 35}, "HD384_ShowIndex", &TStructItemData::HD384_ShowIndex, "HD384_Created",
@@ -333,6 +334,7 @@ private:
 
     StructureDocument &m_doc;
     LineSource &m_lines;
+    SharedTexts m_sharedRows;  // the items' mark-up rows
     int m_version = 1;
     bool m_ended = false;
     int m_sectionLine = 0;  // the header line of the section found last
@@ -505,7 +507,7 @@ void Reader::readTableRow(QStringView text, TStructItemData &item)
     const QStringList values = ReportValueList::split(text);
     auto value = [&values](qsizetype k) { return k < values.size() ? values[k] : QString(); };
     auto itemIndex = [this](const QString &number) { return number.isEmpty() ? 0 : toNumber(number); };
-    TProtocolData &report = item.ProtocolData;
+    TProtocolData &report = *item.ProtocolData;
     if (item.Type == itLightRod) {
         TLightnRod_PrVal row;
         for (int k = 0; k < 9; ++k)
@@ -535,28 +537,29 @@ void Reader::readPicture(TStructItemData &item)
     }
     QImage picture;
     if (!bytes.isEmpty() && picture.loadFromData(bytes, "BMP"))
-        item.ProtocolData.LightnRodData.Picture = picture;
+        item.ProtocolData->LightnRodData.Picture = picture;
     else
-        item.ProtocolData.LightnRodData.Picture.reset();  // no loadable picture: read as none
+        item.ProtocolData->LightnRodData.Picture.reset();  // no loadable picture: read as none
 }
 
 bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
 {
     const int type = item.Type;
-    TProtocolData &report = item.ProtocolData;
+    // The report block is created by the first key that writes to it.
+    auto report = [&item]() -> TProtocolData & { return *item.ProtocolData; };
     auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
     if (type == itObject && key("O_Edits")) {
-        FillEdits(report.ObjectData.O_Edits, 14, ValueAfter(line, 7));
+        FillEdits(report().ObjectData.O_Edits, 14, ValueAfter(line, 7));
     } else if ((type == itBlock || type == itMPE) && key("B_Edits")) {
-        FillEdits(report.BlockData.B_Edits, 6, ValueAfter(line, 7));
+        FillEdits(report().BlockData.B_Edits, 6, ValueAfter(line, 7));
     } else if ((type == itBlock || type == itMPE) && key("B_Checks")) {
-        FillChecks(report.BlockData.B_Checks, 29, ValueAfter(line, 8));
+        FillChecks(report().BlockData.B_Checks, 29, ValueAfter(line, 8));
     } else if (type == itLightRod && key("S_Edits")) {
-        FillEdits(report.LightnRodData.S_Edits, 20, ValueAfter(line, 7));
+        FillEdits(report().LightnRodData.S_Edits, 20, ValueAfter(line, 7));
     } else if (type == itLightRod && key("T_Edits")) {
-        FillEdits(report.LightnRodData.T_Edits, 2, ValueAfter(line, 7));
+        FillEdits(report().LightnRodData.T_Edits, 2, ValueAfter(line, 7));
     } else if (type == itLightRod && key("S_Checks")) {
-        FillChecks(report.LightnRodData.S_Checks, 24, ValueAfter(line, 8));
+        FillChecks(report().LightnRodData.S_Checks, 24, ValueAfter(line, 8));
     } else if (type == itLightRod && key("Picture")) {
         readPicture(item);
     } else if (type >= itBlock && type <= itRCD && key("ProArrVals")) {
@@ -564,9 +567,9 @@ bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
     } else if (key("ShowIndex")) {
         item.ShowIndex = toNumber(ValueAfter(line, 9));
     } else if (key("Created")) {
-        SetFlagFromText(report.Created, ValueAfter(line, 7));
+        SetFlagFromText(report().Created, ValueAfter(line, 7));
     } else if (key("Used")) {
-        SetFlagFromText(report.Used, ValueAfter(line, 4));
+        SetFlagFromText(report().Used, ValueAfter(line, 4));
     } else {
         return false;
     }
@@ -653,6 +656,8 @@ void Reader::processItem(TStructItemData &item)
             rows += row.contains(QLatin1String("#L1")) ? 1 : 0;
         item.ExtraTableRows = rows;
     }
+    m_sharedRows.share(item.ResText);
+    item.FP_String.squeeze();
 }
 
 void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
@@ -687,7 +692,7 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
             data.Name = LangText(QStringLiteral("UnKnown_15"));
             data.Type = itRoot;
             data.ID = largestId < std::numeric_limits<int>::max() ? largestId + 1 : -2;
-            orphans = new StructTreeItem(data);
+            orphans = new StructTreeItem(std::move(data));
             root->insertChild(0, orphans);
         }
         return orphans;
@@ -743,7 +748,7 @@ void Reader::readItems()
     TStructItemData rootData = EmptyReadItem();
     rootData.Name = LangText(QStringLiteral("AllItems_15"));
     rootData.Type = itRoot;
-    auto root = std::make_unique<StructTreeItem>(rootData);
+    auto root = std::make_unique<StructTreeItem>(std::move(rootData));
     std::vector<StructTreeItem *> items;  // owned by `root` once placed; until then by `pending`
     std::vector<std::unique_ptr<StructTreeItem>> pending;
 
@@ -787,9 +792,10 @@ void Reader::readItems()
         const bool emptyMeasurement = IsMeasurementType(buffer.Type) && buffer.FP_String.isEmpty()
             && buffer.ResText.isEmpty();
         if (!emptyMeasurement) {
-            pending.push_back(std::make_unique<StructTreeItem>(buffer, ItemTypeImageIndex(buffer.Type)));
+            const int imageIndex = ItemTypeImageIndex(buffer.Type);
+            // The item takes the buffer's data; the next block starts from an empty buffer.
+            pending.push_back(std::make_unique<StructTreeItem>(std::move(buffer), imageIndex));
             items.push_back(pending.back().get());
-            buffer.ProtocolData.LightnRodData.Picture.reset();  // the item owns the picture now
             processItem(items.back()->itemData());
             // An item whose recording has points shows the picture of a graph result.
             if (!items.back()->itemData().GraphData.Points.isEmpty())

@@ -126,7 +126,7 @@ QStringList StoredResTextRows(StructureDocument &document, TStructItemData &item
 
 void WriteReportLines(TextOut &out, const TStructItemData &item)
 {
-    const TProtocolData &report = item.ProtocolData;
+    const TProtocolData &report = *item.ProtocolData;
     switch (item.Type) {
     case itObject:
         out.keyLine("O_Edits: ", EditList(report.ObjectData.O_Edits, 14));
@@ -229,7 +229,7 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
                     out.keyLine("FP_String: ", line);
             }
         }
-        if (item.ProtocolData.Created != 0)
+        if (item.ProtocolData->Created != 0)
             WriteReportLines(out, item);
         out.line(QStringLiteral("----------%1").arg(newId));
     }

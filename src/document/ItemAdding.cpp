@@ -30,11 +30,14 @@ std::array<std::uint8_t, 5> DefaultMeasures(int type)
 
 void ClearCreatedFlags(TStructItemData &data)
 {
-    data.ProtocolData.Created = 0;
+    // An absent report block reads as not created already.
+    if (data.ProtocolData.has_value())
+        data.ProtocolData->Created = 0;
     data.ProtocolData_AN.Created = 0;
     data.ProtocolData_NCIC.Created = 0;
     data.ProtocolData_DE.Created = 0;
-    data.ProtocolData_REBT.Created = 0;
+    if (data.ProtocolData_REBT.has_value())
+        data.ProtocolData_REBT->Created = 0;
     data.ProtocolData_SINA.Created = 0;
     data.ProtocolData_HD384.Created = 0;
     data.ProtocolData_KEHE.Created = 0;
@@ -75,10 +78,12 @@ QString NewChildName(const StructureDocument &document, const StructTreeItem *pa
 
 void ResetProtocolData_REBT(StructTreeItem *item)
 {
-    TProtocolData_REBT &block = item->itemData().ProtocolData_REBT;
-    for (QString &text : block.Texts)
+    LazyBlock<TProtocolData_REBT> &block = item->itemData().ProtocolData_REBT;
+    if (!block.has_value())
+        return;  // nothing was written to it: its texts and checks are empty
+    for (QString &text : block->Texts)
         text.clear();
-    block.Checks.fill(0);
+    block->Checks.fill(0);
 }
 
 StructTreeItem *AddStructureItem(StructureDocument &document, int type)

@@ -10,7 +10,7 @@ namespace {
 
 bool ReportDataExist(const StructTreeItem *item)
 {
-    return item && item->itemData().ProtocolData.Created != 0;
+    return item && item->itemData().ProtocolData->Created != 0;
 }
 
 int LargestShowIndex(const StructureDocument &document)
@@ -44,7 +44,7 @@ void AppendBlockRow(StructTreeItem *owner, const StructTreeItem *item, TReportRo
     row.Cells[kind == rtRCD ? 11 : 0] = item->itemData().Name;
     row.RowKind = kind;
     row.ItemIndex = item->itemData().ShowIndex;
-    owner->itemData().ProtocolData.BlockData.ProArrVals.append(row);
+    owner->itemData().ProtocolData->BlockData.ProArrVals.append(row);
 }
 
 template <typename Rows>
@@ -82,7 +82,7 @@ void UpdateOwnerForLine(StructureDocument &document, TStructItemData &copy, cons
     const int parentType = parent->itemData().Type;
 
     if (parentType == itBlock) {
-        parent->itemData().ProtocolData.Used = 0;
+        parent->itemData().ProtocolData->Used = 0;
         services.reports->buildProtocolData(document, parent, nullptr, decodedCode(), QStringLiteral("Update"), 0);
     } else if (parentType >= itFuse && parentType <= itEarth) {
         if (StructTreeItem *owner = parent->parentItem()) {
@@ -90,7 +90,7 @@ void UpdateOwnerForLine(StructureDocument &document, TStructItemData &copy, cons
                 StructTreeItem *child = owner->childItem(i);
                 if (child->itemData().ShowIndex != parent->itemData().ShowIndex)
                     continue;
-                child->itemData().ProtocolData.Used = 0;
+                child->itemData().ProtocolData->Used = 0;
                 services.reports->buildProtocolData(document, owner, nullptr, decodedCode(), QStringLiteral("Update"), 0);
             }
         }
@@ -102,8 +102,8 @@ void UpdateOwnerForLine(StructureDocument &document, TStructItemData &copy, cons
                     StructTreeItem *grandChild = child->childItem(j);
                     if (grandChild->itemData().ShowIndex != parent->itemData().ShowIndex)
                         continue;
-                    child->itemData().ProtocolData.Used = 0;
-                    grandChild->itemData().ProtocolData.Used = 0;
+                    child->itemData().ProtocolData->Used = 0;
+                    grandChild->itemData().ProtocolData->Used = 0;
                     services.reports->buildProtocolData(document, owner, parent, decodedCode(),
                                                         QStringLiteral("Update"), 0);
                 }
@@ -118,8 +118,8 @@ void UpdateOwnerForLine(StructureDocument &document, TStructItemData &copy, cons
         const QString code = decodedCode();
         if (object && object->itemData().Type == itObject
             && (code == QLatin1String("8") || code == QLatin1String("108") || code == QLatin1String("57"))) {
-            object->itemData().ProtocolData.Used = 0;
-            object->itemData().ProtocolData.ObjectData.O_Edits[14].Text.clear();
+            object->itemData().ProtocolData->Used = 0;
+            object->itemData().ProtocolData->ObjectData.O_Edits[14].Text.clear();
             services.reports->buildProtocolData(document, object, nullptr, code, QStringLiteral("Update"), 0);
         }
     }
@@ -144,7 +144,7 @@ void ChangeObjectChildCount(StructTreeItem *item, int delta)
     for (StructTreeItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
         if (up->itemData().Type == itObject) {
             if (ReportDataExist(up))
-                AddToCounterText(up->itemData().ProtocolData.ObjectData.O_Edits[3].Text, delta);
+                AddToCounterText(up->itemData().ProtocolData->ObjectData.O_Edits[3].Text, delta);
             return;
         }
         if (up->level() <= 1)
@@ -154,7 +154,7 @@ void ChangeObjectChildCount(StructTreeItem *item, int delta)
 
 void ReorderOwnerRows(StructTreeItem *owner)
 {
-    QVector<TBlock_MPE_FR_PrVal> &rows = owner->itemData().ProtocolData.BlockData.ProArrVals;
+    QVector<TBlock_MPE_FR_PrVal> &rows = owner->itemData().ProtocolData->BlockData.ProArrVals;
     QVector<TBlock_MPE_FR_PrVal> ordered(rows.size());
     qsizetype placed = 0;
     auto place = [&](const StructTreeItem *item) {
@@ -194,7 +194,7 @@ void LinkNewItem(StructureDocument &document, StructTreeItem *item)
 
     if (type >= itBlock && type <= itMPE && ReportDataExist(parent)) {
         number();
-        const int objectNumber = NumberOf(parent->itemData().ProtocolData.ObjectData.O_Edits[1].Text).value_or(0);
+        const int objectNumber = NumberOf(parent->itemData().ProtocolData->ObjectData.O_Edits[1].Text).value_or(0);
         Services().reports->buildProtocolData(document, item, nullptr, QString(), QStringLiteral("Create"), objectNumber);
         ChangeObjectChildCount(item, +1);
     }
@@ -202,14 +202,14 @@ void LinkNewItem(StructureDocument &document, StructTreeItem *item)
         for (int i = 0; i + 1 < parent->childCount(); ++i) {
             StructTreeItem *sibling = parent->childItem(i);
             if (sibling->itemData().Type == itLightRod)
-                AddToCounterText(sibling->itemData().ProtocolData.LightnRodData.S_Edits[5].Text, +1);
+                AddToCounterText(sibling->itemData().ProtocolData->LightnRodData.S_Edits[5].Text, +1);
         }
     }
     if ((type == itFuse || type == itRCD) && ReportDataExist(parent)
         && (parentType == itBlock || parentType == itFuse || parentType == itRCD)) {
         number();
         AppendBlockRow(parent, item, type == itFuse ? rtFuse : rtRCD);
-        data.ProtocolData.Created = 1;
+        data.ProtocolData->Created = 1;
     }
     if (type == itConnection) {
         StructTreeItem *owner = GrandParent(item);
@@ -218,7 +218,7 @@ void LinkNewItem(StructureDocument &document, StructTreeItem *item)
             if (ownerType == itBlock || ownerType == itFuse) {
                 number();
                 AppendBlockRow(owner, item, rtFuse);
-                data.ProtocolData.Created = 1;
+                data.ProtocolData->Created = 1;
             }
             ReorderOwnerRows(owner);
         }
@@ -229,7 +229,7 @@ void LinkNewItem(StructureDocument &document, StructTreeItem *item)
         row.Cells[0] = data.Name;
         row.RowKind = trLigRod;
         row.ItemIndex = data.ShowIndex;
-        parent->itemData().ProtocolData.LightnRodData.ProArrVals.append(row);
+        parent->itemData().ProtocolData->LightnRodData.ProArrVals.append(row);
     }
     if ((type == itConnMPE || type == itEarth) && ReportDataExist(parent)) {
         number();
@@ -253,7 +253,7 @@ void UnlinkItem(StructureDocument &document, StructTreeItem *item, StructTreeIte
             for (int i = 0; i < parent->childCount(); ++i) {
                 StructTreeItem *sibling = parent->childItem(i);
                 if (sibling->itemData().Type == itLightRod)
-                    AddToCounterText(sibling->itemData().ProtocolData.LightnRodData.S_Edits[5].Text, -1);
+                    AddToCounterText(sibling->itemData().ProtocolData->LightnRodData.S_Edits[5].Text, -1);
             }
         }
         break;
@@ -267,24 +267,24 @@ void UnlinkItem(StructureDocument &document, StructTreeItem *item, StructTreeIte
             if (item->childItem(i)->itemData().Type == itConnection)
                 indexes.append(item->childItem(i)->itemData().ShowIndex);
         }
-        auto &rows = parent->itemData().ProtocolData.BlockData.ProArrVals;
+        auto &rows = parent->itemData().ProtocolData->BlockData.ProArrVals;
         rows.removeIf([&indexes](const TBlock_MPE_FR_PrVal &row) { return indexes.contains(row.ItemIndex); });
         break;
     }
     case itConnection:
         ChangeObjectChildCount(item, -CountBlockLikeItems(item));
         if (StructTreeItem *owner = GrandParent(item))
-            RemoveFirstRowOf(owner->itemData().ProtocolData.BlockData.ProArrVals, data.ShowIndex);
+            RemoveFirstRowOf(owner->itemData().ProtocolData->BlockData.ProArrVals, data.ShowIndex);
         break;
     case itElectrode:
     case itConnEl:
         if (parent)
-            RemoveFirstRowOf(parent->itemData().ProtocolData.LightnRodData.ProArrVals, data.ShowIndex);
+            RemoveFirstRowOf(parent->itemData().ProtocolData->LightnRodData.ProArrVals, data.ShowIndex);
         break;
     case itConnMPE:
     case itEarth:
         if (parent)
-            RemoveFirstRowOf(parent->itemData().ProtocolData.BlockData.ProArrVals, data.ShowIndex);
+            RemoveFirstRowOf(parent->itemData().ProtocolData->BlockData.ProArrVals, data.ShowIndex);
         break;
     case itResult:
         if (formerParent) {

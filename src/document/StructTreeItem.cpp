@@ -30,11 +30,16 @@ QIcon ImageOfIndex(int imageIndex)
 }
 
 StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
+    : StructTreeItem(TStructItemData(data), imageIndex)
+{
+}
+
+StructTreeItem::StructTreeItem(TStructItemData &&data, int imageIndex)
     : QTreeWidgetItem(ItemType)
-    , m_record(std::make_unique<TItemsData>(TItemsData{data}))
+    , m_record(new TItemsData{std::move(data)})
     , m_imageIndex(imageIndex)
 {
-    setText(0, BoundedText::excerpt(data.Name, MaxShownNameLength));
+    setText(0, BoundedText::excerpt(m_record->Data.Name, MaxShownNameLength));
 }
 
 void StructTreeItem::setName(const QString &name)

@@ -19,6 +19,7 @@ public:
     static constexpr qsizetype MaxShownNameLength = 200;
 
     explicit StructTreeItem(const TStructItemData &data = {}, int imageIndex = NoImage);
+    explicit StructTreeItem(TStructItemData &&data, int imageIndex = NoImage);
 
     TStructItemData &itemData() { return m_record->Data; }
     const TStructItemData &itemData() const { return m_record->Data; }

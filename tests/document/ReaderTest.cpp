@@ -64,27 +64,47 @@ TEST_F(ReaderTest, Version3FixtureGivesTreeIdentityHeaderAndReportData)
 
     const TStructItemData &object = item("Object1");
     EXPECT_EQ(object.Type, itObject);
-    EXPECT_EQ(object.ProtocolData.ObjectData.O_Edits[2].Text, "Object1");
-    EXPECT_EQ(object.ProtocolData.ObjectData.O_Edits[14].Text, "12.5");
-    EXPECT_EQ(object.ProtocolData.Created, 1);
-    EXPECT_EQ(object.ProtocolData.Used, 0);
+    EXPECT_EQ(object.ProtocolData->ObjectData.O_Edits[2].Text, "Object1");
+    EXPECT_EQ(object.ProtocolData->ObjectData.O_Edits[14].Text, "12.5");
+    EXPECT_EQ(object.ProtocolData->Created, 1);
+    EXPECT_EQ(object.ProtocolData->Used, 0);
 
     const TStructItemData &block = item("Block1");
-    ASSERT_EQ(block.ProtocolData.BlockData.ProArrVals.size(), 2);
-    const TBlock_MPE_FR_PrVal &row = block.ProtocolData.BlockData.ProArrVals[0];
+    ASSERT_EQ(block.ProtocolData->BlockData.ProArrVals.size(), 2);
+    const TBlock_MPE_FR_PrVal &row = block.ProtocolData->BlockData.ProArrVals[0];
     EXPECT_EQ(row.Cells[0], "Fuse1");
     EXPECT_EQ(row.Cells[7], "c7");  // cells 7 and 8 are stored swapped
     EXPECT_EQ(row.Cells[8], "c8");
     EXPECT_EQ(row.ItemIndex, 3);
     EXPECT_EQ(row.RowKind, rtFuse);
-    EXPECT_EQ(block.ProtocolData.BlockData.ProArrVals[1].RowKind, rtBlock);
-    EXPECT_EQ(block.ProtocolData.BlockData.B_Checks[3], 1);
+    EXPECT_EQ(block.ProtocolData->BlockData.ProArrVals[1].RowKind, rtBlock);
+    EXPECT_EQ(block.ProtocolData->BlockData.B_Checks[3], 1);
 
     const TStructItemData &result = item("ISO 1");
     EXPECT_EQ(result.ProtVer, 2);
     EXPECT_EQ(result.FP_String.size(), 2);
     EXPECT_EQ(result.OverrideStatus, NoOverrideStatus);  // auto-test row with "1": no override
     EXPECT_EQ(document.NextItemID, 6);
+}
+
+// Large documents hold thousands of measurements: only items whose lines carry
+// report data pay for a report block.
+TEST_F(ReaderTest, OnlyItemsWithReportKeysGetAReportBlock)
+{
+    ASSERT_TRUE(readText(WithItems({"ID: 1", "PID: -1", "BID: -1", "Name: O", "Type: 1", "O_Edits: a;", "----------1",
+                                    "ID: 2", "PID: 1", "BID: -1", "Name: F", "Type: 5", "ShowIndex: 3",
+                                    "Unknown: x", "----------2",
+                                    "ID: 3", "PID: 2", "BID: -1", "Name: R", "Type: 23", "FP_String: F;2;1;1;",
+                                    "----------3"}))
+                    .ok);
+    QStringList withBlock;
+    document.tlTreeList.forEachItem([&withBlock](StructTreeItem *each) {
+        const TStructItemData &data = each->itemData();
+        EXPECT_FALSE(data.ProtocolData_REBT.has_value()) << each->text(0).toStdString();
+        if (data.ProtocolData.has_value())
+            withBlock.append(each->text(0));
+    });
+    EXPECT_EQ(withBlock, QStringList({"O"}));
 }
 
 TEST_F(ReaderTest, OldFormatReadsHeaderCyclesAndNoReportKeys)
@@ -95,7 +115,7 @@ TEST_F(ReaderTest, OldFormatReadsHeaderCyclesAndNoReportKeys)
     EXPECT_EQ(document.InstrumentData.Model, "PO 8343");
     EXPECT_EQ(document.InstrumentData.FirmData, "Firma");
     EXPECT_EQ(item("Machine").ShowIndex, 0);
-    EXPECT_TRUE(item("Machine").ProtocolData.ObjectData.O_Edits[1].Text.isEmpty());
+    EXPECT_TRUE(item("Machine").ProtocolData->ObjectData.O_Edits[1].Text.isEmpty());
     EXPECT_EQ(item("M1").ResText, QStringList({"X#PD05.03.2009  14:22"}));
 }
 
@@ -116,11 +136,11 @@ TEST_F(ReaderTest, Version31KeepsNationalNumbersAndFlags)
     EXPECT_EQ(object.ProtocolData_SINA.Created, 1);
     EXPECT_EQ(object.ShowIndex, 7);                  // the DE certificate's key
     EXPECT_EQ(object.ProtocolData_DE.Created, 1);
-    EXPECT_EQ(object.ProtocolData.Created, 0);
+    EXPECT_EQ(object.ProtocolData->Created, 0);
     EXPECT_EQ(object.PV_ShowIndex, 9);
     EXPECT_EQ(object.ProtocolData_PV.Created, 1);
-    EXPECT_TRUE(object.ProtocolData.ObjectData.O_Edits[1].Text.isEmpty());
-    EXPECT_EQ(object.ProtocolData.Used, 0);
+    EXPECT_TRUE(object.ProtocolData->ObjectData.O_Edits[1].Text.isEmpty());
+    EXPECT_EQ(object.ProtocolData->Used, 0);
     EXPECT_EQ(document.InstrumentData.VariantName, "Orn");
 }
 
@@ -145,13 +165,13 @@ TEST_F(ReaderTest, PictureBlockBecomesTheFloorPlan)
     ASSERT_TRUE(read(QStringLiteral("v3_picture.TVX")).ok);
     ASSERT_EQ(namesInTreeOrder(document), QStringList({"All items", "Obj", "Rod", "El1"}));
     const TStructItemData &rod = item("Rod");
-    ASSERT_TRUE(rod.ProtocolData.LightnRodData.Picture.has_value());
-    EXPECT_EQ(rod.ProtocolData.LightnRodData.Picture->size(), QSize(2, 1));
-    EXPECT_EQ(rod.ProtocolData.LightnRodData.T_Edits[1].Text, "Obj");
-    ASSERT_EQ(rod.ProtocolData.LightnRodData.ProArrVals.size(), 1);
-    EXPECT_EQ(rod.ProtocolData.LightnRodData.ProArrVals[0].RowKind, trLigRod);
-    EXPECT_EQ(rod.ProtocolData.LightnRodData.ProArrVals[0].ItemIndex, 5);
-    EXPECT_FALSE(item("El1").ProtocolData.LightnRodData.Picture.has_value());
+    ASSERT_TRUE(rod.ProtocolData->LightnRodData.Picture.has_value());
+    EXPECT_EQ(rod.ProtocolData->LightnRodData.Picture->size(), QSize(2, 1));
+    EXPECT_EQ(rod.ProtocolData->LightnRodData.T_Edits[1].Text, "Obj");
+    ASSERT_EQ(rod.ProtocolData->LightnRodData.ProArrVals.size(), 1);
+    EXPECT_EQ(rod.ProtocolData->LightnRodData.ProArrVals[0].RowKind, trLigRod);
+    EXPECT_EQ(rod.ProtocolData->LightnRodData.ProArrVals[0].ItemIndex, 5);
+    EXPECT_FALSE(item("El1").ProtocolData->LightnRodData.Picture.has_value());
 }
 
 TEST_F(ReaderTest, ItemRulesOfTheReader)
@@ -227,13 +247,13 @@ TEST_F(ReaderTest, ValueListsAndRowsFollowTheirSeparators)
                                     "ID: 2", "PID: -1", "BID: -1", "Name: P", "Type: 1", QStringLiteral("O_Edits: ") + fifteen,
                                     "ShowIndex: 8", "Created: maybe", "----------2"}))
                     .ok);
-    const auto &edits = item("O").ProtocolData.ObjectData.O_Edits;
+    const auto &edits = item("O").ProtocolData->ObjectData.O_Edits;
     EXPECT_EQ(edits[1].Text, "a;b");  // a ";" not followed by 0x14 belongs to the value
     EXPECT_EQ(edits[2].Text, "");
     EXPECT_EQ(edits[3].Text, "");  // text after the last separator is dropped
-    EXPECT_EQ(item("P").ProtocolData.ObjectData.O_Edits[14].Text, "v");
+    EXPECT_EQ(item("P").ProtocolData->ObjectData.O_Edits[14].Text, "v");
     EXPECT_EQ(item("P").ShowIndex, 8);
-    EXPECT_EQ(item("P").ProtocolData.Created, 0);
+    EXPECT_EQ(item("P").ProtocolData->Created, 0);
 }
 
 TEST_F(ReaderTest, ReadingDecodesEveryStoredLine)
@@ -270,7 +290,7 @@ TEST_F(ReaderTest, MalformedDocumentsNeverCrashAndKeepWhatWasRead)
     }
     StructureDocument rod;
     DocumentReader::readFile(rod, fixture(QStringLiteral("garbage_picture.TVX")));
-    EXPECT_FALSE(rod.tlTreeList.root()->childItem(0)->itemData().ProtocolData.LightnRodData.Picture.has_value());
+    EXPECT_FALSE(rod.tlTreeList.root()->childItem(0)->itemData().ProtocolData->LightnRodData.Picture.has_value());
     EXPECT_EQ(rod.tlTreeList.root()->childItem(0)->itemData().ShowIndex, 2);  // reading went on
 }
 

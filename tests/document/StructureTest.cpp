@@ -75,23 +75,23 @@ TEST_F(StructureTest, NewFuseAndConnectionRowsInTheirOwnersTable)
 {
     StructTreeItem *object = add(root(), itObject);
     StructTreeItem *block = add(object, itBlock);
-    block->itemData().ProtocolData.Created = 1;
+    block->itemData().ProtocolData->Created = 1;
     block->itemData().ShowIndex = 7;
     TBlock_MPE_FR_PrVal blockRow;
     blockRow.RowKind = rtBlock;
     blockRow.ItemIndex = 7;
-    block->itemData().ProtocolData.BlockData.ProArrVals.append(blockRow);
+    block->itemData().ProtocolData->BlockData.ProArrVals.append(blockRow);
 
     StructTreeItem *fuse = add(block, itFuse);
     StructTreeItem *rcd = add(fuse, itRCD);
     StructTreeItem *connection = add(fuse, itConnection);
-    auto &rows = block->itemData().ProtocolData.BlockData.ProArrVals;
+    auto &rows = block->itemData().ProtocolData->BlockData.ProArrVals;
     EXPECT_EQ(fuse->itemData().ShowIndex, 8);
-    EXPECT_EQ(fuse->itemData().ProtocolData.Created, 1);  // so the RCD's row goes into the Fuse's table
+    EXPECT_EQ(fuse->itemData().ProtocolData->Created, 1);  // so the RCD's row goes into the Fuse's table
     EXPECT_EQ(rcd->itemData().ShowIndex, 9);
-    ASSERT_EQ(fuse->itemData().ProtocolData.BlockData.ProArrVals.size(), 1);
-    EXPECT_EQ(fuse->itemData().ProtocolData.BlockData.ProArrVals[0].Cells[11], rcd->text(0));
-    EXPECT_EQ(fuse->itemData().ProtocolData.BlockData.ProArrVals[0].RowKind, rtRCD);
+    ASSERT_EQ(fuse->itemData().ProtocolData->BlockData.ProArrVals.size(), 1);
+    EXPECT_EQ(fuse->itemData().ProtocolData->BlockData.ProArrVals[0].Cells[11], rcd->text(0));
+    EXPECT_EQ(fuse->itemData().ProtocolData->BlockData.ProArrVals[0].RowKind, rtRCD);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].Cells[0], fuse->text(0));
     EXPECT_EQ(rows[0].RowKind, rtFuse);
@@ -106,25 +106,25 @@ TEST_F(StructureTest, NewFuseAndConnectionRowsInTheirOwnersTable)
 TEST_F(StructureTest, ObjectCountsFollowAddedAndRemovedItems)
 {
     StructTreeItem *object = add(root(), itObject);
-    object->itemData().ProtocolData.Created = 1;
-    object->itemData().ProtocolData.ObjectData.O_Edits[3].Text = QStringLiteral("2");
+    object->itemData().ProtocolData->Created = 1;
+    object->itemData().ProtocolData->ObjectData.O_Edits[3].Text = QStringLiteral("2");
     StructTreeItem *rod = add(object, itLightRod);
-    rod->itemData().ProtocolData.LightnRodData.S_Edits[5].Text = QStringLiteral("1");
+    rod->itemData().ProtocolData->LightnRodData.S_Edits[5].Text = QStringLiteral("1");
     add(object, itLightRod);
-    EXPECT_EQ(object->itemData().ProtocolData.ObjectData.O_Edits[3].Text, "4");
-    EXPECT_EQ(rod->itemData().ProtocolData.LightnRodData.S_Edits[5].Text, "2");
+    EXPECT_EQ(object->itemData().ProtocolData->ObjectData.O_Edits[3].Text, "4");
+    EXPECT_EQ(rod->itemData().ProtocolData->LightnRodData.S_Edits[5].Text, "2");
 
     StructTreeItem *block = add(object, itBlock);
-    block->itemData().ProtocolData.Created = 1;  // as the report's Create run leaves it
+    block->itemData().ProtocolData->Created = 1;  // as the report's Create run leaves it
     add(block, itBlock);
     add(block, itBlock);
-    EXPECT_EQ(object->itemData().ProtocolData.ObjectData.O_Edits[3].Text, "7");
+    EXPECT_EQ(object->itemData().ProtocolData->ObjectData.O_Edits[3].Text, "7");
     UnlinkItem(document, block, nullptr);
-    EXPECT_EQ(object->itemData().ProtocolData.ObjectData.O_Edits[3].Text, "4");
+    EXPECT_EQ(object->itemData().ProtocolData->ObjectData.O_Edits[3].Text, "4");
 
-    object->itemData().ProtocolData.ObjectData.O_Edits[3].Text = QStringLiteral("many");
+    object->itemData().ProtocolData->ObjectData.O_Edits[3].Text = QStringLiteral("many");
     add(object, itMPE);
-    EXPECT_EQ(object->itemData().ProtocolData.ObjectData.O_Edits[3].Text, "many");
+    EXPECT_EQ(object->itemData().ProtocolData->ObjectData.O_Edits[3].Text, "many");
 }
 
 TEST_F(StructureTest, MissingReportNumbersFollowTheLargest)

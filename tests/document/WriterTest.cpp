@@ -26,10 +26,10 @@ QString Model(const StructureDocument &document)
     document.tlTreeList.forEachItem([&out](StructTreeItem *item) {
         const TStructItemData &d = item->itemData();
         // The file keeps an item's report number only with its report data.
-        const int showIndex = d.ProtocolData.Created ? d.ShowIndex : 0;
+        const int showIndex = d.ProtocolData->Created ? d.ShowIndex : 0;
         out << QStringLiteral("%1|%2|%3|%4|%5").arg(item->level()).arg(d.Name).arg(d.Type).arg(d.ProtVer).arg(showIndex);
         out << d.ResText << d.FP_String;
-        const TProtocolData &p = d.ProtocolData;
+        const TProtocolData &p = *d.ProtocolData;
         out << QStringLiteral("%1 %2").arg(p.Created).arg(p.Used);
         for (const auto &e : p.ObjectData.O_Edits) out << e.Text;
         for (const auto &e : p.BlockData.B_Edits) out << e.Text;
@@ -91,7 +91,7 @@ TEST_F(WriterTest, StoredRowsAndReportLinesFollowTheWriterRules)
     TStructItemData fuse;
     fuse.Name = QStringLiteral("F");
     fuse.Type = itFuse;
-    fuse.ProtocolData.Created = 1;  // report data without rows and without number
+    fuse.ProtocolData->Created = 1;  // report data without rows and without number
     fuse.ResText = QStringList({"X#PRkept", "Ydropped"});
     fuse.FP_String = QStringList({"F;2;1;1;"});  // structure items store no lines
     StructTreeItem *fuseItem = document.tlTreeList.addChild(root, fuse, -1);
@@ -105,10 +105,10 @@ TEST_F(WriterTest, StoredRowsAndReportLinesFollowTheWriterRules)
     block.Name = QStringLiteral("B");
     block.Type = itBlock;
     block.ShowIndex = 4;
-    block.ProtocolData.Created = 1;
+    block.ProtocolData->Created = 1;
     TBlock_MPE_FR_PrVal row;
     row.ItemIndex = 9;
-    block.ProtocolData.BlockData.ProArrVals.append(row);
+    block.ProtocolData->BlockData.ProArrVals.append(row);
     document.tlTreeList.addChild(root, block, -1);
 
     const QString text = QString::fromLatin1(DocumentWriter::write(document).bytes);
