@@ -39,35 +39,17 @@ private:
 };
 
 // The real port, adding up the time spent waiting for input.
-class WaitCountingPort final : public SerialPort
+class WaitCountingPort final : public QtSerialPort
 {
 public:
-    bool setPortName(const QString &device) override { return m_port.setPortName(device); }
-    QString portName() const override { return m_port.portName(); }
-    void setBaudRate(qint32 rate) override { m_port.setBaudRate(rate); }
-    qint32 baudRate() const override { return m_port.baudRate(); }
-    bool isOpen() const override { return m_port.isOpen(); }
-    SerialOpenError open() override { return m_port.open(); }
-    void close() override { m_port.close(); }
-    QString errorText() const override { return m_port.errorText(); }
-    void write(const QByteArray &bytes) override { m_port.write(bytes); }
-    int inputCount() override { return m_port.inputCount(); }
-    bool readByte(char &byte) override { return m_port.readByte(byte); }
-    QByteArray read(int n) override { return m_port.read(n); }
-    QByteArray readAll() override { return m_port.readAll(); }
-    void purgeInput() override { m_port.purgeInput(); }
-    void purgeBoth() override { m_port.purgeBoth(); }
     void waitForInput(int maxMs) override
     {
         QElapsedTimer timer;
         timer.start();
-        m_port.waitForInput(maxMs);
+        QtSerialPort::waitForInput(maxMs);
         m_waitedNs += timer.nsecsElapsed();
     }
     qint64 m_waitedNs = 0;
-
-private:
-    QtSerialPort m_port;
 };
 
 class Host final : public LinkHost

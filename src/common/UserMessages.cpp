@@ -28,6 +28,9 @@ Answer show(const Message &message)
     box.setText(message.text);
     switch (message.kind) {
     case Kind::Information:
+    case Kind::Warning:
+        if (message.kind == Kind::Warning)
+            box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return Answer::Ok;
@@ -56,6 +59,11 @@ Answer show(const Message &message)
 void information(const QString &text)
 {
     show(Message{Kind::Information, text, QString()});
+}
+
+void warning(const QString &text)
+{
+    show(Message{Kind::Warning, text, LangText(QStringLiteral("mbcWarning_20"))});
 }
 
 Answer question(const QString &text, const QString &captionKey, bool withCancel)
@@ -91,7 +99,7 @@ QStringList Recorder::texts() const
 Answer Recorder::respond(const Message &message)
 {
     m_messages.push_back(message);
-    if (message.kind == Kind::Information)
+    if (message.kind == Kind::Information || message.kind == Kind::Warning)
         return Answer::Ok;
     if (m_queued.empty())
         return m_defaultAnswer;

@@ -205,6 +205,11 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         }
         if (planned == "bad_crc")
             faults.badCrc = true;
+        if (planned == "busy") {
+            // One busy line at once, the answer busy_gap_ms later.
+            faults.busyLines = 1;
+            faults.busyGapMs = m_faults.busyGapMs();
+        }
         if (!isNumber || n < 1 || n > size || planned == "bad_line") {
             reply({"SER2"}, faults, false);
             return;
