@@ -21,7 +21,8 @@ class SimulatorProfile;
 //                       one-time faults of a command with a number (the first request of
 //                       record 7 gets wrong check values, the first of record 12 no answer);
 //                       kinds: silent, bad_crc, bad_line (the answer is "SER2"), busy (one
-//                       busy line "%" at once, the answer busy_gap_ms later)
+//                       busy line "%" at once, the answer busy_gap_ms later, however
+//                       many requests are answered meanwhile)
 class FaultPlan
 {
 public:
