@@ -37,6 +37,11 @@ struct StoppedDownload
     QStringList messageKeys;
 };
 
+void PrintTo(const StoppedDownload &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 void PressCancel(TfrmMainForm &main)
 {
     TfrmTransfering *transfer = main.transferWindow();

@@ -4,7 +4,7 @@
 #include "LinkTestSupport.h"
 
 #include "link/InstrumentIdentity.h"
-#include "link/LinkTiming.h"
+#include "link/LinkTiming.h"  // line time-out factor
 
 #include <memory>
 
@@ -30,6 +30,7 @@ struct LimitCase
     const char *name;
     // Lets the instrument send an input of `units` (bytes or lines) and reads it; true when taken.
     std::function<bool(Rig &rig, qsizetype units)> read;
+    // The bound as a figure of its own, so that a bound changed in the code is seen here.
     qsizetype limit;
 };
 
@@ -45,7 +46,7 @@ const LimitCase Cases[] = {
          QByteArray line;
          return rig.link.ReadReplyLine(line, LinkTiming::LineShort) && line.size() == bytes;
      },
-     LinkTiming::MaxLineBytes},
+     65535},
     {"end-marked block of 4 MiB",
      [](Rig &rig, qsizetype bytes) {
          static const QByteArray endMark("\n\r#EOF;");
@@ -53,13 +54,13 @@ const LimitCase Cases[] = {
          QByteArray text;
          return rig.link.ReadEofBlock(text) && text.size() == bytes;
      },
-     LinkTiming::MaxEofBlockBytes},
+     4 * 1024 * 1024},
     {"reply block of 65,535 bytes",
      [](Rig &rig, qsizetype bytes) {
          rig.port.arriveIn(0, Filler(bytes));
          return rig.link.ReadReplyBlock(int(bytes)) && rig.link.ReceiveBuffer.size() == bytes;
      },
-     LinkTiming::MaxBlockBytes},
+     65535},
     {"identity header of 64 lines",
      [](Rig &rig, qsizetype lines) {
          // `lines` reply lines in all: header lines, then the status line.
