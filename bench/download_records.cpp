@@ -71,12 +71,12 @@ public:
 struct Figures
 {
     double ownMsPerRecord = -1;
-    double lineMsPerRecord = -1;  // the baseline: the record's bytes at the slowest rate
+    double lineMsPerRecord = -1;  // the baseline: the record's bytes at the fastest rate
 };
 Figures g_figures;
 
-// The slowest rate of the port settings; 10 bits a byte (start, 8 data, stop).
-constexpr double SlowestBaud = 4800;
+// The fastest rate of the port settings; 10 bits a byte (start, 8 data, stop).
+constexpr double FastestBaud = 256000;
 
 class Host final : public LinkHost
 {
@@ -145,7 +145,7 @@ void DownloadRecords(benchmark::State &state)
         }
         const double ownMs = total.nsecsElapsed() / 1e6 - double(clock.m_pausedMs) - port.m_waitedNs / 1e6;
         overheadMs = ownMs / Records;
-        g_figures.lineMsPerRecord = double(port.m_lineBytes) * 10 * 1000 / SlowestBaud / Records;
+        g_figures.lineMsPerRecord = double(port.m_lineBytes) * 10 * 1000 / FastestBaud / Records;
     }
     state.counters["own_ms_per_record"] = overheadMs;
     g_figures.ownMsPerRecord = overheadMs;
@@ -164,12 +164,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // No goal is set for this figure; it is compared with the time the line
-    // itself needs for a record at the slowest rate, which the program's own
-    // work should stay far below.
+    // itself needs for a record at the fastest rate, which the program's own
+    // work should stay below to keep up with the instrument.
     if (g_figures.ownMsPerRecord >= 0)
         std::printf("own ms per record %.3f (goal: none set; compared with the line's own time per record at %.0f baud, "
                     "%.1f ms: ratio %.3f)\n",
-                    g_figures.ownMsPerRecord, SlowestBaud, g_figures.lineMsPerRecord,
+                    g_figures.ownMsPerRecord, FastestBaud, g_figures.lineMsPerRecord,
                     g_figures.ownMsPerRecord / g_figures.lineMsPerRecord);
     return 0;
 }
