@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int Records = 1000;
@@ -38,37 +40,43 @@ private:
     SteadyClock m_clock;
 };
 
-// The real port, adding up the time spent waiting for input.
-class WaitCountingPort final : public SerialPort
+// The real port, adding up the time spent waiting for input and the bytes
+// that travel the line.
+class WaitCountingPort final : public QtSerialPort
 {
 public:
-    bool setPortName(const QString &device) override { return m_port.setPortName(device); }
-    QString portName() const override { return m_port.portName(); }
-    void setBaudRate(qint32 rate) override { m_port.setBaudRate(rate); }
-    qint32 baudRate() const override { return m_port.baudRate(); }
-    bool isOpen() const override { return m_port.isOpen(); }
-    SerialOpenError open() override { return m_port.open(); }
-    void close() override { m_port.close(); }
-    QString errorText() const override { return m_port.errorText(); }
-    void write(const QByteArray &bytes) override { m_port.write(bytes); }
-    int inputCount() override { return m_port.inputCount(); }
-    bool readByte(char &byte) override { return m_port.readByte(byte); }
-    QByteArray read(int n) override { return m_port.read(n); }
-    QByteArray readAll() override { return m_port.readAll(); }
-    void purgeInput() override { m_port.purgeInput(); }
-    void purgeBoth() override { m_port.purgeBoth(); }
     void waitForInput(int maxMs) override
     {
         QElapsedTimer timer;
         timer.start();
-        m_port.waitForInput(maxMs);
+        QtSerialPort::waitForInput(maxMs);
         m_waitedNs += timer.nsecsElapsed();
     }
+    void write(const QByteArray &bytes) override
+    {
+        m_lineBytes += bytes.size();
+        QtSerialPort::write(bytes);
+    }
+    bool readByte(char &byte) override
+    {
+        const bool taken = QtSerialPort::readByte(byte);
+        m_lineBytes += taken ? 1 : 0;
+        return taken;
+    }
     qint64 m_waitedNs = 0;
-
-private:
-    QtSerialPort m_port;
+    qint64 m_lineBytes = 0;
 };
+
+// What the summary line reports.
+struct Figures
+{
+    double ownMsPerRecord = -1;
+    double lineMsPerRecord = -1;  // the baseline: the record's bytes at the fastest rate
+};
+Figures g_figures;
+
+// The fastest rate of the port settings; 10 bits a byte (start, 8 data, stop).
+constexpr double FastestBaud = 256000;
 
 class Host final : public LinkHost
 {
@@ -120,6 +128,7 @@ void DownloadRecords(benchmark::State &state)
         total.start();
         clock.m_pausedMs = 0;
         port.m_waitedNs = 0;
+        port.m_lineBytes = 0;
         if (!link.ConnectInstrument('A')) {
             state.SkipWithError("no connection to the simulator");
             break;
@@ -136,8 +145,10 @@ void DownloadRecords(benchmark::State &state)
         }
         const double ownMs = total.nsecsElapsed() / 1e6 - double(clock.m_pausedMs) - port.m_waitedNs / 1e6;
         overheadMs = ownMs / Records;
+        g_figures.lineMsPerRecord = double(port.m_lineBytes) * 10 * 1000 / FastestBaud / Records;
     }
     state.counters["own_ms_per_record"] = overheadMs;
+    g_figures.ownMsPerRecord = overheadMs;
     simulator.terminate();
     simulator.waitForFinished(3000);
 }
@@ -152,5 +163,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // No goal is set for this figure; it is compared with the time the line
+    // itself needs for a record at the fastest rate, which the program's own
+    // work should stay below to keep up with the instrument.
+    if (g_figures.ownMsPerRecord >= 0)
+        std::printf("own ms per record %.3f (goal: none set; compared with the line's own time per record at %.0f baud, "
+                    "%.1f ms: ratio %.3f)\n",
+                    g_figures.ownMsPerRecord, FastestBaud, g_figures.lineMsPerRecord,
+                    g_figures.ownMsPerRecord / g_figures.lineMsPerRecord);
     return 0;
 }

@@ -21,6 +21,7 @@ QMessageBox::StandardButtons buttonsOf(Kind kind)
 {
     switch (kind) {
     case Kind::Information:
+    case Kind::Warning:
         return QMessageBox::Ok;
     case Kind::Question:
         return QMessageBox::Yes | QMessageBox::No;
@@ -35,6 +36,7 @@ QMessageBox::StandardButton escapeButtonOf(Kind kind)
 {
     switch (kind) {
     case Kind::Information:
+    case Kind::Warning:
         return QMessageBox::Ok;
     case Kind::Question:
         return QMessageBox::No;
@@ -68,9 +70,11 @@ Answer show(const Message &message)
     box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
                                                  : message.caption);
     box.setText(message.text);
+    if (message.kind == Kind::Warning)
+        box.setIcon(QMessageBox::Warning);
     box.setStandardButtons(buttonsOf(message.kind));
     box.setEscapeButton(escapeButtonOf(message.kind));
-    if (message.kind != Kind::Information)
+    if (message.kind == Kind::Question || message.kind == Kind::QuestionWithCancel)
         box.setDefaultButton(QMessageBox::Yes);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
@@ -82,6 +86,11 @@ Answer show(const Message &message)
 void information(const QString &text)
 {
     show(Message{Kind::Information, text, QString()});
+}
+
+void warning(const QString &text)
+{
+    show(Message{Kind::Warning, text, LangText(QStringLiteral("mbcWarning_20"))});
 }
 
 Answer question(const QString &text, const QString &captionKey, bool withCancel)
@@ -117,7 +126,7 @@ QStringList Recorder::texts() const
 Answer Recorder::respond(const Message &message)
 {
     m_messages.push_back(message);
-    if (message.kind == Kind::Information)
+    if (message.kind == Kind::Information || message.kind == Kind::Warning)
         return Answer::Ok;
     if (m_queued.empty())
         return m_defaultAnswer;

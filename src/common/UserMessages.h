@@ -11,7 +11,7 @@
 namespace UserMessages {
 
 enum class Answer { Ok, Yes, No, Cancel };
-enum class Kind { Information, Question, QuestionWithCancel };
+enum class Kind { Information, Question, QuestionWithCancel, Warning };
 
 struct Message
 {
@@ -24,6 +24,9 @@ using Responder = std::function<Answer(const Message &)>;
 
 // An information box with OK and no icon; returns when it is closed.
 void information(const QString &text);
+
+// A warning box with OK, the warning icon and the caption LangText("mbcWarning_20").
+void warning(const QString &text);
 
 // A question without icon, buttons Yes and No (and Cancel when withCancel);
 // the caption is LangText(captionKey), e.g. "mbcConfirmation_20" or "mbcWarning_20".

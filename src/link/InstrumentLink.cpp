@@ -384,12 +384,12 @@ bool InstrumentLink::ReadEofBlock(QByteArray &text)
         }
         text.append(c);
         lastCharacter = now();
+        if (text.size() > MaxEofBlockBytes)
+            break;
         if (text.endsWith(endMark)) {
             ok = true;
             break;
         }
-        if (text.size() > MaxEofBlockBytes)
-            break;
         m_host.processMessages();
         if (m_host.cancelRequested())
             break;

@@ -51,5 +51,7 @@ inline constexpr qsizetype MaxLineBytes = 65535;
 inline constexpr qsizetype MaxEofBlockBytes = 4 * 1024 * 1024;
 // Longest block an instrument can announce.
 inline constexpr int MaxBlockBytes = 65535;
+// Busy lines "%" in a row that one reply may take before it counts as not coming.
+inline constexpr int MaxBusyLines = 1000;
 
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 // A host that records what the link did to the transfer window and lets a
@@ -93,3 +94,12 @@ protected:
 };
 
 using LinkFixture = LinkFixtureOf<RecordingHost>;
+
+namespace UserMessages {
+// Message kinds by name in test output.
+inline void PrintTo(Kind kind, std::ostream *os)
+{
+    static const char *const names[] = {"Information", "Question", "QuestionWithCancel", "Warning"};
+    *os << names[int(kind)];
+}
+}

@@ -71,7 +71,7 @@ TEST(IdentityFirmwareLine, SorlimaxCarriesBothVersions)
     InstrumentIdentity identity(link);
     port.setPortName(QStringLiteral("/dev/ttyFAKE0"));
     ASSERT_EQ(port.open(), SerialOpenError::None);
-    const QByteArray block = QByteArray("\x3C\x00N\0M\0FW: 1.23 HW: 2.0\0", 25);
+    const QByteArray block = QByteArrayLiteral("\x3C\x00N\0M\0FW: 1.23 HW: 2.0\0");
     ScriptedInstrument instrument(port);
     instrument.answer("MWH", QByteArray("SWH\0", 4) + char(block.size()) + block);
     EXPECT_TRUE(identity.ReadBinaryHeader(false));

@@ -20,7 +20,9 @@ class SimulatorProfile;
 //   numbered_faults = MR1:7:bad_crc,MR1:12:silent
 //                       one-time faults of a command with a number (the first request of
 //                       record 7 gets wrong check values, the first of record 12 no answer);
-//                       kinds: silent, bad_crc, bad_line (the answer is "SER2")
+//                       kinds: silent, bad_crc, bad_line (the answer is "SER2"), busy (one
+//                       busy line "%" at once, the answer busy_gap_ms later, however
+//                       many requests are answered meanwhile)
 class FaultPlan
 {
 public:

@@ -19,6 +19,14 @@ void ReplyChannel::send(const QByteArray &bytes, int delayMs)
     flushDue();
 }
 
+void ReplyChannel::sendApart(const QByteArray &bytes, int delayMs)
+{
+    QTimer::singleShot(qMax(0, delayMs), this, [this, bytes] {
+        m_line.write(bytes);
+        m_transcript.sent(bytes);
+    });
+}
+
 void ReplyChannel::clear()
 {
     m_queue.clear();

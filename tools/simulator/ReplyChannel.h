@@ -18,6 +18,9 @@ public:
 
     // Queues bytes to leave delayMs after the bytes queued before them.
     void send(const QByteArray &bytes, int delayMs = 0);
+    // Sends bytes delayMs from now, outside the order of the queue: answers
+    // queued meanwhile may leave before them.
+    void sendApart(const QByteArray &bytes, int delayMs);
     // Drops what has not left yet.
     void clear();
 

@@ -213,6 +213,13 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         QList<QByteArray> lines;
         for (const QByteArray &l : stored)
             lines.append(checked(l, faults));
+        if (planned == "busy") {
+            // A busy line at once; the answer follows busy_gap_ms later whatever
+            // else is asked and answered meanwhile.
+            m_channel.send("%\r", faults.delayMs);
+            m_channel.sendApart(lines.join('\r') + '\r', faults.delayMs + m_faults.busyGapMs());
+            return;
+        }
         reply(lines, faults, false);
     } else if (name == "MM1") {
         if (isNumber && n >= 1 && n <= m_memory.modules.size())

@@ -10,6 +10,7 @@
 #include "link/InstrumentLink.h"
 #include "link/TextQueries.h"
 #include "link/download/DownloadHost.h"
+#include "link/download/DownloadMessages.h"
 #include "link/download/RecordDownload.h"
 #include "link/download/StructureDownload.h"
 #include "platform/AppPaths.h"
@@ -155,6 +156,14 @@ void DownloadCommand::finishDownloadDocument(Road road)
     m_file.close();
     if (!m_window)
         return;
+    if (m_file.writeFailed()) {
+        // What reached the file is less than what came: the window goes, the partial file stays.
+        endLink(road);
+        closeUnfinishedWindow();
+        UserMessages::information(LangText(QStringLiteral("msgWriteError_35")) + QLatin1Char('\n')
+                                  + m_file.writeErrorText());
+        return;
+    }
     StructureDocument &document = m_window->document();
     document.Loading = false;
     document.Reloading = true;
@@ -270,7 +279,7 @@ void DownloadCommand::closeUnfinishedWindow()
     StructureDocument &document = window->document();
     document.Loading = false;
     document.HasFile = true;  // closes without questions; its file stays
-    window->close();
+    m_host.closeDocumentWindow(window);
 }
 
 void DownloadCommand::endCommand(Road road)
@@ -324,7 +333,7 @@ void DownloadCommand::DownLoadNewINSTRExecute()
         }
     } catch (const std::exception &) {
         // Nothing escapes the command; what was written stays in the results folder.
-        Inform("msgDLoadNotCompl_50");
+        WarnDownloadNotComplete();
     }
     endCommand(road);
 }

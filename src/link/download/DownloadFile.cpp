@@ -5,6 +5,8 @@
 bool DownloadFile::create(const QString &path)
 {
     close();
+    m_writeFailed = false;
+    m_writeError.clear();
     m_path = path;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -24,17 +26,24 @@ void DownloadFile::close()
 {
     if (m_file.isOpen()) {
         if (!m_file.flush())
-            m_writeFailed = true;
+            noteFailure();
         m_file.close();
     }
+}
+
+void DownloadFile::noteFailure()
+{
+    if (!m_writeFailed)
+        m_writeError = m_file.errorString();
+    m_writeFailed = true;
 }
 
 void DownloadFile::writeLine(const QString &text)
 {
     if (!m_file.isOpen() && !openForAppend()) {
-        m_writeFailed = true;
+        noteFailure();
         return;
     }
     if (m_file.write(CodePage::encode(text) + "\r\n") < 0)
-        m_writeFailed = true;
+        noteFailure();
 }

@@ -18,11 +18,17 @@ public:
     void close();
 
     void writeLine(const QString &text);
-    // Every line written since creation has reached the file.
+    // A line written since creation did not reach the file (a full disk):
+    // the file holds less than was written. Known for certain after close().
     bool writeFailed() const { return m_writeFailed; }
+    // The system's text of the first failure.
+    const QString &writeErrorText() const { return m_writeError; }
 
 private:
+    void noteFailure();
+
     QString m_path;
     QFile m_file;
     bool m_writeFailed = false;
+    QString m_writeError;
 };

@@ -3,9 +3,23 @@
 #include "document/ChildForm.h"
 #include "document/DocumentHost.h"
 
+#include <QMdiSubWindow>
+
 TfrmChildForm *DownloadHost::createDocumentWindow(const QString &path, const QString &title)
 {
     return Host().createDocumentWindow(path, title);
+}
+
+void DownloadHost::closeDocumentWindow(TfrmChildForm *window)
+{
+    if (!window)
+        return;
+    // The frame closes its window first and then itself; closing only the
+    // window would leave the empty frame behind.
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        frame->close();
+    else
+        window->close();
 }
 
 void DownloadHost::updateActionStates()

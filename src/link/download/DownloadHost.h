@@ -25,6 +25,10 @@ public:
     virtual void setDownloadDocument(TfrmChildForm *window) { m_downloadDocument = window; }
     virtual TfrmChildForm *downloadDocument() const { return m_downloadDocument; }
 
+    // Closes a document window as the user would: in a multiple-document
+    // area its frame goes with it. The window must close without questions.
+    virtual void closeDocumentWindow(TfrmChildForm *window);
+
     // UpdateActionStates; the default asks the document host.
     virtual void updateActionStates();
     // Disables the Download and Send tool buttons while the command runs

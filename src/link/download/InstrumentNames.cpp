@@ -2,12 +2,12 @@
 
 #include "common/LangText.h"
 #include "common/Rounding.h"
-#include "common/UserMessages.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
 #include "link/TextQueries.h"
 #include "link/download/AddressFields.h"
+#include "link/download/DownloadMessages.h"
 #include "link/download/StructureTypeMap.h"
 
 namespace {
@@ -110,7 +110,7 @@ bool InstrumentNames::apply(QList<TItem_PELOV> &nodes, bool cancelReported)
     LinkHost &host = m_link.host();
     int count = 0;
     if (!TextQueries(m_link).ReadStructRecordCount(count)) {
-        UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+        WarnDownloadNotComplete();
         return true;
     }
     if (count <= 0)
@@ -141,7 +141,7 @@ bool InstrumentNames::apply(QList<TItem_PELOV> &nodes, bool cancelReported)
             m_link.writeText(QByteArrayLiteral("-\r"));
             host.processMessages();
             if (!cancelReported)
-                UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+                WarnDownloadNotComplete();
             break;
         }
         badLines = crcFaults = silent = 0;

@@ -8,6 +8,7 @@
 #include "link/LinkHost.h"
 #include "link/LinkTiming.h"
 #include "link/download/AddressFields.h"
+#include "link/download/DownloadMessages.h"
 #include "link/download/FunctionCodeRewrite.h"
 #include "link/download/FunctionDisplayName.h"
 #include "platform/serial/SerialPort.h"
@@ -137,11 +138,21 @@ RecordReader::Attempt RecordReader::attempt(int number, TItem_PELOV &record)
     host.processMessages();
     int expectedLines = 3;
     int linesRead = 0;
+    int busyLines = 0;
     record.ProtVer = 1;
     while (linesRead != expectedLines) {
         QString line;
         if (!m_link.ReadReplyLine(line, LinkTiming::LineLong))
             return Attempt::TimedOut;
+        if (line.startsWith(QLatin1Char('%'))) {
+            // Busy: the record's answer comes later, its wait starts again. Asking
+            // again now would take that late answer for the next record.
+            host.processMessages();
+            if (host.cancelRequested() || ++busyLines > LinkTiming::MaxBusyLines)
+                return Attempt::TimedOut;
+            continue;
+        }
+        busyLines = 0;
         ++linesRead;
         const Attempt result = examine(line, record, expectedLines);
         if (result != Attempt::Complete)
@@ -204,7 +215,7 @@ bool RecordReader::read(int count, QList<TItem_PELOV> &records)
         if (host.cancelRequested()) {
             m_link.writeText(QByteArrayLiteral("-\r"));
             host.processMessages();
-            UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+            WarnDownloadNotComplete();
             if (timedOut)
                 result = false;
             else

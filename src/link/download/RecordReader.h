@@ -9,8 +9,8 @@ class InstrumentLink;
 
 // The record loop of the record-by-record download: asks for the stored
 // records one at a time ("MR1" and the number), checks every reply line,
-// repeats a record after a bad or damaged line, reconnects after a silent
-// instrument and stops on Cancel.
+// waits on through busy lines "%", repeats a record after a bad or damaged
+// line, reconnects after a silent instrument and stops on Cancel.
 class RecordReader
 {
 public:

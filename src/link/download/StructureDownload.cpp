@@ -2,12 +2,12 @@
 
 #include "common/LangText.h"
 #include "common/Rounding.h"
-#include "common/UserMessages.h"
 #include "common/ValueText.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
 #include "link/LinkTiming.h"
 #include "link/download/DownloadFile.h"
+#include "link/download/DownloadMessages.h"
 #include "link/download/DownloadWriter.h"
 #include "link/download/CheckListSplit.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int FirstSubstituteId = 10000;
 constexpr int FirstResultId = 5000;
-// Progress lines passed over in a row before a read counts as failed.
-constexpr int MaxProgressLines = 1000;
 
 // An identifier line: hexadecimal; empty or "FFFF" means none.
 int LinkIdentifier(const QString &text)
@@ -54,7 +52,7 @@ StructureDownload::StructureDownload(InstrumentLink &link, DownloadFile &file, N
 
 bool StructureDownload::readLine(QString &line)
 {
-    for (int progress = 0; progress <= MaxProgressLines; ++progress) {
+    for (int busy = 0; busy <= LinkTiming::MaxBusyLines; ++busy) {
         if (!m_link.ReadReplyLine(line, LinkTiming::LineShort))
             return false;
         if (!line.startsWith(QLatin1Char('%')))
@@ -98,7 +96,7 @@ bool StructureDownload::DownloadStructure(int count)
         if (line.startsWith(QLatin1String("SER"))) {
             const QString code = line.mid(3);
             if (!code.isEmpty() && code != QLatin1String("0"))
-                UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+                WarnDownloadNotComplete();
             return true;
         }
         if (!writeStructureItem(line, substitute))
@@ -180,7 +178,7 @@ bool StructureDownload::DownloadAllResults(int count, int)
         host.processMessages();
         if (host.cancelRequested()) {
             SendAnswer(m_link, "-\r");
-            UserMessages::information(LangText(QStringLiteral("msgDLoadNotCompl_50")));
+            WarnDownloadNotComplete();
             return true;
         }
         SendAnswer(m_link, "+\r");

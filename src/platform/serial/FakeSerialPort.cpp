@@ -34,15 +34,35 @@ bool FakeSerialPort::setPortName(const QString &device)
     return true;
 }
 
-SerialOpenError FakeSerialPort::open()
+void FakeSerialPort::setFraming(const SerialFraming &framing)
 {
-    if (m_open)
-        return SerialOpenError::None;
+    static const char parities[] = {'N', 'E', 'O'};
+    static const char *const flows[] = {"none", "hardware", "software"};
+    m_lineCalls.append(QStringLiteral("framing %1%2%3 flow %4")
+                           .arg(framing.dataBits)
+                           .arg(QLatin1Char(parities[int(framing.parity)]))
+                           .arg(framing.stopBits)
+                           .arg(QLatin1String(flows[int(framing.flowControl)])));
+}
+
+void FakeSerialPort::setDataTerminalReady(bool on)
+{
+    m_lineCalls.append(on ? QStringLiteral("DTR on") : QStringLiteral("DTR off"));
+}
+
+void FakeSerialPort::setRequestToSend(bool on)
+{
+    m_lineCalls.append(on ? QStringLiteral("RTS on") : QStringLiteral("RTS off"));
+}
+
+SerialOpenError FakeSerialPort::openDevice()
+{
     const SerialOpenError error = m_openErrors.value(m_device, SerialOpenError::None);
     if (error != SerialOpenError::None) {
         m_error = QStringLiteral("cannot open ") + m_device;
         return error;
     }
+    m_lineCalls.append(QStringLiteral("open"));
     m_open = true;
     ++m_openCount;
     m_input.clear();

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 // A scripted serial port on virtual time, for unit tests of the polling loops.
@@ -39,6 +40,9 @@ public:
     QByteArray written() const;
     void clearWrites() { m_writes.clear(); }
     int openCount() const { return m_openCount; }
+    // The line settings the port was given, in order: "framing 8N1 flow none",
+    // "open", "DTR on", "RTS off" and the like.
+    const QStringList &lineCalls() const { return m_lineCalls; }
 
     bool setPortName(const QString &device) override;
     QString portName() const override { return m_device; }
@@ -46,7 +50,6 @@ public:
     qint32 baudRate() const override { return m_baud; }
 
     bool isOpen() const override { return m_open; }
-    SerialOpenError open() override;
     void close() override;
     QString errorText() const override { return m_error; }
 
@@ -58,6 +61,12 @@ public:
     void purgeInput() override;
     void purgeBoth() override;
     void waitForInput(int maxMs) override;
+
+protected:
+    void setFraming(const SerialFraming &framing) override;
+    SerialOpenError openDevice() override;
+    void setDataTerminalReady(bool on) override;
+    void setRequestToSend(bool on) override;
 
 private:
     struct Arrival
@@ -79,4 +88,5 @@ private:
     QList<Write> m_writes;
     Responder m_responder;
     QHash<QString, SerialOpenError> m_openErrors;
+    QStringList m_lineCalls;
 };

@@ -58,20 +58,26 @@ bool QtSerialPort::isOpen() const
     return m_port.isOpen();
 }
 
-SerialOpenError QtSerialPort::open()
+void QtSerialPort::setFraming(const SerialFraming &framing)
 {
-    if (m_port.isOpen())
-        return SerialOpenError::None;
+    m_port.setDataBits(static_cast<QSerialPort::DataBits>(framing.dataBits));
+    m_port.setParity(framing.parity == SerialParity::Even  ? QSerialPort::EvenParity
+                     : framing.parity == SerialParity::Odd ? QSerialPort::OddParity
+                                                           : QSerialPort::NoParity);
+    m_port.setStopBits(framing.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    m_port.setFlowControl(framing.flowControl == SerialFlowControl::Hardware   ? QSerialPort::HardwareControl
+                          : framing.flowControl == SerialFlowControl::Software ? QSerialPort::SoftwareControl
+                                                                               : QSerialPort::NoFlowControl);
+}
+
+SerialOpenError QtSerialPort::openDevice()
+{
     m_error.clear();
     if (m_device.isEmpty()) {
         m_error = QStringLiteral("No serial port selected");
         return SerialOpenError::NotFound;
     }
     m_port.setBaudRate(m_baud);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (m_port.open(QIODevice::ReadWrite)) {
         // A rate the driver refuses before opening (pseudo-terminals, odd
         // rates) is tried once more on the open port.
@@ -88,6 +94,19 @@ SerialOpenError QtSerialPort::open()
     m_error = m_port.errorString();
     m_port.clearError();
     return kind;
+}
+
+// Pseudo-terminals have no control lines: the driver's refusal is no failure of the port.
+void QtSerialPort::setDataTerminalReady(bool on)
+{
+    m_port.setDataTerminalReady(on);
+    m_port.clearError();
+}
+
+void QtSerialPort::setRequestToSend(bool on)
+{
+    m_port.setRequestToSend(on);
+    m_port.clearError();
 }
 
 void QtSerialPort::close()

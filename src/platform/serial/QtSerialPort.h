@@ -6,7 +6,7 @@
 
 // SerialPort over QSerialPort, used without an event loop: every wait is a
 // short blocking wait of QSerialPort.
-class QtSerialPort final : public SerialPort
+class QtSerialPort : public SerialPort
 {
 public:
     QtSerialPort();
@@ -18,7 +18,6 @@ public:
     qint32 baudRate() const override;
 
     bool isOpen() const override;
-    SerialOpenError open() override;
     void close() override;
     QString errorText() const override;
 
@@ -30,6 +29,12 @@ public:
     void purgeInput() override;
     void purgeBoth() override;
     void waitForInput(int maxMs) override;
+
+protected:
+    void setFraming(const SerialFraming &framing) override;
+    SerialOpenError openDevice() override;
+    void setDataTerminalReady(bool on) override;
+    void setRequestToSend(bool on) override;
 
 private:
     // Moves bytes that the driver already holds into QSerialPort's buffer.

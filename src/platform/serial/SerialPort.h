@@ -12,6 +12,20 @@ enum class SerialOpenError {
     Other
 };
 
+enum class SerialParity { None, Even, Odd };
+enum class SerialFlowControl { None, Hardware, Software };
+
+// Character framing and flow control of the line.
+struct SerialFraming
+{
+    int dataBits = 8;
+    SerialParity parity = SerialParity::None;
+    int stopBits = 1;
+    SerialFlowControl flowControl = SerialFlowControl::None;
+
+    friend bool operator==(const SerialFraming &, const SerialFraming &) = default;
+};
+
 // The one serial port of the program, polled from the user-interface thread:
 // nothing here raises events. Two implementations: QtSerialPort for real
 // ports and pseudo-terminals, FakeSerialPort (scripted, virtual time) for tests.
@@ -29,9 +43,16 @@ public:
     virtual void setBaudRate(qint32 bitsPerSecond) = 0;
     virtual qint32 baudRate() const = 0;
 
+    // The line form of the instruments: 8 data bits, no parity, 1 stop bit,
+    // no flow control; once open, DTR is set and RTS cleared.
+    static constexpr SerialFraming InstrumentFraming{};
+    static constexpr bool InstrumentDataTerminalReady = true;
+    static constexpr bool InstrumentRequestToSend = false;
+
     virtual bool isOpen() const = 0;
-    // Opens with the current name and rate, 8 data bits, no parity, 1 stop bit.
-    virtual SerialOpenError open() = 0;
+    // Opens with the current name and rate in the instruments' line form;
+    // does nothing when open.
+    SerialOpenError open();
     // Closes; does nothing when closed.
     virtual void close() = 0;
     // Text of the last failure, for messages.
@@ -55,4 +76,13 @@ public:
     // Waits at most maxMs for more input to arrive; returns at once when the
     // port is closed. The polling loops call it instead of spinning.
     virtual void waitForInput(int maxMs) = 0;
+
+protected:
+    // The steps of open(), in this order: the framing, opening the device,
+    // then the two control lines of the open port. A driver that has no
+    // control lines (a pseudo-terminal) ignores them.
+    virtual void setFraming(const SerialFraming &framing) = 0;
+    virtual SerialOpenError openDevice() = 0;
+    virtual void setDataTerminalReady(bool on) = 0;
+    virtual void setRequestToSend(bool on) = 0;
 };

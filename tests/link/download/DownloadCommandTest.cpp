@@ -13,7 +13,34 @@
 #include <QFileInfo>
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// A disk that takes no file beyond `bytes` while the object lives: a longer
+// write fails (EFBIG) instead of stopping the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
 
 class DownloadCommandTest : public DownloadFixture
 {
@@ -119,6 +146,7 @@ TEST_F(DownloadCommandTest, CancelDuringTheRecordsKeepsWhatWasRead)
     TfrmChildForm *window = download();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadNotCompl_50")});
+    EXPECT_EQ(messages.messages().front().kind, UserMessages::Kind::Warning);
     EXPECT_TRUE(port.written().contains("MR1;2\r-\r"));
     EXPECT_EQ(instrument.attempts("MR1 3"), 0);
     EXPECT_EQ(ResultsInIdOrder(window->document()).size(), 2);
@@ -162,6 +190,24 @@ TEST_F(DownloadCommandTest, FailedReadBackEndsTheLinkClosesTheWindowAndReports)
     };
     EXPECT_EQ(download(), nullptr);
     EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadReadError_70")});
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_TRUE(port.written().endsWith("MEX\r"));
+}
+
+TEST_F(DownloadCommandTest, WriteFailureIsReportedAndNoTruncatedDocumentIsShown)
+{
+    TfrmChildForm *window = nullptr;
+    {
+        FileSizeLimit fullDisk(100);
+        window = download();
+    }
+    EXPECT_EQ(window, nullptr);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('\n').toStdString();
+    const QString report = messages.texts().first();
+    const QString prefix = text("msgWriteError_35") + QLatin1Char('\n');
+    EXPECT_TRUE(report.startsWith(prefix)) << report.toStdString();
+    EXPECT_GT(report.size(), prefix.size()); // with the system's reason
+    EXPECT_EQ(QFileInfo(TemporaryDocuments::path(QStringLiteral("#DownLoad1#"))).size(), 100);
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(port.written().endsWith("MEX\r"));
 }

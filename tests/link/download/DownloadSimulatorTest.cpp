@@ -126,6 +126,30 @@ TEST_F(DownloadSimulator, GenerationThreeWithFaultsGivesEveryRecordInOrder)
               QStringList({"MR1;12", "line closed by the program", "line opened by the program", "MR1;12", "MR1;13"}));
 }
 
+TEST_F(DownloadSimulator, BusyRecordIsTakenFromItsLateAnswer)
+{
+    // Record 5 is answered "%" and then 1 s later; the late answer would be
+    // taken for record 6 if record 5 were asked again, so record 6 stays silent once.
+    SimulatorProcess reference(QStringLiteral("download-gen3.profile"));
+    ASSERT_NE(download(reference, "VQ2735", 3), nullptr);
+    const QStringList expected = ResultsInIdOrder(host.downloadDocument()->document());
+    delete host.downloadDocument();
+    ASSERT_EQ(expected.size(), 20);
+    ASSERT_NE(expected[4], expected[5]);
+
+    SimulatorProcess simulator(QStringLiteral("download-gen3.profile"),
+                               {QStringLiteral("numbered_faults=MR1:5:busy,MR1:6:silent"), QStringLiteral("busy_gap_ms=1000")});
+    TfrmChildForm *window = download(simulator, "VQ2735", 3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(ResultsInIdOrder(window->document()), expected);
+    const QStringList requests = Requests(simulator);
+    const qsizetype five = requests.indexOf(QStringLiteral("MR1;5"));
+    ASSERT_GE(five, 0);
+    EXPECT_EQ(requests.mid(five, 5),
+              QStringList({"MR1;5", "MR1;6", "line closed by the program", "line opened by the program", "MR1;6"}));
+}
+
 TEST_F(DownloadSimulator, GenerationTwoShortWriterDecodesSavesAndRemovesItsFile)
 {
     SimulatorProcess simulator(QStringLiteral("download-gen2.profile"));

@@ -108,7 +108,6 @@ TEST_F(RecordLoop, FaultsAreRepeatedAndTheSixthOnOneRecordGivesItUp)
     const Case cases[] = {
         {"five bad lines", {"SER2"}, 5, 0, false},
         {"six bad lines", {"SER2"}, 6, 0, true},
-        {"a progress line", {"%"}, 6, 0, true},
         {"six CRC faults", {"P;001;001;001;01;03;05", "F;6;0;1;0.12;!0000"}, 6, 0, true},
         {"faults spread over records", {"SER2"}, 1, 5, false},
         {"a type column that is no number", {"P;001;001;001;01;xx;05"}, 6, 0, true},
@@ -130,6 +129,33 @@ TEST_F(RecordLoop, FaultsAreRepeatedAndTheSixthOnOneRecordGivesItUp)
                                               : QStringList{})
             << c.name;
     }
+}
+
+TEST_F(RecordLoop, BusyLineRestartsTheRecordsWaitAndTheLateAnswerIsThatRecord)
+{
+    for (int r = 1; r <= 4; ++r)
+        instrument.records.append({"P;001;001;00" + QByteArray::number(r) + ";01;03;05", "D;14;05;2025;10;12",
+                                   "F;6;0;1;-.--;0." + QByteArray::number(r) + ";"});
+    instrument.answer = [this](const QByteArray &, int number, int attempt) -> std::optional<QByteArrayList> {
+        if (number == 2 && attempt == 1) {
+            // The answer comes 4 s after the busy line: 4.02 s after the request
+            // and the busy line, more than one wait from the request.
+            QByteArray late;
+            for (const QByteArray &line : instrument.records.at(1))
+                late += line + '\r';
+            port.arriveIn(4020, late);
+            return QByteArrayList{"%"};
+        }
+        return instrument.records.at(number - 1);
+    };
+    EXPECT_TRUE(read(4));
+    EXPECT_EQ(instrument.attempts("MR1 2"), 1);
+    QStringList addresses;
+    for (const TItem_PELOV &record : std::as_const(records))
+        addresses.append(record.AddressLine);
+    EXPECT_EQ(addresses, QStringList({"P;001;001;001;01;03;05", "P;001;001;002;01;03;05", "P;001;001;003;01;03;05",
+                                      "P;001;001;004;01;03;05"}));
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(RecordLoop, SilentRecordIsAskedAgainAfterAReconnect)
@@ -177,6 +203,7 @@ TEST_F(RecordLoop, CancelAfterAnAnsweredRecordKeepsWhatWasRead)
     EXPECT_EQ(records.size(), 5);
     EXPECT_TRUE(port.written().endsWith("MR1;5\r-\r"));
     EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadNotCompl_50")});
+    EXPECT_EQ(messages.messages().front().kind, UserMessages::Kind::Warning);
 }
 
 TEST_F(RecordLoop, CancelAfterASilentAttemptFails)

@@ -110,6 +110,7 @@ TEST_F(StructureRoad, StructureStatusCodeWarnsAndCancelStops)
         });
         EXPECT_TRUE(download.DownloadStructure(1));
         EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadNotCompl_50")});
+        EXPECT_EQ(messages.messages().front().kind, UserMessages::Kind::Warning);
     }
     StreamInstrument instrument(port, {{"1", "FFFF", "", "Main", "01"}, {"2", "1", "", "B", "02"}}, {});
     host.onMessages = [](DownloadTestHost &h) { h.setCancelRequested(true); };
