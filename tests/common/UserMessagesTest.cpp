@@ -70,6 +70,9 @@ Answer ask(Kind kind)
     case Kind::Information:
         UserMessages::information("Saved.");
         return Answer::Ok;
+    case Kind::Warning:
+        UserMessages::warning("Download not complete.");
+        return Answer::Ok;
     case Kind::Question:
         return UserMessages::question("Really?", "mbcConfirmation_20");
     case Kind::QuestionWithCancel:
@@ -88,7 +91,8 @@ TEST_P(RealMessageBox, GivesTheAnswerOfWhatWasPressed)
     EXPECT_EQ(ask(c.kind), c.expected);
 
     ASSERT_EQ(boxes.seen().size(), 1u);
-    const QStringList expectedButtons = c.kind == Kind::Information ? QStringList{"OK"}
+    const bool okOnly = c.kind == Kind::Information || c.kind == Kind::Warning;
+    const QStringList expectedButtons = okOnly                     ? QStringList{"OK"}
                                         : c.kind == Kind::Question  ? QStringList{"Yes", "No"}
                                                                     : QStringList{"Yes", "No", "Cancel"};
     QStringList buttons = boxes.seen().front().buttonTexts;
@@ -110,5 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RealBoxCase{"YesNoCancel_Escape", Kind::QuestionWithCancel, Press::Escape, Answer::Cancel},
                       RealBoxCase{"YesNoCancel_Enter", Kind::QuestionWithCancel, Press::Enter, Answer::Yes},
                       RealBoxCase{"Information_Ok", Kind::Information, Press::Ok, Answer::Ok},
-                      RealBoxCase{"Information_Escape", Kind::Information, Press::Escape, Answer::Ok}),
+                      RealBoxCase{"Information_Escape", Kind::Information, Press::Escape, Answer::Ok},
+                      RealBoxCase{"Warning_Ok", Kind::Warning, Press::Ok, Answer::Ok}),
     [](const ::testing::TestParamInfo<RealBoxCase> &info) { return std::string(info.param.name); });

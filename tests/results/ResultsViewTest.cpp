@@ -318,7 +318,8 @@ TEST(HugeNames, GridLaysOutAndPaintsABoundedCopyOfTheName)
     }
     EXPECT_LT(view.table().CollectTableRow(1, 0).join(QString()).size(), 20000);
     EXPECT_EQ(fuse->itemData().Name.size(), huge.size());
-    EXPECT_EQ(fuse->text(0).size(), huge.size());
+    // The tree shows a short form of the name; the item keeps it whole.
+    EXPECT_LT(fuse->text(0).size(), 1000);
     EXPECT_EQ(fuse->childItem(0)->itemData().ResText.first().size(), huge.size() + 4);
 }
 
