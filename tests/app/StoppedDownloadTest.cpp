@@ -86,37 +86,17 @@ const StoppedDownload Cases[] = {
      {"msgDLoadReadError_70"}},
 };
 
-class StoppedDownloadTest : public ShellFixture, public ::testing::WithParamInterface<StoppedDownload>
+class StoppedDownloadTest : public WholeProgramFixture, public ::testing::WithParamInterface<StoppedDownload>
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        writeSetting("Language", "ENGLISH");
-        AppPaths::setProgramFolder(resourcesFolder());
-    }
-
-    void TearDown() override
-    {
-        AppPaths::setProgramFolder(QString());
-        ShellFixture::TearDown();
-    }
-
     // The program as it starts, its stored port being the simulator's.
-    std::unique_ptr<TfrmMainForm> start(const SimulatorProcess &simulator)
+    std::unique_ptr<TfrmMainForm> startOn(const SimulatorProcess &simulator)
     {
         qputenv("KALIVANT_EXTRA_PORTS", simulator.device().toLocal8Bit());
         writeSetting("COMPort", simulator.device());
         writeSetting("BaudRate", "0");
-        StartupSequence::Options options;
-        options.programFolder = AppPaths::programFolder();
-        options.reportWindowPauseMs = 0;
-        options.installCommands = InstallSubsystemCommands;
-        std::unique_ptr<TfrmMainForm> main(StartupSequence::run(options).main);
+        std::unique_ptr<TfrmMainForm> main = start();
         qunsetenv("KALIVANT_EXTRA_PORTS");
-        main->resize(1280, 800);
-        main->show();
-        QApplication::processEvents();
         return main;
     }
 };
@@ -127,7 +107,7 @@ TEST_P(StoppedDownloadTest, LeavesNoDocumentFrameInTheMainWindow)
     SimulatorProcess simulator(QString::fromLatin1(c.profile), c.settings);
     ASSERT_TRUE(simulator.started());
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = start(simulator);
+    auto main = startOn(simulator);
     QMdiArea *area = main->mdiArea();
 
     QTimer hand;
