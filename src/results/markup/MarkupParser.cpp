@@ -13,8 +13,10 @@ constexpr int MaxNumberedTextDepth = 4;
 class RowInterpreter
 {
 public:
-    RowInterpreter(TParsedRow &out, const NumberedTexts &texts)
-        : m_out(out), m_texts(texts)
+    // Without `collectRuns` only the attributes and row properties are followed:
+    // texts and symbols are skipped, which leaves CurRun and RowProps the same.
+    RowInterpreter(TParsedRow &out, const NumberedTexts &texts, bool collectRuns)
+        : m_out(out), m_texts(texts), m_collectRuns(collectRuns)
     {
     }
 
@@ -26,7 +28,7 @@ public:
         while (i < length) {
             const QChar c = row.at(i);
             if (c != QLatin1Char('#')) {
-                if (c.unicode() >= 32 && c.unicode() != 255)
+                if (m_collectRuns && c.unicode() >= 32 && c.unicode() != 255)
                     m_out.CurRun.Text.append(c);
                 ++i;
                 continue;
@@ -36,13 +38,16 @@ public:
                 break;                      // a "#" at the end only ends the run
             const QChar command = row.at(i + 1);
             if (command == QLatin1Char('#')) {
-                m_out.CurRun.Text.append(QLatin1Char('#'));
+                if (m_collectRuns)
+                    m_out.CurRun.Text.append(QLatin1Char('#'));
                 i += 2;
                 continue;
             }
             if (command == QLatin1Char('K') || command == QLatin1Char('S')) {
-                const QString digits = row.mid(i + 2, 3);
+                const QStringView digits = QStringView(row).mid(i + 2, 3);
                 i += 2 + int(digits.size());
+                if (command == QLatin1Char('S') && !m_collectRuns)
+                    continue;               // a symbol changes no attribute
                 bool ok = false;
                 const int number = digits.toInt(&ok);
                 if (!ok)
@@ -120,6 +125,8 @@ private:
 
     void insertSymbol(int code, MarkupMode mode)
     {
+        if (!m_collectRuns)
+            return;
         TResultText run = m_out.CurRun;
         if (mode == MarkupMode::ClipBrd) {
             run.Text = SymbolText(code);
@@ -140,6 +147,7 @@ private:
 
     TParsedRow &m_out;
     const NumberedTexts &m_texts;
+    bool m_collectRuns;
 };
 
 }
@@ -152,7 +160,15 @@ TResultText DefaultTextAttributes()
 TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode, const NumberedTexts *texts)
 {
     TParsedRow parsed;
-    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program());
+    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), true);
     interpreter.interpret(row, mode, 0);
+    return parsed;
+}
+
+TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts)
+{
+    TParsedRow parsed;
+    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), false);
+    interpreter.interpret(row, MarkupMode::Write, 0);
     return parsed;
 }

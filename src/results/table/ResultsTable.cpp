@@ -235,7 +235,7 @@ QStringList ResultsTable::CollectTableRow(int row, int level) const
 }
 
 void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
-                                      const std::function<void(const TResultText &font)> &line)
+                                      const std::function<void(const RowFont &font)> &line)
 {
     PrintedLines printed(level);
     for (const QString &row : rows) {
@@ -248,7 +248,7 @@ void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const 
 int ResultsTable::CountRowLines(const QStringList &rows, int level, const NumberedTexts *texts)
 {
     int lines = 0;
-    ForEachPrintedLine(rows, level, texts, [&lines](const TResultText &) { ++lines; });
+    ForEachPrintedLine(rows, level, texts, [&lines](const RowFont &) { ++lines; });
     return lines;
 }
 

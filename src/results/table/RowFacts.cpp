@@ -63,11 +63,10 @@ MarkupRowFacts FactsOfRow(const QString &row, const NumberedTexts *texts)
 {
     MarkupRowFacts facts;
     facts.marks = RowMarksOf(row);
-    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write, texts);
+    const TParsedRow parsed = ParseMarkupRowEnd(row, texts);
     for (int level = 0; level < 3; ++level)
         facts.shownAt[level] = IsShownTextRow(parsed, level);
-    facts.font = parsed.CurRun;
-    facts.font.Text.clear();
+    facts.font = RowFont::of(parsed.CurRun);
     return facts;
 }
 
