@@ -10,6 +10,22 @@ namespace {
 // A "#K" text may itself hold "#K"; nesting deeper than this inserts nothing.
 constexpr int MaxNumberedTextDepth = 4;
 
+constexpr std::string_view RowKinds = "CDGIKLMNQRSUVWY";
+
+// The row kind that "#P" with `letter` sets, or none. Nearly every row sets
+// one: the texts are made once and shared.
+const QString *rowKind(char letter)
+{
+    static const QList<QString> kinds = [] {
+        QList<QString> list;
+        for (char c : RowKinds)
+            list.append(QString(QLatin1Char(c)));
+        return list;
+    }();
+    const std::size_t at = letter == '\0' ? std::string_view::npos : RowKinds.find(letter);
+    return at == std::string_view::npos ? nullptr : &kinds.at(qsizetype(at));
+}
+
 class RowInterpreter
 {
 public:
@@ -103,8 +119,8 @@ private:
             if (a >= '1' && a <= '3') m_out.RowProps.Level = a - '0';
             break;
         case 'P':
-            if (a != '\0' && std::string_view("CDGIKLMNQRSUVWY").find(a) != std::string_view::npos)
-                m_out.RowProps.Kind = QString(QLatin1Char(a));
+            if (const QString *kind = rowKind(a))
+                m_out.RowProps.Kind = *kind;
             break;
         default:
             break;                          // unknown commands are consumed silently
