@@ -36,11 +36,11 @@ public:
     {
     }
 
-    // Reads `row` from its second character on.
-    void interpret(const QString &row, MarkupMode mode, int depth)
+    // Reads `row` from character `from` on (a stored row from its second, past its tag).
+    void interpret(QStringView row, qsizetype from, MarkupMode mode, int depth)
     {
-        const int length = int(row.size());
-        int i = 1;
+        const qsizetype length = row.size();
+        qsizetype i = from;
         while (i < length) {
             const QChar c = row.at(i);
             if (c != QLatin1Char('#')) {
@@ -60,8 +60,8 @@ public:
                 continue;
             }
             if (command == QLatin1Char('K') || command == QLatin1Char('S')) {
-                const QStringView digits = QStringView(row).mid(i + 2, 3);
-                i += 2 + int(digits.size());
+                const QStringView digits = row.mid(i + 2, 3);
+                i += 2 + digits.size();
                 if (command == QLatin1Char('S') && !m_collectRuns)
                     continue;               // a symbol changes no attribute
                 bool ok = false;
@@ -136,7 +136,7 @@ private:
             return;
         // The numbered text continues the row: same runs, attributes and row
         // properties; its symbols are always produced for drawing.
-        interpret(QLatin1Char('X') + text, MarkupMode::Write, depth + 1);
+        interpret(text, 0, MarkupMode::Write, depth + 1);
     }
 
     void insertSymbol(int code, MarkupMode mode)
@@ -177,7 +177,7 @@ TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode, const NumberedTex
 {
     TParsedRow parsed;
     RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), true);
-    interpreter.interpret(row, mode, 0);
+    interpreter.interpret(row, 1, mode, 0);
     return parsed;
 }
 
@@ -185,6 +185,6 @@ TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts)
 {
     TParsedRow parsed;
     RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), false);
-    interpreter.interpret(row, MarkupMode::Write, 0);
+    interpreter.interpret(row, 1, MarkupMode::Write, 0);
     return parsed;
 }
