@@ -92,4 +92,5 @@ private:
     StructureDocument &m_document;
     QList<StructTreeItem *> m_rowOrder;
     mutable QHash<const StructTreeItem *, ItemRowFacts> m_facts;
+    mutable ItemRowFacts m_lastFacts;
 };

@@ -76,7 +76,9 @@ struct ItemRowFacts
     int dateRow = -1;     // first row with "#PD", or -1
 
     bool holdsFor(const QStringList &resText) const { return source.isSharedWith(resText); }
-    static ItemRowFacts of(const QStringList &resText);
+    // Rows that share their text with the row at the same place of `like`
+    // (items of a document share equal rows) take its facts without a parse.
+    static ItemRowFacts of(const QStringList &resText, const ItemRowFacts *like = nullptr);
 };
 
 // The indexes of an item's stored rows that table row `block` of the item
