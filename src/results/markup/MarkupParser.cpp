@@ -141,8 +141,6 @@ private:
 
     void insertSymbol(int code, MarkupMode mode)
     {
-        if (!m_collectRuns)
-            return;
         TResultText run = m_out.CurRun;
         if (mode == MarkupMode::ClipBrd) {
             run.Text = SymbolText(code);
