@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ struct ReadFailure
 const QString SectionEnd = QStringLiteral("------");
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
+constexpr qsizetype RowsPerStoredLine = 4;        // rows a stored line usually writes
 
 bool VersionIn(int version, std::initializer_list<int> versions)
 {
@@ -636,6 +638,10 @@ int Reader::readItemBlock(TStructItemData &item)
 void Reader::processItem(TStructItemData &item)
 {
     const DocumentServices &services = Services();
+    // Each stored line writes a few rows: room made once saves regrowing the
+    // list row by row (the rows are squeezed when shared below).
+    if (IsMeasurementType(item.Type))
+        item.ResText.reserve(item.ResText.size() + RowsPerStoredLine * std::min<qsizetype>(item.FP_String.size(), 256));
     for (const QString &line : std::as_const(item.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
             continue;

@@ -68,6 +68,24 @@ TEST_P(MarkupParserTable, RunsLevelAndKind)
     EXPECT_TRUE(parsed.CurRun.Text.isEmpty()) << c.name;
 }
 
+// The end-of-row parse skips texts and symbols yet must end in the same state.
+TEST_P(MarkupParserTable, EndOfRowMatchesFullParse)
+{
+    const ParseCase &c = GetParam();
+    const NumberedTexts texts = sampleTexts();
+    const TParsedRow full = ParseMarkupRow(c.row, c.mode, &texts);
+    const TParsedRow end = ParseMarkupRowEnd(c.row, &texts);
+    EXPECT_EQ(end.RunCount(), 0) << c.name;
+    EXPECT_EQ(end.CurRun.Style, full.CurRun.Style) << c.name;
+    EXPECT_EQ(end.CurRun.Color, full.CurRun.Color) << c.name;
+    EXPECT_EQ(end.CurRun.Alignment, full.CurRun.Alignment) << c.name;
+    EXPECT_EQ(end.CurRun.Size, full.CurRun.Size) << c.name;
+    EXPECT_EQ(end.CurRun.FontName, full.CurRun.FontName) << c.name;
+    EXPECT_EQ(end.CurRun.Charset, full.CurRun.Charset) << c.name;
+    EXPECT_EQ(end.RowProps.Level, full.RowProps.Level) << c.name;
+    EXPECT_EQ(end.RowProps.Kind, full.RowProps.Kind) << c.name;
+}
+
 const QString Omega = QString(QChar(0x03A9));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -191,6 +191,22 @@ TEST_F(FuseUnderBlock, ChangedRowsAreReadAgain)
     EXPECT_EQ(table.CollectTableRow(6, 0), QStringList({"X#PC1", "X#PR#L1Only"}));
 }
 
+// Items numbered one after another lend each other the facts of the row texts
+// they share, never of an equally long row that differs.
+TEST_F(FuseUnderBlock, AlikeItemsLendOnlyTheRowsTheyShare)
+{
+    QStringList rows = first->itemData().ResText;
+    rows[2] = "X#PR#L2#HF1V";  // as long as "X#PR#L2U: 1V", in a larger font
+    second->itemData().ResText = rows;
+    ResultsTable table(document);
+    table.Renumber(block, 0);
+    QImage device(10, 10, QImage::Format_RGB32);
+    const QList<int> heights = ComputeGridLayout(table, 0, 400, &device).rowHeights;
+    ASSERT_EQ(heights.size(), 6);
+    EXPECT_GT(heights[4], heights[1]);
+    EXPECT_EQ(heights[5], heights[2]);
+}
+
 // A user's "#" in a name is text: it makes no date line of the header.
 TEST(ResultsTableMarks, EscapedMarksInNamesAreText)
 {

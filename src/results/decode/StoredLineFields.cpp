@@ -1,5 +1,7 @@
 #include "results/decode/StoredLineFields.h"
 
+#include <QStringTokenizer>
+
 StoredLineFields SplitStoredLine(const QString &line)
 {
     StoredLineFields parts;
@@ -20,8 +22,11 @@ StoredLineFields SplitStoredLine(const QString &line)
     // Text after the last ";" is dropped.
     const QStringView rest = text.mid(codeEnd + 1);
     const qsizetype lastClose = rest.lastIndexOf(u';');
-    if (lastClose >= 0)
-        for (QStringView field : rest.first(lastClose).split(u';'))
+    if (lastClose >= 0) {
+        const QStringView closed = rest.first(lastClose);
+        parts.fields.reserve(closed.count(u';') + 1);
+        for (QStringView field : closed.tokenize(u';'))
             parts.fields.append(field.toString());
+    }
     return parts;
 }

@@ -10,23 +10,41 @@ namespace {
 // A "#K" text may itself hold "#K"; nesting deeper than this inserts nothing.
 constexpr int MaxNumberedTextDepth = 4;
 
+constexpr std::string_view RowKinds = "CDGIKLMNQRSUVWY";
+
+// The row kind that "#P" with `letter` sets, or none. Nearly every row sets
+// one: the texts are made once and shared.
+const QString *rowKind(char letter)
+{
+    static const QList<QString> kinds = [] {
+        QList<QString> list;
+        for (char c : RowKinds)
+            list.append(QString(QLatin1Char(c)));
+        return list;
+    }();
+    const std::size_t at = letter == '\0' ? std::string_view::npos : RowKinds.find(letter);
+    return at == std::string_view::npos ? nullptr : &kinds.at(qsizetype(at));
+}
+
 class RowInterpreter
 {
 public:
-    RowInterpreter(TParsedRow &out, const NumberedTexts &texts)
-        : m_out(out), m_texts(texts)
+    // Without `collectRuns` only the attributes and row properties are followed:
+    // texts and symbols are skipped, which leaves CurRun and RowProps the same.
+    RowInterpreter(TParsedRow &out, const NumberedTexts &texts, bool collectRuns)
+        : m_out(out), m_texts(texts), m_collectRuns(collectRuns)
     {
     }
 
-    // Reads `row` from its second character on.
-    void interpret(const QString &row, MarkupMode mode, int depth)
+    // Reads `row` from character `from` on (a stored row from its second, past its tag).
+    void interpret(QStringView row, qsizetype from, MarkupMode mode, int depth)
     {
-        const int length = int(row.size());
-        int i = 1;
+        const qsizetype length = row.size();
+        qsizetype i = from;
         while (i < length) {
             const QChar c = row.at(i);
             if (c != QLatin1Char('#')) {
-                if (c.unicode() >= 32 && c.unicode() != 255)
+                if (m_collectRuns && c.unicode() >= 32 && c.unicode() != 255)
                     m_out.CurRun.Text.append(c);
                 ++i;
                 continue;
@@ -36,13 +54,16 @@ public:
                 break;                      // a "#" at the end only ends the run
             const QChar command = row.at(i + 1);
             if (command == QLatin1Char('#')) {
-                m_out.CurRun.Text.append(QLatin1Char('#'));
+                if (m_collectRuns)
+                    m_out.CurRun.Text.append(QLatin1Char('#'));
                 i += 2;
                 continue;
             }
             if (command == QLatin1Char('K') || command == QLatin1Char('S')) {
-                const QString digits = row.mid(i + 2, 3);
-                i += 2 + int(digits.size());
+                const QStringView digits = row.mid(i + 2, 3);
+                i += 2 + digits.size();
+                if (command == QLatin1Char('S') && !m_collectRuns)
+                    continue;               // a symbol changes no attribute
                 bool ok = false;
                 const int number = digits.toInt(&ok);
                 if (!ok)
@@ -98,8 +119,8 @@ private:
             if (a >= '1' && a <= '3') m_out.RowProps.Level = a - '0';
             break;
         case 'P':
-            if (a != '\0' && std::string_view("CDGIKLMNQRSUVWY").find(a) != std::string_view::npos)
-                m_out.RowProps.Kind = QString(QLatin1Char(a));
+            if (const QString *kind = rowKind(a))
+                m_out.RowProps.Kind = *kind;
             break;
         default:
             break;                          // unknown commands are consumed silently
@@ -115,7 +136,7 @@ private:
             return;
         // The numbered text continues the row: same runs, attributes and row
         // properties; its symbols are always produced for drawing.
-        interpret(QLatin1Char('X') + text, MarkupMode::Write, depth + 1);
+        interpret(text, 0, MarkupMode::Write, depth + 1);
     }
 
     void insertSymbol(int code, MarkupMode mode)
@@ -140,6 +161,7 @@ private:
 
     TParsedRow &m_out;
     const NumberedTexts &m_texts;
+    bool m_collectRuns;
 };
 
 }
@@ -152,7 +174,15 @@ TResultText DefaultTextAttributes()
 TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode, const NumberedTexts *texts)
 {
     TParsedRow parsed;
-    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program());
-    interpreter.interpret(row, mode, 0);
+    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), true);
+    interpreter.interpret(row, 1, mode, 0);
+    return parsed;
+}
+
+TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts)
+{
+    TParsedRow parsed;
+    RowInterpreter interpreter(parsed, texts ? *texts : NumberedTexts::program(), false);
+    interpreter.interpret(row, 1, MarkupMode::Write, 0);
     return parsed;
 }

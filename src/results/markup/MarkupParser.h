@@ -31,3 +31,7 @@ TResultText DefaultTextAttributes();
 // "#K" texts come from `texts` (the program's table when none is given).
 TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode,
                           const NumberedTexts *texts = nullptr);
+
+// The attributes and row properties in force at the end of `row`, as
+// ParseMarkupRow leaves them, without collecting its runs (TextRuns stays empty).
+TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts = nullptr);

@@ -17,23 +17,24 @@ class LineHeights
 public:
     explicit LineHeights(QPaintDevice *measure) : m_canvas(nullptr, measure) {}
 
-    int of(const TResultText &font)
+    int of(const RowFont &font)
     {
         for (const Entry &entry : m_heights)
-            if (entry.size == font.Size && entry.style == font.Style && entry.name == font.FontName)
+            if (entry.font == font)
                 return entry.height;
-        m_canvas.setFont(font);
+        TResultText attributes;
+        attributes.Style = font.style;
+        attributes.Size = font.size;
+        m_canvas.setFont(attributes);
         const int height = m_canvas.lineHeight();
-        m_heights.push_back({font.FontName, font.Size, font.Style, height});
+        m_heights.push_back({font, height});
         return height;
     }
 
 private:
     struct Entry
     {
-        QString name;
-        int size;
-        std::uint8_t style;
+        RowFont font;
         int height;
     };
     CellCanvas m_canvas;
@@ -84,7 +85,7 @@ private:
 int printedLinesHeight(const QList<QString> &rows, int level, LineHeights &heights, const NumberedTexts *texts)
 {
     int height = 0;
-    ResultsTable::ForEachPrintedLine(rows, level, texts, [&](const TResultText &font) { height += heights.of(font); });
+    ResultsTable::ForEachPrintedLine(rows, level, texts, [&](const RowFont &font) { height += heights.of(font); });
     return height;
 }
 

@@ -32,6 +32,7 @@ void ResultsTable::forgetItems()
 {
     clear();
     m_facts.clear();
+    m_lastFacts = ItemRowFacts();
     emit invalidated();
 }
 
@@ -61,10 +62,15 @@ const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
 {
     const QStringList &rows = item->itemData().ResText;
     auto found = m_facts.find(item);
+    if (found != m_facts.end() && found->holdsFor(rows))
+        return *found;
+    // Items numbered one after another are often alike: the last facts learnt
+    // lend those of the rows both share.
+    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts);
     if (found == m_facts.end())
-        found = m_facts.insert(item, ItemRowFacts::of(rows));
-    else if (!found->holdsFor(rows))
-        *found = ItemRowFacts::of(rows);
+        found = m_facts.insert(item, m_lastFacts);
+    else
+        *found = m_lastFacts;
     return *found;
 }
 
@@ -235,7 +241,7 @@ QStringList ResultsTable::CollectTableRow(int row, int level) const
 }
 
 void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
-                                      const std::function<void(const TResultText &font)> &line)
+                                      const std::function<void(const RowFont &font)> &line)
 {
     PrintedLines printed(level);
     for (const QString &row : rows) {
@@ -248,7 +254,7 @@ void ResultsTable::ForEachPrintedLine(const QStringList &rows, int level, const 
 int ResultsTable::CountRowLines(const QStringList &rows, int level, const NumberedTexts *texts)
 {
     int lines = 0;
-    ForEachPrintedLine(rows, level, texts, [&lines](const TResultText &) { ++lines; });
+    ForEachPrintedLine(rows, level, texts, [&lines](const RowFont &) { ++lines; });
     return lines;
 }
 

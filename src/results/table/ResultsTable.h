@@ -69,7 +69,7 @@ public:
     // attributes its row ends in (its font): the number and path share the
     // first line, a date row takes one, and every text row the level shows one.
     static void ForEachPrintedLine(const QStringList &rows, int level, const NumberedTexts *texts,
-                                   const std::function<void(const TResultText &font)> &line);
+                                   const std::function<void(const RowFont &font)> &line);
     // The short path of an item's ancestors: "A / ... / E / F", each name cut
     // to its displayed start.
     static QString ShortItemPathText(const StructTreeItem *item);
@@ -92,4 +92,5 @@ private:
     StructureDocument &m_document;
     QList<StructTreeItem *> m_rowOrder;
     mutable QHash<const StructTreeItem *, ItemRowFacts> m_facts;
+    mutable ItemRowFacts m_lastFacts;
 };

@@ -63,11 +63,10 @@ MarkupRowFacts FactsOfRow(const QString &row, const NumberedTexts *texts)
 {
     MarkupRowFacts facts;
     facts.marks = RowMarksOf(row);
-    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write, texts);
+    const TParsedRow parsed = ParseMarkupRowEnd(row, texts);
     for (int level = 0; level < 3; ++level)
         facts.shownAt[level] = IsShownTextRow(parsed, level);
-    facts.font = parsed.CurRun;
-    facts.font.Text.clear();
+    facts.font = RowFont::of(parsed.CurRun);
     return facts;
 }
 
@@ -86,13 +85,18 @@ bool PrintedLines::prints(const MarkupRowFacts &row)
     return m_level >= 0 && m_level < 3 && row.shownAt[m_level];
 }
 
-ItemRowFacts ItemRowFacts::of(const QStringList &resText)
+ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like)
 {
     ItemRowFacts facts;
     facts.source = resText;
     facts.rows.reserve(resText.size());
-    for (const QString &row : resText) {
-        facts.rows.append(FactsOfRow(DisplayBounds::row(row)));
+    const qsizetype likeRows = like ? like->source.size() : 0;
+    for (qsizetype i = 0; i < resText.size(); ++i) {
+        const QString &row = resText.at(i);
+        // `like` keeps its rows alive, so a shared text is the same text.
+        const bool shared = i < likeRows && like->source.at(i).constData() == row.constData()
+                            && like->source.at(i).size() == row.size();
+        facts.rows.append(shared ? like->rows.at(i) : FactsOfRow(DisplayBounds::row(row)));
         const MarkupRowFacts &last = facts.rows.constLast();
         if (last.has(rmL1))
             ++facts.blockCount;

@@ -19,13 +19,28 @@ enum RowMark : std::uint32_t {
     rmPV = 1u << 13, rmPW = 1u << 14, rmPY = 1u << 15, rmPZ = 1u << 16,
 };
 
+// The attributes a row ends in that set its line height. Within a row only a
+// glyph symbol's own run takes another font name, so a row always ends in the
+// default font name and the name need not be kept.
+struct RowFont
+{
+    std::uint8_t style = fsNone;  // TResultStyle flags
+    std::uint8_t size = 10;       // points
+
+    static RowFont of(const TResultText &attributes)
+    {
+        return {attributes.Style, std::uint8_t(attributes.Size)};
+    }
+    bool operator==(const RowFont &) const = default;
+};
+
 // What the table needs to know of one mark-up row, learnt in one pass over it:
 // the commands it holds, the detail levels it is shown at and the font it ends in.
 struct MarkupRowFacts
 {
     std::uint32_t marks = 0;
     bool shownAt[3] = {};   // a text row shown at Full, Medium, Low
-    TResultText font;       // attributes in force at the end of the row (no text)
+    RowFont font;           // the font in force at the end of the row
 
     bool has(std::uint32_t mark) const { return (marks & mark) != 0; }
     bool hasAny(std::uint32_t mask) const { return (marks & mask) != 0; }
@@ -61,7 +76,9 @@ struct ItemRowFacts
     int dateRow = -1;     // first row with "#PD", or -1
 
     bool holdsFor(const QStringList &resText) const { return source.isSharedWith(resText); }
-    static ItemRowFacts of(const QStringList &resText);
+    // Rows that share their text with the row at the same place of `like`
+    // (items of a document share equal rows) take its facts without a parse.
+    static ItemRowFacts of(const QStringList &resText, const ItemRowFacts *like = nullptr);
 };
 
 // The indexes of an item's stored rows that table row `block` of the item

@@ -64,6 +64,12 @@ void wrapParagraph(const QString &paragraph, const QFontMetrics &metrics, int wi
 
 }
 
+const QFont &WrapGeometry::defaultFont()
+{
+    static const QFont font(QStringLiteral("Courier New"), 10);
+    return font;
+}
+
 int WrapGeometry::lineWidth() const
 {
     return std::max(1, panelWidth - column0Width - 160 - EditBoxFrame);

@@ -9,13 +9,15 @@
 // the width of the table panel and of the grid's number column.
 struct WrapGeometry
 {
-    QFont font = QFont(QStringLiteral("Courier New"), 10);
+    QFont font = defaultFont();
     int panelWidth = 700;
     int column0Width = 40;
 
     // The width a wrapped line may take: the panel less the number column less
     // 160 pixels, less the edit box's own border and margins.
     int lineWidth() const;
+    // Courier New 10 pt, made once: a geometry is made for every decoded line.
+    static const QFont &defaultFont();
 };
 
 // Breaks a text into lines that fit the width in the font: at blanks where one

@@ -1,4 +1,5 @@
 #include "results/writer/RowBuilder.h"
+#include <QStringBuilder>
 
 bool RowShown(const QString &valueText, unsigned unless)
 {
@@ -34,7 +35,7 @@ RowBuilder &RowBuilder::row(const QString &row)
 RowBuilder &RowBuilder::field(const QString &start, const TResultValue &value, unsigned unless)
 {
     if (RowShown(value.Value, unless))
-        m_context.addRow(start + ValueWithUnit(value));
+        m_context.addRow(start % value.Value % value.Unit);
     return *this;
 }
 

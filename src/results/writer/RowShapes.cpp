@@ -4,6 +4,7 @@
 #include "common/ValueText.h"
 
 #include <QSet>
+#include <QStringBuilder>
 
 StatusSuffixSet SuffixSetForCode(const QString &code)
 {
@@ -37,17 +38,17 @@ QString StatusSuffix(std::uint8_t status, StatusSuffixSet set)
 
 QString TitleRow(const QString &title, std::uint8_t status, const QString &code)
 {
-    return QStringLiteral("X#PR#L1") + title + StatusSuffix(status, SuffixSetForCode(code));
+    return QStringLiteral("X#PR#L1") % title % StatusSuffix(status, SuffixSetForCode(code));
 }
 
 QString ValueWithUnit(const TResultValue &value)
 {
-    return value.Value + value.Unit;
+    return value.Value % value.Unit;
 }
 
 QString ValueRow(const QString &label, const TResultValue &value)
 {
-    return QStringLiteral("X#PR#L2") + label + QStringLiteral(": ") + ValueWithUnit(value);
+    return QStringLiteral("X#PR#L2") % label % QLatin1String(": ") % value.Value % value.Unit;
 }
 
 QString ParameterRow(const QString &label, const TResultValue &value)
@@ -57,13 +58,13 @@ QString ParameterRow(const QString &label, const TResultValue &value)
 
 QString ParameterTextRow(const QString &label, const QString &text)
 {
-    return QStringLiteral("X#PR#L3") + label + QStringLiteral(": ") + text;
+    return QStringLiteral("X#PR#L3") % label % QLatin1String(": ") % text;
 }
 
 QString LRow(int level, const QString &label, const TResultValue &value)
 {
-    return QStringLiteral("X#PL#L") + QString::number(std::clamp(level, 1, 3)) + label + QStringLiteral(": ")
-           + ValueWithUnit(value);
+    return QLatin1String("X#PL#L") % QChar(u'0' + std::clamp(level, 1, 3)) % label % QLatin1String(": ")
+           % value.Value % value.Unit;
 }
 
 QString LimitRow(const TResultValue &limit)

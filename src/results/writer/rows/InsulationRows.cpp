@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "common/results/ResultsData.h"
 #include "results/writer/RowBuilder.h"
+#include <QStringBuilder>
 
 // Insulation resistance (codes 2, 102, 18, 55, 116): the title with the
 // conductor pair, one row per resistance with its test voltage, the test
@@ -29,7 +30,10 @@ constexpr Resistance R23{"X#PR#L2R23: ", &I::R2R3, &I::UmR2R3};
 
 void ResistanceRow(RowBuilder &b, const I &r, const char *start, TResultValue I::*value, TResultValue I::*testVoltage)
 {
-    b.row(QString::fromLatin1(start) + ValueWithUnit(r.*value) + QStringLiteral("  Um: ") + ValueWithUnit(r.*testVoltage));
+    const TResultValue &resistance = r.*value;
+    const TResultValue &voltage = r.*testVoltage;
+    b.row(QLatin1String(start) % resistance.Value % resistance.Unit % QLatin1String("  Um: ") % voltage.Value
+          % voltage.Unit);
 }
 
 void ResistanceRows(RowBuilder &b, const I &r, std::initializer_list<Resistance> rows)
