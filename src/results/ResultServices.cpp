@@ -13,7 +13,13 @@
 ResultsView *ResultServices::viewOf(const StructureDocument &document)
 {
     TfrmChildForm *window = document.window();
-    return window ? window->findChild<ResultsView *>() : nullptr;
+    if (!window)
+        return nullptr;
+    // The results area is the view itself: no search through the window's
+    // children, which runs for every stored line while a document is read.
+    if (auto *view = qobject_cast<ResultsView *>(window->resultsArea()))
+        return view;
+    return window->findChild<ResultsView *>();
 }
 
 void ResultServices::decodeResultRecord(StructureDocument &document, const QString &line, int protVer,
