@@ -12,6 +12,5 @@ ctest --test-dir build-test --output-on-failure --parallel "$(nproc)" --timeout 
 # Any sanitizer report stops the test process, so the test fails and so does this run.
 bash scripts/build.sh build-sanitize Debug -DKALIVANT_SANITIZE=ON -DKALIVANT_TESTS=ON -DKALIVANT_BENCH=OFF
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 600

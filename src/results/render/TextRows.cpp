@@ -82,7 +82,9 @@ void placeRun(const TResultText &run, CellCanvas &canvas, TextRowState &state, b
     if (run.Alignment == raLeft) {
         if (clip)
             clipLeft(run.Text);
-        else
+        else if (state.x + indent + w <= state.leftEnd)
+            canvas.drawText(state.x + indent, state.y, run.Text);
+        else // only a run that would reach the status pays for a clip
             canvas.drawText(state.x + indent, state.y, run.Text, state.leftEnd);
         state.x += w;
     } else if (run.Alignment == raRight) {
