@@ -43,27 +43,13 @@ QStringList measurementRows(int blocks, int valueRows)
 
 // The real main window with the basic document open; Object1 gets more fuses
 // whose items have different numbers of blocks and lines.
-class ResultsGridWindowTest : public ShellFixture
+class ResultsGridWindowTest : public WholeProgramFixture
 {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        writeSetting("Language", "ENGLISH");
-        AppPaths::setProgramFolder(resourcesFolder());
-        const QString source = TestEnvironment::fixturesFolder() + "/document/v3_basic.TVX";
-        const QString copy = m_folder.filePath("basic.TVX");
-        ASSERT_TRUE(QFile::copy(source, copy));
-
-        StartupSequence::Options options;
-        options.programFolder = AppPaths::programFolder();
-        options.arguments = {copy};
-        options.reportWindowPauseMs = 0;
-        options.installCommands = InstallSubsystemCommands;
-        main.reset(StartupSequence::run(options).main);
-        main->resize(1280, 800);
-        main->show();
-        QApplication::processEvents();
+        WholeProgramFixture::SetUp();
+        main = start({fixtureCopy("document/v3_basic.TVX")});
         ASSERT_EQ(main->DocumentWindows().size(), 1);
         window = main->DocumentWindows().first();
         view = ResultServices::viewOf(window->document());
@@ -74,8 +60,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        AppPaths::setProgramFolder(QString());
-        ShellFixture::TearDown();
+        WholeProgramFixture::TearDown();
     }
 
     void addFuses()
