@@ -70,7 +70,7 @@ ShellWindows StartupSequence::run(const Options &options)
         QStringLiteral("TfrmPrintStructure"), QStringLiteral("TfrmImages"), QStringLiteral("TfrmWait"),
         QStringLiteral("TfrmExport"), QStringLiteral("TfrmInstrData"), QStringLiteral("TfrmInstallation"),
         QStringLiteral("TfrmOptions"), QStringLiteral("TfrmAbout_Tessaroval"), QStringLiteral("TfrmTable_Graph"),
-        QStringLiteral("TfrmPVModuls")};
+        QStringLiteral("TfrmPVModuls"), QStringLiteral("TfrmGraph_URt")};
     for (const QString &windowClass : order) {
         if (windowClass == QLatin1String("TfrmLanguage")) {
             add(windowClass, language = new TfrmLanguage(main->Language, options.programFolder, main));

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/StartupSequence.h"
 #include "app/integration/ChildFormBridge.h"
+#include "app/integration/GraphWindowFactories.h"
 #include "app/integration/ResultsGridActions.h"
 #include "app/integration/ShellDocumentHost.h"
 #include "app/integration/ShellLinkActions.h"
@@ -56,6 +57,7 @@ void InstallSubsystemCommands(TfrmMainForm &mainForm)
 {
     installResultServices();
     registerWindowFactories();
+    InstallGraphWindows();
 
     auto documentHost = std::make_shared<ShellDocumentHost>(mainForm);
     auto reportHost = std::make_shared<ShellReportHost>(mainForm);

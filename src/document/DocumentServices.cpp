@@ -50,3 +50,8 @@ void SetDocumentServices(ResultDecoding *decoding, ResultPresentation *presentat
     g_services.graphs = graphs ? graphs : &g_defaultGraphs;
     g_services.reports = reports ? reports : &g_defaultReports;
 }
+
+void SetGraphParsing(GraphParsing *graphs)
+{
+    g_services.graphs = graphs ? graphs : &g_defaultGraphs;
+}

@@ -81,3 +81,5 @@ const DocumentServices &Services();
 // Installs services; a null pointer restores that service's default. Not owned.
 void SetDocumentServices(ResultDecoding *decoding, ResultPresentation *presentation,
                          GraphParsing *graphs, ReportUpkeep *reports);
+// Installs the graph parsing alone; null restores the default. Not owned.
+void SetGraphParsing(GraphParsing *graphs);

@@ -1,0 +1,106 @@
+#include "graphs/charts/ChartAxes.h"
+
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+
+#include <QLinearGradient>
+#include <QPen>
+
+#include <cmath>
+
+namespace ChartAxes {
+
+QAbstractAxis *setValueAxis(QChart &chart, Qt::Alignment alignment, const ChartAxisRange &range,
+                            QAbstractSeries *series)
+{
+    QAbstractAxis *axis = nullptr;
+    const QList<QAbstractAxis *> present = chart.axes(alignment == Qt::AlignLeft || alignment == Qt::AlignRight
+                                                          ? Qt::Vertical
+                                                          : Qt::Horizontal);
+    for (QAbstractAxis *candidate : present)
+        if (candidate->alignment() == alignment)
+            axis = candidate;
+    const bool wantLog = range.logarithmic;
+    const bool isLog = axis && axis->type() == QAbstractAxis::AxisTypeLogValue;
+    if (axis && wantLog != isLog) {
+        QAbstractAxis *replacement = wantLog ? static_cast<QAbstractAxis *>(new QLogValueAxis)
+                                             : static_cast<QAbstractAxis *>(new QValueAxis);
+        replacement->setTitleText(axis->titleText());
+        replacement->setTitleBrush(axis->titleBrush());
+        replacement->setGridLineVisible(axis->isGridLineVisible());
+        replacement->setGridLinePen(axis->gridLinePen());
+        replacement->setVisible(axis->isVisible());
+        chart.removeAxis(axis);
+        delete axis;
+        axis = replacement;
+        chart.addAxis(axis, alignment);
+        if (series)
+            series->attachAxis(axis);
+    } else if (!axis) {
+        axis = wantLog ? static_cast<QAbstractAxis *>(new QLogValueAxis) : static_cast<QAbstractAxis *>(new QValueAxis);
+        chart.addAxis(axis, alignment);
+        if (series)
+            series->attachAxis(axis);
+    }
+    double min = range.min;
+    double max = std::isfinite(range.max) ? range.max : 0;
+    if (wantLog) {
+        if (max <= 0)
+            max = 1;
+        if (!(min > 0) || min >= max)
+            min = max / 1000;
+    }
+    axis->setRange(std::isfinite(min) ? min : 0, max);
+    return axis;
+}
+
+void setTitle(QAbstractAxis *axis, const QString &title, const QColor &colour)
+{
+    axis->setTitleText(title);
+    if (colour.isValid())
+        axis->setTitleBrush(colour);
+}
+
+void setDottedGrid(QAbstractAxis *axis)
+{
+    QPen grid(QColor(192, 192, 192));
+    grid.setStyle(Qt::DashDotDotLine);
+    axis->setGridLinePen(grid);
+    axis->setGridLineVisible(true);
+}
+
+void styleChart(QChart &chart)
+{
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(255, 255, 240));
+    gradient.setColorAt(1, QColor(255, 255, 242));
+    chart.setBackgroundBrush(gradient);
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.legend()->hide();
+}
+
+void setPointLabels(QCategoryAxis &axis, const QList<ChartPoint> &points, double minSpacing)
+{
+    for (const QString &label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    bool any = false;
+    double last = 0;
+    for (const ChartPoint &point : points) {
+        if (point.label.isEmpty() || !std::isfinite(point.x))
+            continue;
+        if (any && point.x < last + minSpacing)
+            continue;
+        // Category labels must differ: a repeated clock text is left out.
+        if (axis.categoriesLabels().contains(point.label))
+            continue;
+        axis.append(point.label, point.x);
+        last = point.x;
+        any = true;
+    }
+}
+
+}
