@@ -28,16 +28,15 @@ void setResistanceAxis(const TGraphData &graph, InsulationChart &chart)
     if (graph.ResScale == u"LIN")
         left.min = rounded(left.min);
 
-    // Raise a small minimum tenfold while the smallest reading stays more than a
-    // decade above it. Bounded: a damaged range cannot keep the loop going.
+    // Raise a small positive minimum tenfold while the smallest reading stays more
+    // than a decade above it. A minimum of 0 or below (a damaged range) stays: it
+    // would never reach 1.
     const double smallest = chart.scale.smallest * factor;
-    for (int step = 0; left.min < 1 && step < 64; ++step) {
+    while (left.min > 0 && left.min < 1) {
         const double next = left.min * 10;
-        if (!std::isfinite(next) || !(smallest / 10 > next) || next > 1)
+        if (!(smallest / 10 > next) || next > 1)
             break;
         left.min = next;
-        if (next == 0)
-            break;
     }
     left.logarithmic = graph.ResScale == u"LOG";
 }
