@@ -63,6 +63,6 @@ TEST_F(ScreenshotTest, StartupCreatesTheWholeRunWindowsInOrder)
     EXPECT_EQ(order, QStringList({"frmMainForm", "frmGraph_SOLAR", "frmCOM_Port", "frmLanguage", "frmTransfering",
                                   "frmReport", "frmHeader", "frmPrintStructure", "frmImages", "frmWait", "frmExport",
                                   "frmInstrData", "frmInstallation", "frmOptions", "frmAbout_Tessaroval",
-                                  "frmTable_Graph", "frmPVModuls"}));
+                                  "frmTable_Graph", "frmPVModuls", "frmGraph_URt"}));
     EXPECT_NE(main->transferWindow(), nullptr);
 }

@@ -53,6 +53,10 @@ QAbstractAxis *setValueAxis(QChart &chart, Qt::Alignment alignment, const ChartA
             min = max / 1000;
     }
     axis->setRange(std::isfinite(min) ? min : 0, max);
+    if (auto *log = qobject_cast<QLogValueAxis *>(axis))
+        log->setLabelFormat(QStringLiteral("%g"));
+    else if (auto *linear = qobject_cast<QValueAxis *>(axis))
+        linear->setLabelFormat(QStringLiteral("%g"));
     return axis;
 }
 

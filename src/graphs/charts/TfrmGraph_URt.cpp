@@ -73,6 +73,8 @@ TfrmGraph_URt::TfrmGraph_URt(QWidget *parent)
     ChartAxes::setTitle(right, LangText(QStringLiteral("Funct_VOLTAGE")), VoltageColour);
     right->setGridLineVisible(false);
 
+    // The labels of the time axis are thinned to the width of the plot.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeTimeLabels(false); });
     auto *view = new PointerChartView(m_chart, this);
     m_view = view;
     connect(view, &PointerChartView::pointerMoved, this, [this](QPointF at) { showReadout(at); });
@@ -129,17 +131,21 @@ void TfrmGraph_URt::apply(const InsulationChart &content)
         resistance.append({point.x, point.y});
     m_series1->replace(resistance);
     m_series1->clearPointsConfiguration();
+    // Red points carry a visible red marker: a line series draws no point otherwise.
+    const QHash<QXYSeries::PointConfiguration, QVariant> redPoint{
+        {QXYSeries::PointConfiguration::Color, OverRangeColour},
+        {QXYSeries::PointConfiguration::Visibility, true},
+        {QXYSeries::PointConfiguration::Size, 5.0}};
     for (int i = 0; i < content.resistance.size(); ++i)
         if (content.resistance[i].red)
-            m_series1->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, OverRangeColour);
+            m_series1->setPointConfiguration(i, redPoint);
     m_series2->replace(content.voltage);
 
     QAbstractAxis *left = ChartAxes::setValueAxis(*m_chart, Qt::AlignLeft, content.left, m_series1);
     left->setTitleText(content.leftTitle);
     m_timeAxis->setRange(content.bottom.min, content.bottom.max);
-    const double plotWidth = std::max<qreal>(1, m_chart->plotArea().width());
-    const double span = content.bottom.max - content.bottom.min;
-    ChartAxes::setPointLabels(*m_timeAxis, content.resistance, span > 0 ? span * LabelSpacingPixels / plotWidth : 0);
+    m_labelledPoints = content.resistance;
+    placeTimeLabels(true);
 
     ChartAxisRange rightRange = content.right;
     QAbstractAxis *right = m_chart->axes(Qt::Vertical, m_series2).value(0);
@@ -163,14 +169,23 @@ void TfrmGraph_URt::apply(const InsulationChart &content)
             m_panels[i]->setText(*content.status[i]);
 }
 
+void TfrmGraph_URt::placeTimeLabels(bool always)
+{
+    const double plotWidth = std::max<qreal>(1, m_chart->plotArea().width());
+    // New labels change the layout a little; only a new width calls for new labels.
+    if (!always && std::abs(plotWidth - m_labelledWidth) < 8)
+        return;
+    m_labelledWidth = plotWidth;
+    const double span = m_timeAxis->max() - m_timeAxis->min();
+    ChartAxes::setPointLabels(*m_timeAxis, m_labelledPoints, span > 0 ? span * LabelSpacingPixels / plotWidth : 0);
+}
+
 void TfrmGraph_URt::showReadout(QPointF mouse)
 {
     if (!m_drawn || m_series1->count() == 0)
         return;
     const QPointF value = m_chart->mapToValue(mouse, m_series1);
     const QList<QPointF> points = m_series1->points();
-    const auto *left = m_chart->axes(Qt::Vertical, m_series1).value(0);
-    Q_UNUSED(left);
     const CursorSearch search = NearestCurvePoint(points, 0, {m_timeAxis->min(), m_timeAxis->max(),
                                                               -std::numeric_limits<double>::max(),
                                                               std::numeric_limits<double>::max()},

@@ -47,6 +47,7 @@ public:
 private:
     void apply(const InsulationChart &content);
     void showReadout(QPointF mouse);
+    void placeTimeLabels(bool always);
 
     QChart *m_chart;
     QChartView *m_view;
@@ -54,6 +55,8 @@ private:
     QLineSeries *m_series2;
     QCategoryAxis *m_timeAxis;
     std::array<QLabel *, 4> m_panels{};
+    QList<ChartPoint> m_labelledPoints;
+    double m_labelledWidth = 0;
     TGraphData m_graph;      // the recording last drawn, for Refresh and the range commands
     bool m_autoRange = false;
     bool m_drawn = false;
