@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QtCharts/QAbstractAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
@@ -120,6 +121,28 @@ TEST_F(GraphWindowsTest, RtChartOfRecordedMeasurements)
     EXPECT_EQ(window.resistanceSeries()->count(), 40);
     EXPECT_EQ(window.chart()->axes(Qt::Vertical, window.resistanceSeries()).value(0)->type(),
               QAbstractAxis::AxisTypeLogValue);
+}
+
+TEST_F(GraphWindowsTest, TimeLabelsStayFewOnALongOrAStillTimeAxis)
+{
+    TfrmGraph_URt window;
+    window.resize(900, 600);
+    for (double timeMax : {600.0, 0.0}) {
+        TGraphData graph;
+        graph.Kind = 202;
+        graph.ResMax = 1e9;
+        graph.ResLimit = 1e9;
+        graph.TimeMax = timeMax;
+        for (int i = 0; i < 5000; ++i)
+            graph.Points.append({500, 1e8, i * 0.12});
+        window.DrawInsulationGraph(graph, false);
+        window.show();
+        QApplication::processEvents();
+        const auto *axis = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_GT(axis->count(), 1) << timeMax;
+        EXPECT_LE(axis->count(), 64) << timeMax;
+    }
 }
 
 TEST_F(GraphWindowsTest, TableOfARecordingKeepsItsUnitInTheGraphWindow)

@@ -142,6 +142,9 @@ TEST_F(InsulationChartTest, TesterKindsCompareWithTheRangeLimit)
     // An over-range reading before any other, outside the time axis, has no limit yet.
     const TGraphData first = recording(206, 1, 5000, 1000, {{700, 1000}});
     EXPECT_DOUBLE_EQ(BuildInsulationChart(first, false).resistance[0].y, 0);
+    // A time axis without length gives no share of it: the whole limit.
+    const TGraphData still = recording(206, 1, 5000, 1000, {{0, 1000}}, 0, 0);
+    EXPECT_DOUBLE_EQ(BuildInsulationChart(still, false).resistance[0].y, 1000);
 }
 
 TEST_F(InsulationChartTest, KindsWithoutALookDrawNothing)

@@ -7,6 +7,7 @@
 
 #include <QLinearGradient>
 #include <QPen>
+#include <QSet>
 
 #include <cmath>
 
@@ -91,19 +92,23 @@ void setPointLabels(QCategoryAxis &axis, const QList<ChartPoint> &points, double
     for (const QString &label : axis.categoriesLabels())
         axis.remove(label);
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    bool any = false;
+    // However the axis is scaled, no more labels than a wide window could show.
+    constexpr int MaxLabels = 64;
+    QSet<QString> placed;
     double last = 0;
     for (const ChartPoint &point : points) {
+        if (placed.size() >= MaxLabels)
+            break;
         if (point.label.isEmpty() || !std::isfinite(point.x))
             continue;
-        if (any && point.x < last + minSpacing)
+        if (!placed.isEmpty() && point.x < last + minSpacing)
             continue;
         // Category labels must differ: a repeated clock text is left out.
-        if (axis.categoriesLabels().contains(point.label))
+        if (placed.contains(point.label))
             continue;
         axis.append(point.label, point.x);
+        placed.insert(point.label);
         last = point.x;
-        any = true;
     }
 }
 
