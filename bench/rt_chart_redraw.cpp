@@ -67,7 +67,6 @@ struct Fixture
 {
     Fixture()
     {
-        application();
         window.resize(900, 600);
         window.DrawInsulationGraph(recording(), false);
         window.show();
@@ -78,6 +77,7 @@ struct Fixture
         for (const QPointF &point : window.resistanceSeries()->points())
             polyline.append(chart->mapToPosition(point, window.resistanceSeries()));
     }
+    QApplication &app = application();  // before any widget
     TfrmGraph_URt window;
     QImage picture;
     QPolygonF polyline;
@@ -170,8 +170,8 @@ int main(int argc, char **argv)
                     "(median CPU time)\nratio %.2f (goal <= 3)\n",
                     PointCount, chart, plain, chart / plain);
     if (refresh > 0 && plain > 0)
-        std::printf("with the content rebuilt first (Refresh): %.2f ms, ratio %.2f (for information)\n", refresh,
-                    refresh / plain);
+        std::printf("with the content rebuilt and applied first (Refresh): %.2f ms\nratio %.2f (goal <= 3)\n",
+                    refresh, refresh / plain);
     benchmark::Shutdown();
     return 0;
 }

@@ -119,6 +119,7 @@ TEST_F(GraphWindowsTest, RtChartOfRecordedMeasurements)
     EXPECT_FALSE(window.voltageSeries()->isVisible());
     EXPECT_FALSE(window.chart()->legend()->isVisible());
     EXPECT_EQ(window.resistanceSeries()->count(), 40);
+    EXPECT_TRUE(window.resistanceSeries()->pointsConfiguration().isEmpty());   // no red point left over
     EXPECT_EQ(window.chart()->axes(Qt::Vertical, window.resistanceSeries()).value(0)->type(),
               QAbstractAxis::AxisTypeLogValue);
 }

@@ -130,15 +130,17 @@ void TfrmGraph_URt::apply(const InsulationChart &content)
     for (const ChartPoint &point : content.resistance)
         resistance.append({point.x, point.y});
     m_series1->replace(resistance);
-    m_series1->clearPointsConfiguration();
     // Red points carry a visible red marker: a line series draws no point otherwise.
+    // Set in one call: each single change would lay out the whole series again.
     const QHash<QXYSeries::PointConfiguration, QVariant> redPoint{
         {QXYSeries::PointConfiguration::Color, OverRangeColour},
         {QXYSeries::PointConfiguration::Visibility, true},
         {QXYSeries::PointConfiguration::Size, 5.0}};
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> redPoints;
     for (int i = 0; i < content.resistance.size(); ++i)
         if (content.resistance[i].red)
-            m_series1->setPointConfiguration(i, redPoint);
+            redPoints.insert(i, redPoint);
+    m_series1->setPointsConfiguration(redPoints);
     m_series2->replace(content.voltage);
 
     QAbstractAxis *left = ChartAxes::setValueAxis(*m_chart, Qt::AlignLeft, content.left, m_series1);
