@@ -254,7 +254,16 @@ TEST_F(GraphWindowsTest, PrintGivesOneLandscapePage)
         const QStringList size = PdfTools::pageSize(path).split(" x ");
         ASSERT_EQ(size.size(), 2) << c.file;
         EXPECT_GT(size[0].toDouble(), size[1].toDouble()) << c.file;
-        PdfTools::renderPng(path, 1, 40, path.chopped(4));
+        // The page shows the chart or table: lines and texts, not only the background.
+        const QImage page(PdfTools::renderPng(path, 1, 40, path.chopped(4)));
+        ASSERT_FALSE(page.isNull()) << c.file;
+        qint64 drawn = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                drawn += std::min({colour.red(), colour.green(), colour.blue()}) < 160 ? 1 : 0;
+            }
+        EXPECT_GT(drawn * 200, qint64(page.width()) * page.height()) << c.file;
     }
 
     // A cancelled print dialog prints nothing.

@@ -1,5 +1,9 @@
 #include "graphs/charts/ChartPrinting.h"
 
+#include <QtCharts/QChart>
+
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,6 +40,23 @@ bool printLandscape(QWidget *parent, const QString &documentName, const PagePain
     const QRect page(0, 0, printer.width(), printer.height());
     paint(painter, page);
     return painter.end();
+}
+
+void paintChart(QChart &chart, QPainter &painter, const QRect &page)
+{
+    // A landscape sheet about as wide as a large window: fonts and lines keep their
+    // screen proportions.
+    constexpr qreal LogicalWidth = 1100;
+    const QSizeF logical(LogicalWidth, LogicalWidth * page.height() / qMax(1, page.width()));
+    const QRectF onScreen = chart.geometry();
+    chart.setGeometry(QRectF(onScreen.topLeft(), logical));
+    if (chart.layout())
+        chart.layout()->activate();
+    if (QGraphicsScene *scene = chart.scene())
+        scene->render(&painter, page, QRectF(onScreen.topLeft(), logical), Qt::IgnoreAspectRatio);
+    chart.setGeometry(onScreen);
+    if (chart.layout())
+        chart.layout()->activate();
 }
 
 void setPrinterChooserForTests(std::function<bool(QPrinter &)> chooser_)

@@ -272,7 +272,7 @@ void TfrmGraph_SOLAR::resizeEvent(QResizeEvent *event)
 void TfrmGraph_SOLAR::print(ChartPane &p)
 {
     ChartPrinting::printLandscape(this, windowTitle(), [&p](QPainter &painter, const QRect &page) {
-        p.view->render(&painter, page);
+        ChartPrinting::paintChart(*p.chart, painter, page);
     });
     p.view->update();
 }

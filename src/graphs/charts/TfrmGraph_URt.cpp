@@ -206,7 +206,7 @@ void TfrmGraph_URt::showReadout(QPointF mouse)
 void TfrmGraph_URt::gmGraphPrintClick()
 {
     ChartPrinting::printLandscape(this, windowTitle(), [this](QPainter &painter, const QRect &page) {
-        m_view->render(&painter, page);
+        ChartPrinting::paintChart(*m_chart, painter, page);
     });
     m_view->update();
 }
