@@ -2,6 +2,7 @@
 
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
@@ -74,6 +75,16 @@ void setDottedGrid(QAbstractAxis *axis)
     grid.setStyle(Qt::DashDotDotLine);
     axis->setGridLinePen(grid);
     axis->setGridLineVisible(true);
+}
+
+QLineSeries *lineSeries(const QString &name, const QColor &colour)
+{
+    auto *series = new QLineSeries;
+    series->setName(name);
+    QPen pen(colour);
+    pen.setWidth(2);
+    series->setPen(pen);
+    return series;
 }
 
 void styleChart(QChart &chart)

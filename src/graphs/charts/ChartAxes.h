@@ -10,6 +10,7 @@ class QAbstractSeries;
 class QCategoryAxis;
 class QChart;
 class QColor;
+class QLineSeries;
 
 // Small helpers the chart windows share to put content on a QChart.
 namespace ChartAxes {
@@ -25,6 +26,9 @@ void setTitle(QAbstractAxis *axis, const QString &title, const QColor &colour);
 
 // Silver dash-dot-dot grid lines, as the left axes of the graph windows draw them.
 void setDottedGrid(QAbstractAxis *axis);
+
+// A line series of the graph windows: its name and a pen of width 2 in the colour.
+QLineSeries *lineSeries(const QString &name, const QColor &colour);
 
 // The gradient background and look shared by the graph windows.
 void styleChart(QChart &chart);

@@ -24,3 +24,6 @@ struct ChartPoint
 };
 
 inline const QColor OverRangeColour(255, 0, 0);
+// The colours of the graph windows' curves and their axis titles.
+inline const QColor GreenCurveColour(0, 128, 0);
+inline const QColor BlueCurveColour(0, 0, 255);

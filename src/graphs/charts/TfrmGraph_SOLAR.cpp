@@ -20,21 +20,12 @@
 
 namespace {
 
-const QColor StcColour(0, 0, 255);
-const QColor MeasuredColour(0, 128, 0);
+const QColor &StcColour = BlueCurveColour;
+const QColor &MeasuredColour = GreenCurveColour;
 const QColor CursorColour(255, 0, 0);
 constexpr int ChartHeight = 385;
 constexpr int PanelWidth = 150;
 
-QLineSeries *curveSeries(const QString &name, const QColor &colour)
-{
-    auto *series = new QLineSeries;
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidth(2);
-    series->setPen(pen);
-    return series;
-}
 
 QLabel *corruptionLabel(QWidget *parent)
 {
@@ -95,8 +86,8 @@ void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QS
                       + QStringLiteral("  ( stc + meas )"));
 
     const bool iu = p.kind == SolarChartKind::IU;
-    p.stc = curveSeries(iu ? QStringLiteral("Current_STC") : QStringLiteral("Power_STC"), StcColour);
-    p.measured = curveSeries(iu ? QStringLiteral("Current_MEAS") : QStringLiteral("Power_MEAS"), MeasuredColour);
+    p.stc = ChartAxes::lineSeries(iu ? QStringLiteral("Current_STC") : QStringLiteral("Power_STC"), StcColour);
+    p.measured = ChartAxes::lineSeries(iu ? QStringLiteral("Current_MEAS") : QStringLiteral("Power_MEAS"), MeasuredColour);
     p.chart->addSeries(p.stc);
     p.chart->addSeries(p.measured);
 

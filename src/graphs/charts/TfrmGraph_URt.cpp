@@ -20,27 +20,17 @@
 
 namespace {
 
-const QColor ResistanceColour(0, 128, 0);
-const QColor VoltageColour(0, 0, 255);
+const QColor &ResistanceColour = GreenCurveColour;
+const QColor &VoltageColour = BlueCurveColour;
 constexpr int LabelSpacingPixels = 70;
-
-QLineSeries *lineSeries(const QString &name, const QColor &colour)
-{
-    auto *series = new QLineSeries;
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidth(2);
-    series->setPen(pen);
-    return series;
-}
 
 }
 
 TfrmGraph_URt::TfrmGraph_URt(QWidget *parent)
     : QDialog(parent)
     , m_chart(new QChart)
-    , m_series1(lineSeries(LangText(QStringLiteral("LeftAxis_15")), ResistanceColour))
-    , m_series2(lineSeries(LangText(QStringLiteral("Funct_VOLTAGE")), VoltageColour))
+    , m_series1(ChartAxes::lineSeries(LangText(QStringLiteral("LeftAxis_15")), ResistanceColour))
+    , m_series2(ChartAxes::lineSeries(LangText(QStringLiteral("Funct_VOLTAGE")), VoltageColour))
     , m_timeAxis(new QCategoryAxis)
 {
     setObjectName(QStringLiteral("frmGraph_URt"));
