@@ -49,7 +49,7 @@ TEST_F(GraphStringReadTest, EachItemTakesTheParserOfItsFirstLine)
         "ID: 3", "PID: 1", "BID: 2", "Name: WrongGrammar", "Type: 23", "GraphString: " + hv, "FP_String: F;201;2;1;", "----------3",
         // A start date that does not exist does not stop the document.
         "ID: 4", "PID: 1", "BID: 3", "Name: Other", "Type: 23", "GraphString: " + otherText, "FP_String: F;4;0;1;", "----------4",
-        "ID: 5", "PID: 1", "BID: 4", "Name: NoLines", "Type: 23", "GraphString: " + hv, "----------5",
+        "ID: 5", "PID: 1", "BID: 4", "Name: NoLines", "Type: 5", "GraphString: " + hv, "----------5",
     });
     const DocumentReadResult result = DocumentReader::readBytes(document, bytes);
     ASSERT_TRUE(result.ok);
@@ -71,10 +71,10 @@ TEST_F(GraphStringReadTest, EachItemTakesTheParserOfItsFirstLine)
     ASSERT_EQ(other->itemData().GraphData.Points.size(), 1);
     EXPECT_DOUBLE_EQ(other->itemData().GraphData.Points[0].Resistance, 1500);
 
-    // An item without stored lines is not parsed (the reader drops an empty measurement item).
-    if (StructTreeItem *noLines = item("NoLines")) {
-        EXPECT_TRUE(noLines->itemData().GraphData.Points.isEmpty());
-    }
+    // An item without stored lines is not parsed.
+    StructTreeItem *noLines = item("NoLines");
+    ASSERT_NE(noLines, nullptr);
+    EXPECT_TRUE(noLines->itemData().GraphData.Points.isEmpty());
 }
 
 }
