@@ -12,6 +12,7 @@
 #include "app/integration/StructureDocumentActions.h"
 #include "link/TfrmCOM_Port.h"
 #include "reports/Header.h"
+#include "reports/prodata/ProReportUpkeep.h"
 
 #include <memory>
 
@@ -43,11 +44,12 @@ void registerWindowFactories()
     });
 }
 
-// Decoding and presentation of the stored results, the same for every window.
+// Decoding and presentation of the stored results and the report upkeep, the same for every window.
 void installResultServices()
 {
     static ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    static ProReportUpkeep reportUpkeep;
+    SetDocumentServices(&services, &services, nullptr, &reportUpkeep);
 }
 
 }

@@ -66,6 +66,12 @@ public:
     virtual void resetProtocolData(StructTreeItem *) {}
     // Loads the floor-plan picture file into the report window (after every read).
     virtual void loadFloorPlanPicture(const QString &) {}
+    // StoreReportControlValue(item, control): with the item-name box as control, after the
+    // item got its new name, writes the name into the item's report pages and table row.
+    virtual void storeReportControlValue(StructureDocument &, StructTreeItem *, QWidget *) {}
+    // RefreshProtocolDataBelow(object): after a rename below an Object whose Created flag is
+    // set, brings the report data at and below it up to date (no measured cell changes).
+    virtual void refreshProtocolDataBelow(StructureDocument &, StructTreeItem *) {}
 };
 
 struct DocumentServices

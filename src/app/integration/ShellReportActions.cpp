@@ -3,6 +3,8 @@
 #include "app/MainForm.h"
 #include "reports/Header.h"
 #include "reports/Report.h"
+#include "reports/ReportHost.h"
+#include "reports/prodata/ProReportCommands.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -29,4 +31,14 @@ void ShellReportActions::lightReportPreview()
 {
     createHeaderDialog(&m_main); // the report takes its comment lines and date from it
     createLightReport()->mmFilePreviewClick();
+}
+
+void ShellReportActions::createProReport()
+{
+    ProReportCommands::createReport(ReportHostInstance().activeDocument());
+}
+
+void ShellReportActions::previewProReport()
+{
+    ProReportCommands::previewReport(ReportHostInstance().activeDocument());
 }

@@ -19,6 +19,9 @@ public:
 
     void headerSetup() override;
     void lightReportPreview() override;
+    // The PRO report commands on the active document.
+    void createProReport() override;
+    void previewProReport() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();

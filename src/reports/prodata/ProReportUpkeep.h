@@ -1,0 +1,15 @@
+#pragma once
+
+#include "document/DocumentServices.h"
+
+// The report data kept in step with the structure: what the structure document
+// calls when items are added, deleted, moved and renamed.
+class ProReportUpkeep : public ReportUpkeep
+{
+public:
+    void buildProtocolData(StructureDocument &document, StructTreeItem *item, StructTreeItem *changedConnection,
+                           const QString &code, const QString &mode, int number) override;
+    void resetProtocolData(StructTreeItem *item) override;
+    void storeReportControlValue(StructureDocument &document, StructTreeItem *item, QWidget *control) override;
+    void refreshProtocolDataBelow(StructureDocument &document, StructTreeItem *object) override;
+};
