@@ -21,7 +21,8 @@ QString FuseText(const QString &type, const TResultValue &current, const TResult
 {
     const QString separator = QStringLiteral(" / ");
     QString text = type + separator + current.Value + separator + time.Value;
-    if (time.Unit == QLatin1String("ms"))
+    // The decoder keeps a trip time in milliseconds as the value with the unit "m".
+    if (time.Unit == QLatin1String("ms") || time.Unit == QLatin1String("m"))
         text += u'm';
     return text + separator + limit.Value;
 }
