@@ -59,19 +59,6 @@ bool IsCreated(const StructTreeItem *object)
     return object->itemData().ProtocolData->Created != 0;
 }
 
-void BuildReportData(StructureDocument &document, StructTreeItem *object)
-{
-    ProtocolDataBuilder builder(document);
-    int objects = 0;
-    ForEachInSubtree(object, [&](StructTreeItem *item) {
-        const int type = item->itemData().Type;
-        if (type == itObject)
-            ++objects;
-        if (type >= itObject && type <= itRCD)
-            builder.build(item, nullptr, std::max(objects, 1), BuildMode::Create, QString());
-    });
-}
-
 void OpenOnFirstPage(StructureDocument &document, bool markModified)
 {
     ProReportWindow &window = ProReportWindowInstance();
@@ -117,7 +104,7 @@ void createReport(StructureDocument *document)
     if (document->ProtData.PageCount == 0)
         return;
     ProReportWindowInstance().scrollPagesToLeft();
-    BuildReportData(*document, object);
+    ProtocolDataBuilder(*document).createBelow(object);
     OpenOnFirstPage(*document, true);
 }
 

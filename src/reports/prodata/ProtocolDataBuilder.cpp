@@ -112,6 +112,13 @@ QString ImpedancePair(const QString &impedance, const QString &current)
 
 const QString Filler = QStringLiteral("#S272#S272#S272");
 
+// An item with a table row keeps its report number in the document file, which
+// stores the number only for items whose report data were created.
+void MarkRowItemCreated(StructTreeItem *item)
+{
+    Report(item).Created = 1;
+}
+
 template <typename Rows>
 auto *FindRowOf(Rows &rows, int itemIndex)
 {
@@ -153,6 +160,18 @@ void ProtocolDataBuilder::build(StructTreeItem *item, StructTreeItem *changedCon
     default:
         break;
     }
+}
+
+void ProtocolDataBuilder::createBelow(StructTreeItem *object)
+{
+    int objects = 0;
+    ForEachInSubtree(object, [&](StructTreeItem *item) {
+        const int type = TypeOf(item);
+        if (type == itObject)
+            ++objects;
+        if (type >= itObject && type <= itRCD)
+            build(item, nullptr, std::max(objects, 1), BuildMode::Create, QString());
+    });
 }
 
 void ProtocolDataBuilder::buildObject(StructTreeItem *item, int number, BuildMode mode)
@@ -239,6 +258,7 @@ void ProtocolDataBuilder::buildFuseRowWithConnections(StructTreeItem *owner, Str
     } else if (TBlock_MPE_FR_PrVal *row = rowFor(owner, child, rtFuse, mode)) {
         fillFuseRow(*row, child, sections);
         Report(child).Used = 1;
+        MarkRowItemCreated(child);
     }
     for (int i = 0; i < child->childCount(); ++i) {
         StructTreeItem *connection = child->childItem(i);
@@ -307,6 +327,7 @@ void ProtocolDataBuilder::buildLightningRod(StructTreeItem *item, int number, Bu
             continue;
         fillLightningRodRow(*row, child, sections);
         Report(child).Used = 1;
+        MarkRowItemCreated(child);
     }
 }
 

@@ -34,6 +34,9 @@ public:
 
     void build(StructTreeItem *item, StructTreeItem *changedConnection, int number, BuildMode mode,
                const QString &code);
+    // The Create of a PRO report: the Object and every Object, Block, lightning rod,
+    // MPE, Fuse and RCD below it, in tree order, numbered by the Objects met so far.
+    void createBelow(StructTreeItem *object);
 
 private:
     void buildObject(StructTreeItem *item, int number, BuildMode mode);
