@@ -12,6 +12,7 @@
 #include "app/integration/StructureDocumentActions.h"
 #include "link/TfrmCOM_Port.h"
 #include "reports/Header.h"
+#include "reports/Options.h"
 #include "reports/prodata/ProReportUpkeep.h"
 
 #include <memory>
@@ -41,6 +42,10 @@ void registerWindowFactories()
     StartupSequence::setWindowFactory(QStringLiteral("TfrmHeader"), [](TfrmMainForm &main) -> QWidget * {
         auto *reports = installed<ShellReportActions>(main.commands().reports);
         return reports ? reports->createHeaderDialog(&main) : nullptr;
+    });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmOptions"), [](TfrmMainForm &main) -> QWidget * {
+        auto *reports = installed<ShellReportActions>(main.commands().reports);
+        return reports ? reports->createOptionsDialog(&main) : nullptr;
     });
 }
 

@@ -1,4 +1,6 @@
+#include "common/LangText.h"
 #include "platform/SettingsKey.h"
+#include "reports/Options.h"
 #include "reports/LightReportFixture.h"
 #include "reports/ProDataFixture.h"
 #include "reports/prodata/LastUsedValues.h"
@@ -6,6 +8,7 @@
 #include "reports/prodata/ReportControlValues.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,25 @@ TEST(ReportControlValueTest, ACheckBoxIsReadByNameAndNumber)
     EXPECT_EQ(value.tag, 12);
     EXPECT_TRUE(value.checked);
     EXPECT_FALSE(value.hasFocus);
+}
+
+}
+
+
+namespace {
+
+TEST(OptionsDialogTest, TheLoadSwitchStartsOnAndSteersNewReports)
+{
+    UseEnglishTexts();
+    TfrmOptions options;
+    EXPECT_EQ(options.windowTitle(), LangText("frmOptions_25"));
+    EXPECT_EQ(options.cbLoadTextFields->text(), LangText("LoadLastCont_35"));
+    EXPECT_EQ(options.pcOptions->count(), 4);
+    ASSERT_TRUE(options.cbLoadTextFields->isChecked());
+    options.cbLoadTextFields->setChecked(false);
+    EXPECT_FALSE(LoadLastUsedContents());
+    options.cbLoadTextFields->setChecked(true);
+    EXPECT_TRUE(LoadLastUsedContents());
 }
 
 }

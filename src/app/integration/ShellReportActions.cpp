@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "reports/Header.h"
+#include "reports/Options.h"
 #include "reports/Report.h"
 #include "reports/ReportHost.h"
 #include "reports/prodata/ProReportCommands.h"
@@ -41,4 +42,16 @@ void ShellReportActions::createProReport()
 void ShellReportActions::previewProReport()
 {
     ProReportCommands::previewReport(ReportHostInstance().activeDocument());
+}
+
+TfrmOptions *ShellReportActions::createOptionsDialog(QWidget *parent)
+{
+    if (!m_options)
+        m_options = new TfrmOptions(parent);
+    return m_options;
+}
+
+void ShellReportActions::options()
+{
+    createOptionsDialog(&m_main)->showOptions();
 }
