@@ -66,12 +66,14 @@ public:
     virtual void resetProtocolData(StructTreeItem *) {}
     // Loads the floor-plan picture file into the report window (after every read).
     virtual void loadFloorPlanPicture(const QString &) {}
-    // StoreReportControlValue(item, control): with the item-name box as control, after the
-    // item got its new name, writes the name into the item's report pages and table row.
-    virtual void storeReportControlValue(StructureDocument &, StructTreeItem *, QWidget *) {}
-    // RefreshProtocolDataBelow(object): after a rename below an Object whose Created flag is
-    // set, brings the report data at and below it up to date (no measured cell changes).
+    // StoreReportControlValue for the name box: the item's new name into the report data
+    // that show it.
+    virtual void storeReportName(StructureDocument &, StructTreeItem *) {}
+    // RefreshProtocolDataBelow: renews ("Update") the report data of the items under `owner`.
     virtual void refreshProtocolDataBelow(StructureDocument &, StructTreeItem *) {}
+    // RefreshProtocolDataBelow_<block> for one national block ("DE", "SINA", "PV", "HD384",
+    // "KEHE", "REBT", "NCIC", "RS").
+    virtual void refreshNationalDataBelow(StructureDocument &, StructTreeItem *, const QString &) {}
 };
 
 struct DocumentServices

@@ -4,6 +4,7 @@
 #include "reports/LightReportFixture.h"
 #include "reports/ProDataFixture.h"
 #include "reports/prodata/LastUsedValues.h"
+#include "reports/prodata/ProReportUpkeep.h"
 #include "reports/prodata/ProtocolDataBuilder.h"
 #include "reports/prodata/ReportControlValues.h"
 
@@ -29,10 +30,11 @@ protected:
     }
     void create() { ProtocolDataBuilder(document).createBelow(site.object); }
     static TProtocolData &report(StructTreeItem *item) { return *item->itemData().ProtocolData; }
+    // The settings panel's rename: the item gets its name, then the report data follow.
     void rename(StructTreeItem *item, const QString &name)
     {
         item->setName(name);
-        StoreReportControlValue(&document, item, ReportControlValue::nameBox(name));
+        ProReportUpkeep().storeReportName(document, item);
     }
     static ReportControlValue edit(const char *name, int tag, const QString &text, bool focus)
     {

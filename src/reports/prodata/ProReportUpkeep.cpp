@@ -1,5 +1,7 @@
 #include "reports/prodata/ProReportUpkeep.h"
 
+#include "document/StructTreeItem.h"
+
 #include "reports/prodata/LastUsedValues.h"
 #include "reports/prodata/ProtocolDataBuilder.h"
 #include "reports/prodata/ReportControlValues.h"
@@ -16,9 +18,11 @@ void ProReportUpkeep::resetProtocolData(StructTreeItem *item)
     ResetProtocolData(item);
 }
 
-void ProReportUpkeep::storeReportControlValue(StructureDocument &document, StructTreeItem *item, QWidget *control)
+void ProReportUpkeep::storeReportName(StructureDocument &, StructTreeItem *item)
 {
-    StoreReportControlValue(&document, item, ReportControlValue::of(control));
+    // The settings panel marks the document modified itself.
+    if (item)
+        StoreReportControlValue(nullptr, item, ReportControlValue::nameBox(item->itemData().Name));
 }
 
 void ProReportUpkeep::refreshProtocolDataBelow(StructureDocument &document, StructTreeItem *object)

@@ -10,6 +10,8 @@ public:
     void buildProtocolData(StructureDocument &document, StructTreeItem *item, StructTreeItem *changedConnection,
                            const QString &code, const QString &mode, int number) override;
     void resetProtocolData(StructTreeItem *item) override;
-    void storeReportControlValue(StructureDocument &document, StructTreeItem *item, QWidget *control) override;
+    void storeReportName(StructureDocument &document, StructTreeItem *item) override;
     void refreshProtocolDataBelow(StructureDocument &document, StructTreeItem *object) override;
+    // National report blocks are not filled by this program: nothing changes.
+    void refreshNationalDataBelow(StructureDocument &, StructTreeItem *, const QString &) override {}
 };
