@@ -13,6 +13,8 @@
 #include "app/integration/StructureDocumentActions.h"
 #include "link/TfrmCOM_Port.h"
 #include "reports/Header.h"
+#include "reports/Options.h"
+#include "reports/prodata/ProReportUpkeep.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ Adapter *installed(const std::unique_ptr<Base> &commands)
 // The whole-run windows of the subsystems, created in their place of the start-up order.
 void registerWindowFactories()
 {
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmOptions"), [](TfrmMainForm &main) -> QWidget * {
+        auto *reports = installed<ShellReportActions>(main.commands().reports);
+        return reports ? reports->createOptionsDialog(&main) : nullptr;
+    });
     StartupSequence::setWindowFactory(QStringLiteral("TfrmCOM_Port"), [](TfrmMainForm &main) -> QWidget * {
         auto *link = installed<ShellLinkActions>(main.commands().link);
         return link ? link->createComPortDialog(&main) : nullptr;
@@ -48,7 +54,8 @@ void registerWindowFactories()
 void installResultServices()
 {
     static ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    static ProReportUpkeep reportUpkeep;
+    SetDocumentServices(&services, &services, nullptr, &reportUpkeep);
 }
 
 }

@@ -39,6 +39,8 @@ public:
     virtual QString chooseLogoFile(QWidget *parent);
     // The window that has the focus (the logo command acts only in the header dialog).
     virtual QWidget *activeWindow() const;
+    // cbItemNameExit of the document's window: commits a pending edit of the item-name box.
+    virtual void commitItemNameEdit(StructureDocument &) {}
 
 private:
     QString m_logoFileName;

@@ -2,7 +2,10 @@
 
 #include "app/MainForm.h"
 #include "reports/Header.h"
+#include "reports/Options.h"
 #include "reports/Report.h"
+#include "reports/ReportHost.h"
+#include "reports/prodata/ProReportCommands.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -29,4 +32,26 @@ void ShellReportActions::lightReportPreview()
 {
     createHeaderDialog(&m_main); // the report takes its comment lines and date from it
     createLightReport()->mmFilePreviewClick();
+}
+
+void ShellReportActions::createProReport()
+{
+    ProReportCommands::createReport(ReportHostInstance().activeDocument());
+}
+
+void ShellReportActions::previewProReport()
+{
+    ProReportCommands::previewReport(ReportHostInstance().activeDocument());
+}
+
+TfrmOptions *ShellReportActions::createOptionsDialog(QWidget *parent)
+{
+    if (!m_options)
+        m_options = new TfrmOptions(parent);
+    return m_options;
+}
+
+void ShellReportActions::options()
+{
+    createOptionsDialog(&m_main)->showOptions();
 }

@@ -7,6 +7,7 @@
 class QWidget;
 class TfrmHeader;
 class TfrmMainForm;
+class TfrmOptions;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -19,14 +20,21 @@ public:
 
     void headerSetup() override;
     void lightReportPreview() override;
+    // The PRO report commands on the active document.
+    void createProReport() override;
+    void previewProReport() override;
+    void options() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();
     // The header dialog, tied to the light report (which reads its texts and fonts).
     TfrmHeader *createHeaderDialog(QWidget *parent);
+    // The options dialog, created once in its place of the start-up order.
+    TfrmOptions *createOptionsDialog(QWidget *parent);
 
 private:
     TfrmMainForm &m_main;
     QPointer<TfrmReport> m_lightReport;
     QPointer<TfrmHeader> m_header;
+    QPointer<TfrmOptions> m_options;
 };
