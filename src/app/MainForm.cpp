@@ -469,6 +469,7 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
         onDocumentWindowDestroyed();
     });
     m_commands.windows->prepareNewWindow(*window, path);
+    m_commands.windows->setSiblingMoveMode(*window, action(QStringLiteral("tbnMoveUpDn"))->isChecked());
     sub->show();
     return window;
 }

@@ -1,9 +1,11 @@
 #include "document/StructureTree.h"
 
+#include "document/StructureTreeView.h"
+
 #include <QHeaderView>
 
 StructureTree::StructureTree(QWidget *parent)
-    : m_widget(new QTreeWidget(parent))
+    : m_widget(new StructureTreeView(parent))
 {
     m_widget->setColumnCount(1);
     m_widget->setUniformRowHeights(true);
