@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -67,6 +68,8 @@ void DeleteItemFiles(StructTreeItem *item, const QString &folder)
         filesById[Attachments::itemId(name)].append(name);
     if (filesById.isEmpty())
         return;
+    // The trash lives in the user's data folder, which a fresh account may not have yet.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     ForEachInSubtree(item, [&](StructTreeItem *each) {
         for (const QString &name : filesById.value(each->itemData().ID)) {
             const QString path = Attachments::pathInFolder(folder, name);
