@@ -259,6 +259,7 @@ void TfrmMainForm::wireCommands()
     wire("tbnTableGr", [=] { graphs().showTable(); });
     wire("tbnGraph", [=] { graphs().drawGraph(); });
     wire("tbnMoveUpDn", [this] { tbnMoveUpDnClick(); });
+    action(QStringLiteral("tbnMoveUpDn"))->setCheckable(true);  // a toggle: down while sibling moves are on
     wire("tbnCreateRep", [=] { reports().createProReport(); });
     wire("tbnPreviewRep", [=] { reports().previewProReport(); });
     wire("tbnViewLightRep", [=] { reports().lightReportPreview(); });

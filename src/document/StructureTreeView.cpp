@@ -3,22 +3,78 @@
 #include "document/ItemMoving.h"
 #include "document/StructTreeItem.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHash>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+
+namespace {
+
+const QString SourceFormat = QStringLiteral("application/x-kalivant-structure-tree");
+
+// The trees of this process by serial number; a drop names its source by the number.
+QHash<quint64, QPointer<StructureTreeView>> &Trees()
+{
+    static QHash<quint64, QPointer<StructureTreeView>> trees;
+    return trees;
+}
+
+quint64 NextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+}
 
 StructureTreeView::StructureTreeView(QWidget *parent)
     : QTreeWidget(parent)
+    , m_serial(NextSerial())
 {
+    Trees().insert(m_serial, this);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
 }
 
+StructureTreeView::~StructureTreeView()
+{
+    Trees().remove(m_serial);
+}
+
+QMimeData *StructureTreeView::mimeData(const QList<QTreeWidgetItem *> &items) const
+{
+    QMimeData *data = QTreeWidget::mimeData(items);
+    if (!data)
+        data = new QMimeData;
+    QByteArray mark;
+    QDataStream(&mark, QIODevice::WriteOnly) << qint64(QCoreApplication::applicationPid()) << m_serial;
+    data->setData(SourceFormat, mark);
+    return data;
+}
+
+QMimeData *StructureTreeView::dragData() const
+{
+    return mimeData(selectedItems());
+}
+
 StructureDocument *StructureTreeView::sourceDocument(const QDropEvent *event) const
 {
-    const auto *source = qobject_cast<const StructureTreeView *>(event->source());
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasFormat(SourceFormat))
+        return nullptr;
+    QDataStream mark(data->data(SourceFormat));
+    qint64 process = 0;
+    quint64 serial = 0;
+    mark >> process >> serial;
+    if (mark.status() != QDataStream::Ok || process != QCoreApplication::applicationPid())
+        return nullptr;
+    const QPointer<StructureTreeView> source = Trees().value(serial);
     return source ? source->document() : nullptr;
 }
 

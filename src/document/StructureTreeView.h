@@ -14,6 +14,11 @@ class StructureTreeView : public QTreeWidget
     Q_OBJECT
 public:
     explicit StructureTreeView(QWidget *parent = nullptr);
+    ~StructureTreeView() override;
+
+    // What a drag from this tree carries: the tree's own data and a mark naming this
+    // tree, by which a drop finds the tree (and its document) the drag came from.
+    QMimeData *dragData() const;
 
     // The document whose structure tree this is; none for other trees, from which
     // nothing is dropped anywhere.
@@ -27,6 +32,7 @@ public:
     QColor dropFrameColour() const { return m_frameColour; }
 
 protected:
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -37,6 +43,7 @@ private:
     StructureDocument *sourceDocument(const QDropEvent *event) const;
     void showFrame(const QRect &rect, bool shift);
 
+    quint64 m_serial;
     StructureDocument *m_document = nullptr;
     bool m_siblingMoveMode = false;
     QRect m_frame;
