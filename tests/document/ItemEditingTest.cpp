@@ -54,6 +54,11 @@ struct NameCase
     QString expected;
 };
 
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class NewChildNameTest : public ItemEditingTest, public ::testing::WithParamInterface<NameCase>
 {
 };

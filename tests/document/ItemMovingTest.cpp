@@ -307,6 +307,29 @@ TEST_F(ItemMovingTest, MovedMeasurementRefreshesBothOwners)
     EXPECT_EQ(block->childCount(), 1);
 }
 
+TEST_F(ItemMovingTest, AMeasurementMovedAwayRebuildsItsOldOwnerInItsOwnDocument)
+{
+    class DocumentOfBuilds : public ReportUpkeep
+    {
+    public:
+        void buildProtocolData(StructureDocument &document, StructTreeItem *, StructTreeItem *, const QString &,
+                               const QString &, int) override
+        {
+            documents.append(&document);
+        }
+        QList<StructureDocument *> documents;
+    } reports;
+    SetDocumentServices(nullptr, nullptr, nullptr, &reports);
+    StructTreeItem *block = add(add(here.tlTreeList.root(), itObject, "Object"), itBlock, "Block");
+    StructTreeItem *result = add(block, itResult, "Loop");
+    result->itemData().FP_String = QStringList({"F;4;1;1;"});
+    StructTreeItem *targetBlock = add(there, add(there, there.tlTreeList.root(), itObject, "O"), itBlock, "B");
+    const bool moved = drop(result, there, targetBlock);
+    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(reports.documents, QList<StructureDocument *>({&here}));
+}
+
 // A document saved in a folder of its own, with attachment files.
 class AttachmentMoveTest : public ItemMovingTest
 {
@@ -359,6 +382,7 @@ TEST_F(AttachmentMoveTest, EditsSurviveSaveAndReopen)
     StructTreeItem *fuse = add(block, itFuse, special);
     StructTreeItem *other = add(object, itBlock, longName);
     attach(fuse, "photo.jpg");
+    attach(block, "plan.pdf");
     add(fuse, itResult, "ISO")->itemData().FP_String = QStringList({"F;2;1;1;500;V;"});
     StructTreeItem *target = add(there, there.tlTreeList.root(), itObject, "Target");
     there.FileName = folder.filePath("There.TVX");
@@ -385,6 +409,10 @@ TEST_F(AttachmentMoveTest, EditsSurviveSaveAndReopen)
     reopenedThere.FileName = there.FileName;
     ASSERT_TRUE(DocumentReader::readFile(reopenedThere, there.FileName).ok);
     EXPECT_EQ(namesInTreeOrder(reopenedThere), QStringList({"All items", "Target", "Board"}));
+    StructTreeItem *board = named(reopenedThere, "Board");
+    EXPECT_EQ(Attachments::itemFiles(board->itemData().ID, Attachments::folderFor(there.FileName)),
+              QStringList({"Board_" + QString::number(board->itemData().ID) + "_plan.pdf"}));
+    EXPECT_EQ(board->secondImageIndex(), StructTreeItem::AttachmentImage);
 }
 
 }
