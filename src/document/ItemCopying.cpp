@@ -1,7 +1,8 @@
+#include "document/ItemCopying.h"
+
 #include "common/LangText.h"
 #include "common/StructItem.h"
 #include "document/AttachmentFolder.h"
-#include "document/ItemMoving.h"
 #include "document/ItemTypes.h"
 #include "document/StructureDocument.h"
 

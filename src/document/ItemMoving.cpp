@@ -5,6 +5,7 @@
 #include "common/UserMessages.h"
 #include "document/AttachmentFolder.h"
 #include "document/DocumentServices.h"
+#include "document/ItemCopying.h"
 #include "document/ItemStatus.h"
 #include "document/ItemTypeRules.h"
 #include "document/MoveReportUpkeep.h"

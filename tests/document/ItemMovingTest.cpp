@@ -5,6 +5,7 @@
 #include "document/DocumentReader.h"
 #include "document/DocumentSaver.h"
 #include "document/ItemAdding.h"
+#include "document/ItemCopying.h"
 #include "document/ItemMoving.h"
 
 using namespace DocumentTest;
@@ -328,6 +329,32 @@ TEST_F(ItemMovingTest, AMeasurementMovedAwayRebuildsItsOldOwnerInItsOwnDocument)
     SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(moved);
     EXPECT_EQ(reports.documents, QList<StructureDocument *>({&here}));
+}
+
+TEST_F(ItemMovingTest, PrintoutCopiesIntoTheHiddenTree)
+{
+    StructTreeItem *object = add(here.tlTreeList.root(), itObject, "Object");
+    StructTreeItem *block = add(object, itBlock, "Block");
+    add(block, itResult, "BlockResult");
+    StructTreeItem *fuse = add(block, itFuse, "Fuse");
+    add(fuse, itResult, "FuseResult");
+    add(add(block, itBlock, "Nested"), itFuse, "NestedFuse");
+    add(add(block, itLightRod, "Rod"), itElectrode, "Electrode");
+    StructureTree &hidden = here.TemptlTreeList;
+
+    const int lastId = here.NextItemID;
+    CopyItemToTree(here.tlTreeList.root(), nullptr, here, false, here, hidden);
+    EXPECT_EQ(hidden.count(), here.tlTreeList.count() - 2) << "without the measurement items";
+    EXPECT_EQ(here.NextItemID, lastId + here.tlTreeList.count()) << "one ID for every item visited";
+    EXPECT_EQ(hidden.topLevelItem(0)->itemData().ID, lastId + 1);
+    EXPECT_EQ(hidden.topLevelItem(0)->childItem(0)->text(0), "Object");
+
+    hidden.clear();
+    CopySubtree(block, nullptr, here, true, false, hidden);
+    QStringList names;
+    hidden.forEachItem([&names](StructTreeItem *item) { names.append(item->text(0)); });
+    EXPECT_EQ(names, QStringList({"Block", "Fuse", "Rod"}));  // no nested Block, no rod's children
+    EXPECT_EQ(hidden.topLevelItem(0)->itemData().ID, block->itemData().ID);
 }
 
 // A document saved in a folder of its own, with attachment files.
