@@ -68,8 +68,11 @@ void DeleteItemFiles(StructTreeItem *item, const QString &folder)
         filesById[Attachments::itemId(name)].append(name);
     if (filesById.isEmpty())
         return;
-    // The trash lives in the user's data folder, which a fresh account may not have yet.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    // The trash lives in the user's data folder, which a fresh account may not have yet;
+    // without it the files stay where they are.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
+        return;
     ForEachInSubtree(item, [&](StructTreeItem *each) {
         for (const QString &name : filesById.value(each->itemData().ID)) {
             const QString path = Attachments::pathInFolder(folder, name);
