@@ -259,6 +259,7 @@ void TfrmMainForm::wireCommands()
     wire("tbnTableGr", [=] { graphs().showTable(); });
     wire("tbnGraph", [=] { graphs().drawGraph(); });
     wire("tbnMoveUpDn", [this] { tbnMoveUpDnClick(); });
+    action(QStringLiteral("tbnMoveUpDn"))->setCheckable(true);  // a toggle: down while sibling moves are on
     wire("tbnCreateRep", [=] { reports().createProReport(); });
     wire("tbnPreviewRep", [=] { reports().previewProReport(); });
     wire("tbnViewLightRep", [=] { reports().lightReportPreview(); });
@@ -469,6 +470,7 @@ TfrmChildForm *TfrmMainForm::CreateDocumentWindow(const QString &path, const QSt
         onDocumentWindowDestroyed();
     });
     m_commands.windows->prepareNewWindow(*window, path);
+    m_commands.windows->setSiblingMoveMode(*window, action(QStringLiteral("tbnMoveUpDn"))->isChecked());
     sub->show();
     return window;
 }

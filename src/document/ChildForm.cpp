@@ -4,6 +4,8 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
+#include "document/ItemDeleting.h"
+#include "document/ItemTypeMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,6 +31,14 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
     pmCopy = pmEdit->addAction(LangText(QStringLiteral("mmEditCopy_15")));
     pmSelectAll = pmEdit->addAction(LangText(QStringLiteral("mmEditSelAll_15")));
     pmDelete = pmEdit->addAction(LangText(QStringLiteral("mmStructDelIitem_15")));
+    connect(pmDelete, &QAction::triggered, this, [this] {
+        try {
+            DeleteStructureItem(m_document, Host().languageName());
+        } catch (...) {
+            // The program goes on with what was deleted.
+        }
+    });
+    pmType = new ItemTypeMenu(m_document, this);
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
 

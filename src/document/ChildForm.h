@@ -1,12 +1,16 @@
 #pragma once
 
+#include "document/ItemAdding.h"
 #include "document/StructureDocument.h"
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QSplitter;
+class ItemTypeMenu;
 
 // The document window: one installation structure with its results. The
 // structure tree sits on the left, the results area on the right. The data and
@@ -31,6 +35,10 @@ public:
     QAction *pmSelectAll = nullptr;
     QAction *pmDelete = nullptr;
     QMenu *pmEdit = nullptr;
+    // The type menu (drop-down of the type button beside the name box).
+    ItemTypeMenu *pmType = nullptr;
+    // What the settings panel offers a new item; unset: every control counts as disabled.
+    std::function<EditorValues()> editorValues;
 
     // FormActivate: refreshes the main window for this document.
     void formActivate();

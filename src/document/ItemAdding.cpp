@@ -4,6 +4,7 @@
 #include "common/UserMessages.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
+#include "document/ItemTypeMenu.h"
 #include "document/ItemTypes.h"
 #include "document/ReportUpkeepRules.h"
 #include "document/StructureDocument.h"
@@ -47,18 +48,30 @@ void ClearCreatedFlags(TStructItemData &data)
 
 }
 
-void FillNewItemBuffer(StructureDocument &document, int type)
+void FillNewItemBuffer(StructureDocument &document, int type, const EditorValues &editor)
 {
     TStructItemData &buffer = document.NewItemData;
     buffer.Type = type;
-    const QString typeName = Host().itemTypeName(type);
+    QString typeName = Host().itemTypeName(type);
+    // Types without a name of their own (the second vocabulary) are named by their menu caption.
+    if (typeName.isEmpty() && TypeCaptionKey(type))
+        typeName = LangText(QLatin1String(TypeCaptionKey(type)));
     if (!typeName.isEmpty())
         buffer.Name = typeName;
-    for (QString *setting : {&buffer.Phase, &buffer.CrossSect, &buffer.Wiring, &buffer.Insulation,
-                             &buffer.CircBreak, &buffer.TripTime, &buffer.RcdType, &buffer.NomCurr,
-                             &buffer.DiffCurr, &buffer.Comment})
-        setting->clear();
-    buffer.Number = QStringLiteral("1");
+    const std::pair<QString *, const std::optional<QString> *> settings[] = {
+        {&buffer.Phase, &editor.phase},         {&buffer.CrossSect, &editor.crossSect},
+        {&buffer.Wiring, &editor.wiring},       {&buffer.Insulation, &editor.insulation},
+        {&buffer.CircBreak, &editor.circBreak}, {&buffer.TripTime, &editor.tripTime},
+        {&buffer.RcdType, &editor.rcdType},     {&buffer.NomCurr, &editor.nomCurr},
+        {&buffer.DiffCurr, &editor.diffCurr},   {&buffer.Comment, &editor.comment}};
+    for (const auto &[field, value] : settings) {
+        field->clear();
+        // An Object takes over only the comment of the settings panel.
+        const bool takesOver = type != itObject || field == &buffer.Comment;
+        if (takesOver && value->has_value())
+            *field = **value;
+    }
+    buffer.Number = editor.number ? QString::number(*editor.number) : QStringLiteral("1");
     buffer.Measures = DefaultMeasures(type);
     buffer.TableRow = 0;
 }
@@ -66,12 +79,12 @@ void FillNewItemBuffer(StructureDocument &document, int type)
 QString NewChildName(const StructureDocument &document, const StructTreeItem *parent)
 {
     const QString prefix = document.NewItemData.Name;
-    int highest = 0;
+    qint64 highest = 0;  // one more than the largest int stays a number
     for (int i = 0; parent && i < parent->childCount(); ++i) {
         const QString &text = parent->childItem(i)->itemData().Name;
         if (!text.startsWith(prefix) || text.size() == prefix.size())
             continue;
-        highest = std::max(highest, text.mid(prefix.size()).toInt());  // no number counts as 0
+        highest = std::max<qint64>(highest, QStringView(text).mid(prefix.size()).toInt());  // no number counts as 0
     }
     return prefix + QString::number(highest + 1);
 }
@@ -86,9 +99,9 @@ void ResetProtocolData_REBT(StructTreeItem *item)
     block->Checks.fill(0);
 }
 
-StructTreeItem *AddStructureItem(StructureDocument &document, int type)
+StructTreeItem *AddStructureItem(StructureDocument &document, int type, const EditorValues &editor)
 {
-    FillNewItemBuffer(document, type);
+    FillNewItemBuffer(document, type, editor);
     StructureTree &tree = document.tlTreeList;
     TStructItemData &buffer = document.NewItemData;
     tree.beginUpdate();

@@ -2,11 +2,22 @@
 
 #include <QString>
 
+#include <optional>
+
 class StructureDocument;
 class StructTreeItem;
 
+// What the settings panel shows for a new item: each value only while its control
+// is enabled (none: the control is disabled and contributes nothing).
+struct EditorValues
+{
+    std::optional<int> number;  // seNumber
+    std::optional<QString> phase, crossSect, wiring, insulation, circBreak, tripTime, rcdType, nomCurr,
+        diffCurr, comment;
+};
+
 // AddItemFromEditor: fills the document's item buffer for a new item of `type`.
-void FillNewItemBuffer(StructureDocument &document, int type);
+void FillNewItemBuffer(StructureDocument &document, int type, const EditorValues &editor = {});
 
 // NewChildName: the buffer's name followed by (the highest number among the
 // parent's children that carry that name) + 1.
@@ -15,7 +26,10 @@ QString NewChildName(const StructureDocument &document, const StructTreeItem *pa
 // AddStructureItem: adds one item of `type` (the type of the pressed add
 // button). On an empty tree it creates the root item instead. Returns the new
 // item, or none when it would lie deeper than level 10.
-StructTreeItem *AddStructureItem(StructureDocument &document, int type);
+StructTreeItem *AddStructureItem(StructureDocument &document, int type, const EditorValues &editor = {});
+
+// Add all main bonding conductors: one full addition of each of these types, in order.
+inline constexpr int MainBondingConductorTypes[] = {34, 36, 37, 38, 39, 40, 41, 42};
 
 // ResetProtocolData_REBT: clears the texts and checks of the item's REBT block.
 void ResetProtocolData_REBT(StructTreeItem *item);

@@ -152,13 +152,13 @@ void ChangeObjectChildCount(StructTreeItem *item, int delta)
     }
 }
 
-void ReorderOwnerRows(StructTreeItem *owner)
+void ReorderOwnerRows(StructTreeItem *owner, bool skipMeasurementItems)
 {
     QVector<TBlock_MPE_FR_PrVal> &rows = owner->itemData().ProtocolData->BlockData.ProArrVals;
     QVector<TBlock_MPE_FR_PrVal> ordered(rows.size());
     qsizetype placed = 0;
     auto place = [&](const StructTreeItem *item) {
-        if (item->itemData().Type == itResult || placed >= ordered.size())
+        if ((skipMeasurementItems && item->itemData().Type == itResult) || placed >= ordered.size())
             return;
         const int index = item->itemData().ShowIndex;
         const auto found = std::find_if(rows.cbegin(), rows.cend(),
@@ -168,7 +168,7 @@ void ReorderOwnerRows(StructTreeItem *owner)
     };
     for (int i = 0; i < owner->childCount(); ++i) {
         StructTreeItem *child = owner->childItem(i);
-        if (child->itemData().Type == itResult)
+        if (skipMeasurementItems && child->itemData().Type == itResult)
             continue;
         place(child);
         for (int j = 0; j < child->childCount(); ++j)
@@ -298,4 +298,19 @@ void UnlinkItem(StructureDocument &document, StructTreeItem *item, StructTreeIte
     default:
         break;
     }
+}
+
+bool HasReportData(const StructTreeItem *item)
+{
+    return item && item->itemData().ProtocolData->Created != 0;
+}
+
+void AddToCounter(QString &text, int delta)
+{
+    AddToCounterText(text, delta);
+}
+
+int BlockLikeItemsInSubtree(StructTreeItem *item)
+{
+    return CountBlockLikeItems(item);
 }

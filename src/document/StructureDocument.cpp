@@ -1,5 +1,6 @@
 #include "document/StructureDocument.h"
 
+#include "document/StructureTreeView.h"
 #include "platform/CodePage.h"
 
 StructureDocument::StructureDocument(TfrmChildForm *window)
@@ -7,4 +8,5 @@ StructureDocument::StructureDocument(TfrmChildForm *window)
     , m_window(window)
 {
     TemptlTreeList.widget()->hide();
+    static_cast<StructureTreeView *>(tlTreeList.widget())->setDocument(this);
 }

@@ -1,9 +1,11 @@
 #include "document/StructureTree.h"
 
+#include "document/StructureTreeView.h"
+
 #include <QHeaderView>
 
 StructureTree::StructureTree(QWidget *parent)
-    : m_widget(new QTreeWidget(parent))
+    : m_widget(new StructureTreeView(parent))
 {
     m_widget->setColumnCount(1);
     m_widget->setUniformRowHeights(true);
@@ -39,7 +41,13 @@ void StructureTree::adoptTopLevel(std::unique_ptr<StructTreeItem> item)
 
 void StructureTree::deleteItem(StructTreeItem *item)
 {
-    delete item;  // QTreeWidgetItem removes itself from its parent or the view
+    // Out of the tree first, whole: the view reacts to the removal (its current item
+    // moves, the selection handlers run) and must meet no half-destroyed item.
+    if (QTreeWidgetItem *parent = item->parent())
+        parent->removeChild(item);
+    else if (const int index = m_widget->indexOfTopLevelItem(item); index >= 0)
+        m_widget->takeTopLevelItem(index);
+    delete item;
 }
 
 void StructureTree::moveItem(StructTreeItem *item, int index)

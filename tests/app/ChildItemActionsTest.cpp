@@ -17,11 +17,10 @@ TEST(ChildItemActionRules, SelectedItemTypeDecidesTheAddCommands)
 {
     using ChildItemActionRules::forItemType;
     EXPECT_EQ(forItemType(0).buttonTags, QSet<int>({1}));
-    EXPECT_EQ(forItemType(1).menuEntries,
-              QSet<QString>({"mmStrAddBlock", "mmStrAddLightRod", "mmStrAddMPE", "mmStrAddFloor", "mmStrAddInverter"}));
+    EXPECT_EQ(forItemType(1).menuTypes, QSet<int>({2, 3, 4, 11, 15}));
     EXPECT_EQ(forItemType(13).buttonTags, QSet<int>({0}));
     EXPECT_TRUE(forItemType(17).buttonTags.contains(16));
-    EXPECT_TRUE(forItemType(17).menuEntries.isEmpty());
+    EXPECT_TRUE(forItemType(17).menuTypes.isEmpty());
     EXPECT_TRUE(forItemType(24).buttonTags.isEmpty());
     EXPECT_TRUE(forItemType(30).buttonTags.isEmpty());
 }

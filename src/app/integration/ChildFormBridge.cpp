@@ -4,6 +4,7 @@
 #include "document/ChildForm.h"
 #include "document/DocumentServices.h"
 #include "document/StructTreeItem.h"
+#include "document/StructureTreeView.h"
 #include "results/ResultServices.h"
 #include "results/table/ResultsView.h"
 
@@ -87,4 +88,10 @@ ActiveDocumentState ChildFormBridge::describe(TfrmChildForm &window) const
         state.resultsControlFocused = resultsControlHasFocus(window, *view);
     }
     return state;
+}
+
+void ChildFormBridge::setSiblingMoveMode(TfrmChildForm &window, bool on)
+{
+    if (auto *view = qobject_cast<StructureTreeView *>(window.document().tlTreeList.widget()))
+        view->setSiblingMoveMode(on);
 }

@@ -9,4 +9,5 @@ public:
     void prepareNewWindow(TfrmChildForm &window, const QString &path) override;
     QString fileName(const TfrmChildForm &window) const override;
     ActiveDocumentState describe(TfrmChildForm &window) const override;
+    void setSiblingMoveMode(TfrmChildForm &window, bool on) override;
 };

@@ -56,9 +56,13 @@ void ShellDocumentHost::enableChildItemActions(StructTreeItem *item)
         applies ? ChildItemActionRules::forItemType(item->itemData().Type) : ChildItemActionRules::Allowed{};
     for (QAction *action : m_main.addItemActions()) {
         const QString name = action->objectName();
-        const bool firstVocabularyButton = name.startsWith(QLatin1String("tbn")) && !name.endsWith(QLatin1String("_AN"));
-        action->setEnabled(firstVocabularyButton ? allowed.buttonTags.contains(action->data().toInt())
-                                                 : allowed.menuEntries.contains(name));
+        const int tag = action->data().toInt();
+        if (name.endsWith(QLatin1String("_AN")))
+            action->setEnabled(false);
+        else if (name.startsWith(QLatin1String("tbn")))
+            action->setEnabled(allowed.buttonTags.contains(tag));
+        else
+            action->setEnabled(name.startsWith(QLatin1String("mmStrAdd")) && allowed.menuTypes.contains(tag));
     }
 }
 

@@ -5,6 +5,13 @@
 #include "common/LangText.h"
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
+#include "document/DocumentServices.h"
+#include "document/ItemAdding.h"
+#include "document/ItemDeleting.h"
+#include "document/DocumentHost.h"
+#include "document/ItemTypeChange.h"
+#include "document/ItemTypeMenu.h"
+#include "document/ItemTypes.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsKey.h"
 
@@ -70,5 +77,38 @@ void StructureDocumentActions::clearStructureNames()
             key.writeString(QString::fromLatin1(name), QString());
     } catch (const std::exception &) {
         // Settings that cannot be written are skipped without a message.
+    }
+}
+
+void StructureDocumentActions::addItem(int type)
+{
+    if (TfrmChildForm *window = m_main.ActiveDocument())
+        AddStructureItem(window->document(), type, window->editorValues ? window->editorValues() : EditorValues{});
+}
+
+void StructureDocumentActions::addAllMainBondingConductors()
+{
+    for (int type : MainBondingConductorTypes)
+        addItem(type);
+}
+
+void StructureDocumentActions::deleteItem()
+{
+    if (TfrmChildForm *window = m_main.ActiveDocument())
+        DeleteStructureItem(window->document(), m_main.Language.LanguageName);
+}
+
+void StructureDocumentActions::redefineAll()
+{
+    TfrmChildForm *window = m_main.ActiveDocument();
+    if (!window)
+        return;
+    StructureDocument &document = window->document();
+    RedefineAll(document);
+    if (StructTreeItem *selected = document.tlTreeList.selected()) {
+        emit window->pmType->typeApplied(ItemTypeImageIndex(selected->itemData().Type));
+        Host().enableChildItemActions(selected);
+        m_main.UpdateActionStates();
+        Services().presentation->refreshResults(document);
     }
 }

@@ -17,6 +17,10 @@ public:
     void saveAs() override;
     void close() override;
     void clearStructureNames() override;
+    void addItem(int type) override;
+    void addAllMainBondingConductors() override;
+    void deleteItem() override;
+    void redefineAll() override;
 
 private:
     TfrmMainForm &m_main;
