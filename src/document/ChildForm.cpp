@@ -4,6 +4,7 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
+#include "document/ItemSettingsPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 TfrmChildForm::TfrmChildForm(QWidget *parent)
     : QWidget(parent)
@@ -33,7 +35,15 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
             [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->addWidget(tree);
+    // The structure side: the settings panel above the tree.
+    auto *structureSide = new QWidget;
+    auto *structureLayout = new QVBoxLayout(structureSide);
+    structureLayout->setContentsMargins(0, 0, 0, 0);
+    structureLayout->setSpacing(2);
+    m_settingsPanel = new ItemSettingsPanel(m_document, structureSide);
+    structureLayout->addWidget(m_settingsPanel);
+    structureLayout->addWidget(tree, 1);
+    m_splitter->addWidget(structureSide);
     QWidget *results = Services().presentation->createResultsView(*this);
     if (!results) {
         auto *placeholder = new QLabel;
@@ -59,6 +69,9 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
 // must no longer reach it through the event filter or its signals.
 TfrmChildForm::~TfrmChildForm()
 {
+    // The panel works on the document, which goes before the window's children.
+    delete m_settingsPanel;
+    m_settingsPanel = nullptr;
     if (QTreeWidget *tree = m_document.tlTreeList.widget()) {
         tree->removeEventFilter(this);
         tree->disconnect(this);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ItemSettingsPanel;
 class QAction;
 class QMenu;
 class QSplitter;
@@ -25,6 +26,8 @@ public:
     QWidget *resultsArea() const { return m_resultsArea; }
     // Replaces the results area, e.g. once the presentation builds it later.
     void setResultsArea(QWidget *area);
+    // The settings panel above the tree (gbSettings).
+    ItemSettingsPanel *settingsPanel() const { return m_settingsPanel; }
 
     // Entries of the tree's popup menu; their commands are connected by their owners.
     QAction *pmCopy = nullptr;
@@ -50,4 +53,5 @@ private:
     StructureDocument m_document;
     QSplitter *m_splitter = nullptr;
     QWidget *m_resultsArea = nullptr;
+    ItemSettingsPanel *m_settingsPanel = nullptr;
 };

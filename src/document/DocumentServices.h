@@ -66,6 +66,14 @@ public:
     virtual void resetProtocolData(StructTreeItem *) {}
     // Loads the floor-plan picture file into the report window (after every read).
     virtual void loadFloorPlanPicture(const QString &) {}
+    // StoreReportControlValue for the name box: the item's new name into the report data
+    // that show it.
+    virtual void storeReportName(StructureDocument &, StructTreeItem *) {}
+    // RefreshProtocolDataBelow: renews ("Update") the report data of the items under `owner`.
+    virtual void refreshProtocolDataBelow(StructureDocument &, StructTreeItem *) {}
+    // RefreshProtocolDataBelow_<block> for one national block ("DE", "SINA", "PV", "HD384",
+    // "KEHE", "REBT", "NCIC", "RS").
+    virtual void refreshNationalDataBelow(StructureDocument &, StructTreeItem *, const QString &) {}
 };
 
 struct DocumentServices
