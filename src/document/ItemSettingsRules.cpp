@@ -78,6 +78,14 @@ QString CleanTypedName(const QString &text)
     return name;
 }
 
+QString OneLineName(const QString &name)
+{
+    if (!name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n')))
+        return name;
+    QString line = name;
+    return line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 bool RenameTouchesReports(const StructTreeItem *item)
 {
     switch (item->itemData().Type) {

@@ -49,6 +49,8 @@ int NumberValue(const QString &text);
 // A typed name as an item can hold it: line breaks, tabs and the list separators that
 // would break a document line become blanks; any other control character is dropped.
 QString CleanTypedName(const QString &text);
+// A name as one document line: only line breaks become blanks, the rest stays whole.
+QString OneLineName(const QString &name);
 
 // A rename of this item changes report data of its Object (RenamePending).
 bool RenameTouchesReports(const StructTreeItem *item);
