@@ -1,8 +1,10 @@
 #include "ShellTestSupport.h"
 
+#include "app/EditionConstants.h"
 #include "document/AttachmentFolder.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
+#include "document/DocumentServices.h"
 #include "document/ItemSettingsPanel.h"
 #include "document/StructNamesDialog.h"
 #include "document/StructTreeItem.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace ShellTest;
@@ -44,6 +47,8 @@ protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
+        // The per-user folder is named after the program, as the main window names it.
+        QApplication::setApplicationName(Edition::AppKey);
         QFile::remove(StructureNames::FilePath());
     }
 
@@ -285,6 +290,53 @@ TEST_F(ItemSettingsPanelTest, NewWindowsTakeThePropertyListsFromTheFileAndHidden
     EXPECT_EQ(fuse->itemData().Measures[0], 0x05);
     EXPECT_EQ(fuse->itemData().Measures[1], 0xFF);
     EXPECT_TRUE(window->document().Modified);
+}
+
+// Records the report upkeep that renames ask for.
+class RecordingReports : public ReportUpkeep
+{
+public:
+    void storeReportName(StructureDocument &, StructTreeItem *item) override
+    {
+        calls << "store " + item->itemData().Name;
+    }
+    void refreshProtocolDataBelow(StructureDocument &, StructTreeItem *owner) override
+    {
+        calls << "refresh " + owner->itemData().Name;
+    }
+    void refreshNationalDataBelow(StructureDocument &, StructTreeItem *owner, const QString &block) override
+    {
+        calls << block + " " + owner->itemData().Name;
+    }
+    QStringList calls;
+};
+
+TEST_F(ItemSettingsPanelTest, LeavingTheNameBoxAfterARenameRenewsTheObjectsReportDataOnce)
+{
+    open(fixtureCopy("document/v3_basic.TVX"));
+    const DocumentServices shell = Services();
+    RecordingReports reports;
+    SetDocumentServices(shell.decoding, shell.presentation, shell.graphs, &reports);
+    const auto restore = qScopeGuard([&] { SetDocumentServices(shell.decoding, shell.presentation, shell.graphs, shell.reports); });
+    StructTreeItem *object = itemNamed("Object1");
+    object->itemData().ProtocolData->Created = 1;
+    object->itemData().ProtocolData_DE.Created = 1;
+    itemNamed("Block1")->itemData().ProtocolData_RS.Created = 1;
+
+    select("Fuse1");
+    rename("F2");
+    leaveNameBox();  // a second exit finds nothing pending
+    // A lightning rod's name shows in no report row: no renewal.
+    TStructItemData rod;
+    rod.Name = "Rod";
+    rod.Type = itLightRod;
+    window->document().tlTreeList.addChild(object, rod, -1);
+    select("Rod");
+    rename("R");
+
+    EXPECT_EQ(reports.calls, QStringList({"store F", "store F2", "refresh Object1", "DE Object1", "RS Block1",
+                                          "store R"}));
+    EXPECT_EQ(window->document().tlTreeList.selected(), itemNamed("R"));
 }
 
 }

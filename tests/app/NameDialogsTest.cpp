@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "app/EditionConstants.h"
 #include "common/LangText.h"
 #include "common/StructItem.h"
 #include "document/InstallationDialog.h"
@@ -26,6 +27,8 @@ protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
+        // The per-user folder is named after the program, as the main window names it.
+        QApplication::setApplicationName(Edition::AppKey);
         QFile::remove(StructureNames::FilePath());
     }
 
