@@ -172,7 +172,7 @@ void ItemSettingsPanel::itemChanging(StructTreeItem *item)
     if (history.size() > ItemSettings::RecentNameCount)
         history.erase(history.begin() + ItemSettings::RecentNameCount, history.end());
     const Filling filling(m_filling);
-    ReplaceList(cbItemName, ComboItems(cbItemName) + history);
+    ReplaceList(cbItemName, m_typeNames + history);
 }
 
 void ItemSettingsPanel::showTypeImage(StructTreeItem *item)
@@ -216,8 +216,10 @@ void ItemSettingsPanel::EnablePropertyCombos(StructTreeItem *item)
             m_boxes[i]->setEditText(QString());
     }
     if (TfrmStructNames *names = TfrmStructNames::instance()) {
-        if (QComboBox *typeBox = names->boxOfType(type))
-            ReplaceList(cbItemName, ComboItems(typeBox));
+        if (QComboBox *typeBox = names->boxOfType(type)) {
+            m_typeNames = ComboItems(typeBox);
+            ReplaceList(cbItemName, m_typeNames);
+        }
     }
 }
 

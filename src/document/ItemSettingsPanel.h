@@ -70,5 +70,8 @@ private:
     std::array<QComboBox *, ItemSettings::PropertyBoxCount> m_boxes{};
     std::array<QLabel *, ItemSettings::PropertyBoxCount> m_labels{};
     QWidget *m_hiddenControls = nullptr;
+    // The type names last offered: items without type names keep them, and the recent
+    // names follow them once, however often such items are selected.
+    QStringList m_typeNames;
     int m_filling = 0;   // > 0 while the panel is filled from an item
 };

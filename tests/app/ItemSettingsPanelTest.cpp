@@ -173,9 +173,13 @@ TEST_F(ItemSettingsPanelTest, NameListHoldsTheTypeNamesThenTheTenNewestRecentNam
     EXPECT_EQ(history.size(), 10);
     EXPECT_EQ(panel->cbItemName->currentText(), "Fuse1");  // the list does not replace the name
 
-    // A measurement item has no type names: the list of the item before stays.
+    // A measurement item has no type names: the list of the item before stays, without
+    // taking the recent names a second time.
+    select("ISO 1");
+    select("Fuse1");
     select("ISO 1");
     EXPECT_EQ(panel->cbItemName->itemText(0), "FUSE");
+    EXPECT_EQ(panel->cbItemName->count(), 11);
 }
 
 TEST_F(ItemSettingsPanelTest, TypedNamesAreStoredCleanedAndRememberedAndSurviveSaveAndReopen)
@@ -183,10 +187,11 @@ TEST_F(ItemSettingsPanelTest, TypedNamesAreStoredCleanedAndRememberedAndSurviveS
     const QString path = fixtureCopy("document/v3_basic.TVX");
     open(path);
     StructureDocument &document = window->document();
-    const QString longName = QString(1990, QLatin1Char('x')) + QStringLiteral("; 50% $A%");
+    const QString longName = QString(1991, QLatin1Char('x')) + QStringLiteral("; 50% $A%");
     select("Fuse1");
     rename(longName);
     EXPECT_TRUE(document.Modified);
+    ASSERT_EQ(longName.size(), 2000);
     EXPECT_EQ(itemNamed(longName)->itemData().ID, 3);
     EXPECT_EQ(document.NameHistory.value(0), longName);
 
