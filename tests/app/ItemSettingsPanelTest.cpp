@@ -244,6 +244,12 @@ TEST_F(ItemSettingsPanelTest, RenamingAnItemRenamesItsAttachmentFilesInsideTheFo
     ASSERT_NE(renamed, nullptr);
     EXPECT_EQ(renamed->secondImageIndex(), StructTreeItem::AttachmentImage);
     EXPECT_EQ(itemNamed("RCD1")->secondImageIndex(), StructTreeItem::AttachmentImage);
+
+    // A "_" in the new name would take the ID out of its place: the files would lose their item.
+    select("RCD1");
+    rename("RCD_bath");
+    EXPECT_TRUE(folder.exists("RCD-bath_5_note.txt"));
+    EXPECT_EQ(Attachments::itemId("RCD-bath_5_note.txt"), 5);
 }
 
 TEST_F(ItemSettingsPanelTest, ChoosingOneOfTheTypeNamesMakesItTheTypesNameForNewItems)
