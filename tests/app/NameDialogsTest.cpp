@@ -203,4 +203,17 @@ TEST_F(NameDialogsTest, InstallationNamesStartFromTheDefaultsAndOkStoresAllCells
     });
 }
 
+TEST_F(NameDialogsTest, ALanguageChangeClearsTheChosenNamesSoTheNextStartWritesThemAgain)
+{
+    main = start();
+    writeSetting("FUSE", "Kitchen");
+    main->commands().document->clearStructureNames();
+    for (const auto &entry : StructureNames::Types())
+        EXPECT_EQ(readSetting(entry.section), "") << entry.section;
+    main.reset();
+    main = start();
+    EXPECT_EQ(readSetting("FUSE"), "Fuse");
+    EXPECT_EQ(readSetting("STRING"), "String");
+}
+
 }
