@@ -9,7 +9,6 @@
 #include "document/StructNamesDialog.h"
 #include "document/StructureNames.h"
 #include "platform/AppPaths.h"
-#include "platform/SettingsKey.h"
 
 #include <QFileDialog>
 #include <QMdiSubWindow>
