@@ -48,6 +48,10 @@ void registerWindowFactories()
         auto *reports = installed<ShellReportActions>(main.commands().reports);
         return reports ? reports->createHeaderDialog(&main) : nullptr;
     });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmInstallation"), [](TfrmMainForm &main) -> QWidget * {
+        auto *document = installed<StructureDocumentActions>(main.commands().document);
+        return document ? document->createInstallationDialog(&main) : nullptr;
+    });
 }
 
 // Decoding and presentation of the stored results, the same for every window.

@@ -63,7 +63,9 @@ QString nameWithId(const QString &fileName, const QString &itemName, int newId)
     const qsizetype first = fileName.indexOf(QLatin1Char('_'));
     const qsizetype second = first < 0 ? -1 : fileName.indexOf(QLatin1Char('_'), first + 1);
     const QString rest = second < 0 ? QString() : fileName.mid(second);
-    return safeItemName(itemName) + QLatin1Char('_') + QString::number(newId) + safeItemName(rest);
+    // A "_" in the item name would move the ID out of its place between the first two "_".
+    const QString namePart = safeItemName(itemName).replace(QLatin1Char('_'), QLatin1Char('-'));
+    return namePart + QLatin1Char('_') + QString::number(newId) + safeItemName(rest);
 }
 
 QString pathInFolder(const QString &folder, const QString &fileName)

@@ -28,7 +28,8 @@ QStringList itemFiles(int id, const QString &folder, StructureDocument *document
 // characters are replaced, so a name cannot leave the folder.
 QString safeItemName(const QString &itemName);
 
-// AttachmentNameWithId: item name + "_" + new ID + the file name from its second "_" on.
+// AttachmentNameWithId: item name + "_" + new ID + the file name from its second "_" on;
+// a "_" of the item name becomes "-", so the file keeps belonging to its item.
 QString nameWithId(const QString &fileName, const QString &itemName, int newId);
 
 // The full path of `fileName` in `folder`, or an empty text when the path's

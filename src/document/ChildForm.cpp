@@ -6,8 +6,10 @@
 #include "document/DocumentServices.h"
 #include "document/ItemDeleting.h"
 #include "document/ItemTypeMenu.h"
+#include "document/ItemSettingsPanel.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 TfrmChildForm::TfrmChildForm(QWidget *parent)
     : QWidget(parent)
@@ -43,7 +46,19 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
             [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->addWidget(tree);
+    // The structure side: the settings panel above the tree.
+    auto *structureSide = new QWidget;
+    auto *structureLayout = new QVBoxLayout(structureSide);
+    structureLayout->setContentsMargins(0, 0, 0, 0);
+    structureLayout->setSpacing(2);
+    m_settingsPanel = new ItemSettingsPanel(m_document, structureSide);
+    structureLayout->addWidget(m_settingsPanel);
+    // The type button drops down the type menu; new items take the panel's values.
+    m_settingsPanel->tbnType->setMenu(pmType);
+    connect(pmType, &ItemTypeMenu::typeApplied, m_settingsPanel, &ItemSettingsPanel::showSelectedTypeImage);
+    editorValues = [this] { return m_settingsPanel ? m_settingsPanel->editorValues() : EditorValues{}; };
+    structureLayout->addWidget(tree, 1);
+    m_splitter->addWidget(structureSide);
     QWidget *results = Services().presentation->createResultsView(*this);
     if (!results) {
         auto *placeholder = new QLabel;
@@ -69,6 +84,9 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
 // must no longer reach it through the event filter or its signals.
 TfrmChildForm::~TfrmChildForm()
 {
+    // The panel works on the document, which goes before the window's children.
+    delete m_settingsPanel;
+    m_settingsPanel = nullptr;
     if (QTreeWidget *tree = m_document.tlTreeList.widget()) {
         tree->removeEventFilter(this);
         tree->disconnect(this);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class ItemSettingsPanel;
 class QAction;
 class QMenu;
 class QSplitter;
@@ -29,6 +30,8 @@ public:
     QWidget *resultsArea() const { return m_resultsArea; }
     // Replaces the results area, e.g. once the presentation builds it later.
     void setResultsArea(QWidget *area);
+    // The settings panel above the tree (gbSettings).
+    ItemSettingsPanel *settingsPanel() const { return m_settingsPanel; }
 
     // Entries of the tree's popup menu; their commands are connected by their owners.
     QAction *pmCopy = nullptr;
@@ -58,4 +61,5 @@ private:
     StructureDocument m_document;
     QSplitter *m_splitter = nullptr;
     QWidget *m_resultsArea = nullptr;
+    ItemSettingsPanel *m_settingsPanel = nullptr;
 };

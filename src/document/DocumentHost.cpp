@@ -3,6 +3,9 @@
 #include "common/LangText.h"
 #include "common/StructItem.h"
 #include "document/ChildForm.h"
+#include "document/StructNamesDialog.h"
+
+#include <QComboBox>
 
 #include <QFileInfo>
 
@@ -60,6 +63,11 @@ std::optional<QString> DocumentHost::askSaveFileName(const QString &)
 
 QString DocumentHost::itemTypeName(int type) const
 {
+    // The structure-names dialog holds the chosen name of each type.
+    if (const TfrmStructNames *names = TfrmStructNames::instance()) {
+        if (const QComboBox *box = names->boxOfType(type))
+            return box->currentText();
+    }
     const char *key = TypeLabelKey(type);
     return key ? LangText(QLatin1String(key)) : QString();
 }

@@ -2,6 +2,7 @@
 
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
+#include "document/ItemSettingsRules.h"
 #include "document/ReportValueList.h"
 #include "document/StructureDocument.h"
 #include "platform/CodePage.h"
@@ -217,7 +218,7 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
         out.keyLine("ID: ", QString::number(newId));
         out.keyLine("PID: ", QString::number(newIdOf(parent)));
         out.keyLine("BID: ", QString::number(newIdOf(previous)));
-        out.keyLine("Name: ", item.Name);
+        out.keyLine("Name: ", ItemSettings::OneLineName(item.Name));  // one line, whatever it holds
         out.keyLine("Type: ", QString::number(item.Type));
         if (item.ProtVer > 1)
             out.keyLine("ProtVer: ", QString::number(item.ProtVer));

@@ -1,6 +1,8 @@
 #include "app/integration/ShellReportHost.h"
 
 #include "app/MainForm.h"
+#include "document/ChildForm.h"
+#include "document/ItemSettingsPanel.h"
 
 int ShellReportHost::documentCount()
 {
@@ -15,4 +17,12 @@ QString ShellReportHost::logoFileName() const
 void ShellReportHost::setLogoFileName(const QString &path)
 {
     m_main.LogoFileName = path;
+}
+
+void ShellReportHost::commitItemNameEdit(StructureDocument &document)
+{
+    for (TfrmChildForm *window : m_main.DocumentWindows()) {
+        if (&window->document() == &document && window->settingsPanel())
+            window->settingsPanel()->cbItemNameExit();
+    }
 }

@@ -14,6 +14,8 @@ public:
     int documentCount() override;
     QString logoFileName() const override;
     void setLogoFileName(const QString &path) override;
+    // Runs the name box's exit handler of the document's window before a report is built.
+    void commitItemNameEdit(StructureDocument &document) override;
 
 private:
     TfrmMainForm &m_main;

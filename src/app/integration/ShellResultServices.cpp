@@ -1,6 +1,8 @@
 #include "app/integration/ShellResultServices.h"
 
+#include "document/ChildForm.h"
 #include "document/DocumentHost.h"
+#include "document/ItemSettingsPanel.h"
 #include "results/table/ResultsView.h"
 
 #include <QEvent>
@@ -38,6 +40,8 @@ void ShellResultServices::showItem(TfrmChildForm &window, StructTreeItem *item)
         Host().enableChildItemActions(item);
         Host().updateActionStates();
     }
+    if (ItemSettingsPanel *panel = window.settingsPanel())
+        panel->itemChanging(item);
     ResultServices::showItem(window, item);
 }
 

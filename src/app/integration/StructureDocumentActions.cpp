@@ -12,20 +12,13 @@
 #include "document/ItemTypeChange.h"
 #include "document/ItemTypeMenu.h"
 #include "document/ItemTypes.h"
+#include "document/InstallationDialog.h"
+#include "document/StructNamesDialog.h"
+#include "document/StructureNames.h"
 #include "platform/AppPaths.h"
-#include "platform/SettingsKey.h"
 
 #include <QFileDialog>
 #include <QMdiSubWindow>
-
-namespace {
-
-// Registry values of the chosen item names of types 1 to 17.
-const char *const StructureNameValues[] = {
-    "OBJECT", "BLOCK", "LIGHTNING_ROT", "MPE", "FUSE", "RCD", "ELECTRODE", "CONNECTION_EL", "CONNECTION_MPE",
-    "EARTHING", "FLOR", "ROOM", "TABLE", "CONNECTION", "INVERTER", "PANEL", "STRING"};
-
-}
 
 void StructureDocumentActions::newStructure()
 {
@@ -69,15 +62,34 @@ void StructureDocumentActions::close()
 
 void StructureDocumentActions::clearStructureNames()
 {
-    try {
-        SettingsKey key;
-        if (!key.open(SettingsKey::rootPath(), true))
-            return;
-        for (const char *name : StructureNameValues)
-            key.writeString(QString::fromLatin1(name), QString());
-    } catch (const std::exception &) {
-        // Settings that cannot be written are skipped without a message.
-    }
+    StructureNames::ClearReg();
+}
+
+void StructureDocumentActions::structureNames()
+{
+    if (!m_structNames)
+        createStartupWindows();
+    m_structNames->execute();
+}
+
+void StructureDocumentActions::installationNames()
+{
+    if (!m_installation)
+        createInstallationDialog(&m_main);
+    m_installation->execute();
+}
+
+void StructureDocumentActions::createStartupWindows()
+{
+    if (!m_structNames)
+        m_structNames = new TfrmStructNames(&m_main);
+}
+
+QWidget *StructureDocumentActions::createInstallationDialog(QWidget *parent)
+{
+    if (!m_installation)
+        m_installation = new TfrmInstallation(parent);
+    return m_installation;
 }
 
 void StructureDocumentActions::addItem(int type)

@@ -2,7 +2,12 @@
 
 #include "app/commands/DocumentActions.h"
 
+#include <QPointer>
+
+class TfrmInstallation;
 class TfrmMainForm;
+class TfrmStructNames;
+class QWidget;
 
 // The main window's file commands carried out by the structure document.
 class StructureDocumentActions : public DocumentActions
@@ -21,7 +26,14 @@ public:
     void addAllMainBondingConductors() override;
     void deleteItem() override;
     void redefineAll() override;
+    void structureNames() override;
+    void installationNames() override;
+    void createStartupWindows() override;
+    // The installation-names dialog, created in its place of the start-up order.
+    QWidget *createInstallationDialog(QWidget *parent);
 
 private:
     TfrmMainForm &m_main;
+    QPointer<TfrmStructNames> m_structNames;
+    QPointer<TfrmInstallation> m_installation;
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "document/ItemAdding.h"
+#include "document/ItemSettingsRules.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QToolButton;
+class StructureDocument;
+class StructTreeItem;
+
+// The settings panel of a document window (gbSettings): the name box and the type button,
+// and the hidden property boxes, number, comment and measurement check list that keep the
+// values of the item shown last. Filling the panel from an item never changes the item or
+// marks the document modified; only the user's edits are written back.
+class ItemSettingsPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit ItemSettingsPanel(StructureDocument &document, QWidget *parent = nullptr);
+
+    // The selection handler's panel steps for a newly selected item: EnablePropertyCombos,
+    // EnableMeasurementChecks, ShowItemInEditor, then the name box's state and recent names.
+    void itemChanging(StructTreeItem *item);
+
+    void ShowItemInEditor(StructTreeItem *item);
+    void EnablePropertyCombos(StructTreeItem *item);
+    void EnableMeasurementChecks(StructTreeItem *item);
+    // Fills the property boxes' lists from "StructureNames.ini".
+    void LoadSettingLists();
+    // A type menu entry: the selected item takes the type and its image.
+    void applyItemType(int type);
+    // Leaving the name box (also run before a report is built): recent names, attachment
+    // files and the report data of a pending rename.
+    void cbItemNameExit();
+
+    // What a new item takes over from the panel: the values of its enabled controls.
+    EditorValues editorValues() const;
+    // The type button shows the picture of the selected item (after the type menu set a type).
+    void showSelectedTypeImage();
+
+    QComboBox *propertyBox(int tag) const;
+    QLabel *propertyLabel(int tag) const;
+
+    QLabel *lbItemName = nullptr;
+    QComboBox *cbItemName = nullptr;
+    QToolButton *tbnType = nullptr;
+    QSpinBox *seNumber = nullptr;
+    QLineEdit *edComment = nullptr;
+    QGroupBox *gbMeasures = nullptr;
+    QListWidget *clbMeasure = nullptr;
+    std::uint8_t RenamePending = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // ApplyItemSetting for a user edit of the control with `tag` (or of a check entry):
+    // the store step runs on the selected item, which is then marked modified.
+    template<typename Store>
+    void applyItemSetting(Store store);
+    void cbItemNameChange(const QString &typed);
+    void onMeasureChanged(int entry, bool ticked);
+    void setNameList(const QStringList &names);
+    void showTypeImage(StructTreeItem *item);
+
+    StructureDocument &m_document;
+    std::array<QComboBox *, ItemSettings::PropertyBoxCount> m_boxes{};
+    std::array<QLabel *, ItemSettings::PropertyBoxCount> m_labels{};
+    QWidget *m_hiddenControls = nullptr;
+    // The type names last offered: items without type names keep them, and the recent
+    // names follow them once, however often such items are selected.
+    QStringList m_typeNames;
+    int m_filling = 0;   // > 0 while the panel is filled from an item
+};
