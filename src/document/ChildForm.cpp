@@ -1,6 +1,7 @@
 #include "document/ChildForm.h"
 
 #include "common/LangText.h"
+#include "document/AttachmentMenu.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
@@ -29,6 +30,7 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
     pmCopy = pmEdit->addAction(LangText(QStringLiteral("mmEditCopy_15")));
     pmSelectAll = pmEdit->addAction(LangText(QStringLiteral("mmEditSelAll_15")));
     pmDelete = pmEdit->addAction(LangText(QStringLiteral("mmStructDelIitem_15")));
+    new AttachmentMenu(*this);
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
 

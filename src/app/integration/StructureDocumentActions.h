@@ -16,6 +16,7 @@ public:
     void save() override;
     void saveAs() override;
     void close() override;
+    void import() override;
     void clearStructureNames() override;
 
 private:
