@@ -142,6 +142,9 @@ TEST_F(ImportCommandTest, TransferLogBecomesATemporaryDocumentWithTheLogsIdentit
     EXPECT_TRUE(document.InstrumentData.RawHeader.isEmpty());
     EXPECT_EQ(main->InstrumentData.Model, QStringLiteral("MI3000"));
     EXPECT_EQ(main->InstrumentData.RawHeader, QStringLiteral("earlier instrument"));
+    window->document().tlTreeList.setSelected(loop);
+    QApplication::processEvents();
+    writeScreenshot(*main, QStringLiteral("import_transfer_log.png"));
 
     // Open hands a log over to the import: the next number, the log's name as caption.
     TfrmChildForm *second = DocumentCommands::FileOpenAccept(log);
