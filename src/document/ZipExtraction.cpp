@@ -215,7 +215,7 @@ Result Failed(const QString &error)
 Result extractFile(const QString &archivePath, const QString &documentName, const QString &stagingFolder)
 {
     int code = 0;
-    ZipArchive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    ZipArchive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
     if (!archive)
         return Failed(ErrorText(code));
     return Extractor(archive.get(), documentName, stagingFolder).run();
@@ -231,7 +231,7 @@ Result extractBytes(const QByteArray &bytes, const QString &documentName, const 
         zip_error_fini(&error);
         return Failed(text);
     }
-    ZipArchive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    ZipArchive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         const QString text = QString::fromUtf8(zip_error_strerror(&error));
