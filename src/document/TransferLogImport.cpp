@@ -61,9 +61,21 @@ private:
     qsizetype m_at = 0;
 };
 
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Log text is windows-1252; plain ASCII, by far the most of it, needs no code page.
 QString Decoded(QByteArrayView bytes)
 {
-    return CodePage::decode(bytes.toByteArray());
+    return IsAscii(bytes) ? QString::fromLatin1(bytes) : CodePage::decode(bytes.toByteArray());
+}
+
+QByteArray Encoded(const QString &text)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text.toLatin1() : CodePage::encode(text);
 }
 
 qint64 HexNumber(QByteArrayView text)
@@ -114,7 +126,7 @@ public:
         : m_lines(log)
         , m_nameRow(nameRow)
         , m_out(log.size() + log.size() / 2 + 256)
-        , m_defaultName(CodePage::encode(LangText(QStringLiteral("Result_10"))))
+        , m_defaultName(Encoded(LangText(QStringLiteral("Result_10"))))
     {
     }
 
@@ -213,7 +225,7 @@ private:
         if (row == collected.cend() || !m_nameRow)
             return m_defaultName;
         const QString name = m_nameRow(Decoded(*row));
-        return name.isEmpty() ? m_defaultName : CodePage::encode(name);
+        return name.isEmpty() ? m_defaultName : Encoded(name);
     }
 
     void writeResult(qint64 id, qint64 parent, const QList<QByteArray> &collected)
