@@ -36,12 +36,6 @@ constexpr int ResultsPerFuse = 10;
 constexpr double ConversionRatioGoal = 10;
 constexpr double CommandRatioGoal = 20;  // as for opening a document of the same size
 
-QString NameRowText(const QString &row)
-{
-    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
-    return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
-}
-
 // The program's host as far as the import uses it: name rows read by the result mark-up.
 class BenchHost : public DocumentHost
 {

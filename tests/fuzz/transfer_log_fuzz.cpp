@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::size_t MaxInputSize = 1024 * 1024;
 
-QString NameRowText(const QString &row)
-{
-    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
-    return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
-}
-
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

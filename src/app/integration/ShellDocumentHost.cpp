@@ -86,6 +86,5 @@ TInstrumentData &ShellDocumentHost::connectedInstrument()
 
 QString ShellDocumentHost::nameRowText(const QString &row) const
 {
-    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
-    return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
+    return NameRowText(row);
 }
