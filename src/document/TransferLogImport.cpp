@@ -6,9 +6,11 @@
 #include "platform/CodePage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace TransferLog {
@@ -36,9 +38,9 @@ public:
     {
         if (m_at >= m_log.size())
             return std::nullopt;
-        qsizetype end = m_log.indexOf('\n', m_at);
-        if (end < 0)
-            end = m_log.size();
+        const char *start = m_log.data() + m_at;
+        const auto *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(m_log.size() - m_at)));
+        const qsizetype end = newline ? m_at + (newline - start) : m_log.size();
         QByteArrayView line = m_log.sliced(m_at, end - m_at);
         m_at = end + 1;
         if (line.endsWith('\r'))
@@ -261,9 +263,11 @@ ImportResult importFile(const QString &logPath, QIODevice &document, const NameR
     ImportResult result;
     QFile log(logPath);
     QByteArray bytes;
-    if (log.open(QIODevice::ReadOnly) && log.size() <= MaxLogSize) {
-        bytes = log.read(MaxLogSize + 1);
-        result.logRead = bytes.size() <= MaxLogSize && log.error() == QFileDevice::NoError;
+    // Only regular files: a device or pipe has no size to bound the reading by.
+    if (QFileInfo(logPath).isFile() && log.open(QIODevice::ReadOnly) && log.size() <= MaxLogSize) {
+        const qint64 size = log.size();
+        bytes = log.read(size);
+        result.logRead = bytes.size() == size && log.error() == QFileDevice::NoError;
     }
     if (!result.logRead)
         bytes.clear();

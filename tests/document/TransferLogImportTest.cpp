@@ -149,14 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransferLogImportTest, UnreadableLogWritesOnlyTheHeader)
 {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    const TransferLog::ImportResult result =
-        TransferLog::importFile(QStringLiteral("/nonexistent/site.QKV"), out, NameRow);
-    EXPECT_FALSE(result.logRead);
-    EXPECT_TRUE(result.documentWritten);
-    EXPECT_TRUE(result.identity.isEmpty());
-    EXPECT_TRUE(out.data().endsWith("$StructureItems%\r\n"));
+    QTemporaryDir folder;
+    // Missing, a folder, and a device that never ends.
+    for (const QString &path : {QStringLiteral("/nonexistent/site.QKV"), folder.path(), QStringLiteral("/dev/zero")}) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        const TransferLog::ImportResult result = TransferLog::importFile(path, out, NameRow);
+        EXPECT_FALSE(result.logRead) << path.toStdString();
+        EXPECT_TRUE(result.documentWritten);
+        EXPECT_TRUE(result.identity.isEmpty());
+        EXPECT_TRUE(out.data().endsWith("$StructureItems%\r\n"));
+    }
 }
 
 }
