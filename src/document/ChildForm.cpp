@@ -1,6 +1,7 @@
 #include "document/ChildForm.h"
 
 #include "common/LangText.h"
+#include "document/AttachmentMenu.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
@@ -42,6 +43,7 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
         }
     });
     pmType = new ItemTypeMenu(m_document, this);
+    new AttachmentMenu(*this);
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this, tree](const QPoint &pos) { pmEdit->popup(tree->viewport()->mapToGlobal(pos)); });
 

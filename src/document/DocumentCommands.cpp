@@ -27,22 +27,6 @@ public:
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-void RefreshAfterLoad(TfrmChildForm *window)
-{
-    StructureDocument &document = window->document();
-    ResultPresentation *presentation = Services().presentation;
-    Host().updateActionStates();
-    presentation->countTableRows(document);
-    EvaluateItemStatuses(document);
-    presentation->layoutResultGrid(document);
-    window->show();
-    if (StructTreeItem *root = document.tlTreeList.root()) {
-        document.tlTreeList.setSelected(root);
-        Host().enableChildItemActions(root);
-        presentation->showItem(*window, root);
-    }
-}
-
 QString SaveQuestionText(const QString &key, const StructureDocument &document)
 {
     return LangText(key) + QLatin1String("      ''") + QFileInfo(document.FileName).completeBaseName()
@@ -60,6 +44,22 @@ bool MayOverwriteSource(const StructureDocument &document, const QString &path)
         == UserMessages::Answer::Yes;
 }
 
+}
+
+void RefreshAfterLoad(TfrmChildForm *window)
+{
+    StructureDocument &document = window->document();
+    ResultPresentation *presentation = Services().presentation;
+    Host().updateActionStates();
+    presentation->countTableRows(document);
+    EvaluateItemStatuses(document);
+    presentation->layoutResultGrid(document);
+    window->show();
+    if (StructTreeItem *root = document.tlTreeList.root()) {
+        document.tlTreeList.setSelected(root);
+        Host().enableChildItemActions(root);
+        presentation->showItem(*window, root);
+    }
 }
 
 TfrmChildForm *NewStructureExecute()

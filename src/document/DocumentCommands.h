@@ -17,6 +17,10 @@ TfrmChildForm *NewStructureExecute();
 // the Import command). Returns the window, or none.
 TfrmChildForm *FileOpenAccept(const QString &path);
 
+// After a document was read into its window: action states, row count,
+// statuses and grid layout; the window is shown with its root item selected.
+void RefreshAfterLoad(TfrmChildForm *window);
+
 // mmFile_kClick: opens recent entry k (1 = newest).
 TfrmChildForm *OpenRecentFile(int k);
 

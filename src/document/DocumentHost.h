@@ -54,9 +54,19 @@ public:
     // The current language name (the delete question orders its text by it).
     virtual QString languageName() const { return QString(); }
 
+    // ImportCounter += 1; returns the new value (temporary names "#Import<n>#").
+    virtual int nextImportNumber() { return ++m_importCounter; }
+    // The identity of the last connected instrument, which an imported transfer log updates.
+    virtual TInstrumentData &connectedInstrument() { return m_connectedInstrument; }
+    // The text a result mark-up row names its result with: its first run when the row
+    // is a name row ("N"), else empty.
+    virtual QString nameRowText(const QString &) const { return QString(); }
+
 private:
     int m_newStructureCounter = 0;
     QStringList m_recentFiles;
+    int m_importCounter = 0;
+    TInstrumentData m_connectedInstrument;
 };
 
 // The host in use by document windows; never null (a do-nothing host by default).

@@ -4,7 +4,9 @@
 #include "app/EditionConstants.h"
 #include "app/MainForm.h"
 #include "common/LangText.h"
+#include "document/ImportCommand.h"
 #include "document/StructTreeItem.h"
+#include "results/markup/MarkupParser.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -69,4 +71,24 @@ void ShellDocumentHost::enableChildItemActions(StructTreeItem *item)
 QString ShellDocumentHost::languageName() const
 {
     return m_main.Language.LanguageName;
+}
+
+void ShellDocumentHost::importFile(const QString &path)
+{
+    ImportCommand::ImportAccept(path, ImportCommand::Origin::OpenCommand);
+}
+
+int ShellDocumentHost::nextImportNumber()
+{
+    return ++m_main.ImportCounter;
+}
+
+TInstrumentData &ShellDocumentHost::connectedInstrument()
+{
+    return m_main.InstrumentData;
+}
+
+QString ShellDocumentHost::nameRowText(const QString &row) const
+{
+    return NameRowText(row);
 }

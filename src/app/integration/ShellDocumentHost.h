@@ -20,6 +20,10 @@ public:
     void updateActionStates() override;
     void enableChildItemActions(StructTreeItem *item) override;
     QString languageName() const override;
+    void importFile(const QString &path) override;
+    int nextImportNumber() override;
+    TInstrumentData &connectedInstrument() override;
+    QString nameRowText(const QString &row) const override;
 
 private:
     TfrmMainForm &m_main;

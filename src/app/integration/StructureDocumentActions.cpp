@@ -15,6 +15,7 @@
 #include "document/InstallationDialog.h"
 #include "document/StructNamesDialog.h"
 #include "document/StructureNames.h"
+#include "document/ImportCommand.h"
 #include "platform/AppPaths.h"
 
 #include <QFileDialog>
@@ -58,6 +59,17 @@ void StructureDocumentActions::close()
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
             sub->close();
     }
+}
+
+void StructureDocumentActions::import()
+{
+    // The Import dialog starts in the results folder and offers transfer logs and zipped documents.
+    const QString filter = LangText(QStringLiteral("dlgImportFiles_30")) + QStringLiteral(" (*.QKV *.qkv *.KVDX *.kvdx);;")
+        + LangText(QStringLiteral("dlgAllFiles_30")) + QStringLiteral(" (*)");
+    const QString path = QFileDialog::getOpenFileName(&m_main, LangText(QStringLiteral("ImportTitle_15")),
+                                                      AppPaths::resultsFolder(), filter);
+    if (!path.isEmpty())
+        ImportCommand::ImportAccept(path, ImportCommand::Origin::ImportAction);
 }
 
 void StructureDocumentActions::clearStructureNames()

@@ -21,6 +21,7 @@ public:
     void save() override;
     void saveAs() override;
     void close() override;
+    void import() override;
     void clearStructureNames() override;
     void addItem(int type) override;
     void addAllMainBondingConductors() override;

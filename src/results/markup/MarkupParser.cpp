@@ -186,3 +186,9 @@ TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts)
     interpreter.interpret(row, 1, MarkupMode::Write, 0);
     return parsed;
 }
+
+QString NameRowText(const QString &row)
+{
+    const TParsedRow parsed = ParseMarkupRow(row, MarkupMode::Write);
+    return parsed.RowProps.Kind == QLatin1String("N") ? parsed.firstRunText() : QString();
+}

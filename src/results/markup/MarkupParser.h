@@ -35,3 +35,7 @@ TParsedRow ParseMarkupRow(const QString &row, MarkupMode mode,
 // The attributes and row properties in force at the end of `row`, as
 // ParseMarkupRow leaves them, without collecting its runs (TextRuns stays empty).
 TParsedRow ParseMarkupRowEnd(const QString &row, const NumberedTexts *texts = nullptr);
+
+// The name a result's mark-up row gives it: the text of the row's first run when
+// the row is a name row (kind "N"), else an empty text.
+QString NameRowText(const QString &row);

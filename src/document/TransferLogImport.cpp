@@ -1,0 +1,280 @@
+#include "document/TransferLogImport.h"
+
+#include "common/LangText.h"
+#include "common/ValueText.h"
+#include "document/TransferLogSplit.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace TransferLog {
+
+namespace {
+
+constexpr QByteArrayView IdentityStart = ">>MWH<<";
+constexpr QByteArrayView SectionEnd = ">>>SER";
+constexpr QByteArrayView StructureStart = ">>MST<<";
+constexpr QByteArrayView RecordEnd = ">+<";
+constexpr QByteArrayView ResultStart = ">>MRA<<";
+constexpr QByteArrayView ResultLinesEnd = ">-<";
+constexpr QByteArrayView LogEnd = ">P---<";
+
+constexpr int UndefinedType = 22;
+constexpr int HighestType = 42;
+
+// The log's lines, LF or CR LF ended.
+class LogLines
+{
+public:
+    explicit LogLines(QByteArrayView log) : m_log(log) {}
+
+    std::optional<QByteArrayView> next()
+    {
+        if (m_at >= m_log.size())
+            return std::nullopt;
+        const char *start = m_log.data() + m_at;
+        const auto *newline = static_cast<const char *>(std::memchr(start, '\n', size_t(m_log.size() - m_at)));
+        const qsizetype end = newline ? m_at + (newline - start) : m_log.size();
+        QByteArrayView line = m_log.sliced(m_at, end - m_at);
+        m_at = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+    // Reads up to the line `marker` (true) or the end (false).
+    bool skipTo(QByteArrayView marker)
+    {
+        while (auto line = next()) {
+            if (*line == marker)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArrayView m_log;
+    qsizetype m_at = 0;
+};
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Log text is windows-1252; plain ASCII, by far the most of it, needs no code page.
+QString Decoded(QByteArrayView bytes)
+{
+    return IsAscii(bytes) ? QString::fromLatin1(bytes) : CodePage::decode(bytes.toByteArray());
+}
+
+QByteArray Encoded(const QString &text)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text.toLatin1() : CodePage::encode(text);
+}
+
+qint64 HexNumber(QByteArrayView text)
+{
+    return HexTextToInt(QString::fromLatin1(text));
+}
+
+// A parent or sibling number: "FFFF" and an empty line stand for none.
+qint64 LinkNumber(QByteArrayView text)
+{
+    if (text.isEmpty() || text.compare("FFFF", Qt::CaseInsensitive) == 0)
+        return -1;
+    return HexNumber(text);
+}
+
+class DocumentText
+{
+public:
+    explicit DocumentText(qsizetype expectedSize) { m_text.reserve(expectedSize); }
+
+    void line(QByteArrayView text) { m_text.append(text).append("\r\n"); }
+    void line(QByteArrayView key, QByteArrayView value) { m_text.append(key).append(value).append("\r\n"); }
+    void number(QByteArrayView key, qint64 value) { line(key, QByteArray::number(value)); }
+
+    void header()
+    {
+        line("Version: 3");
+        line("");
+        for (QByteArrayView section :
+             {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%", "$ReportComments%"}) {
+            line(section);
+            line("------");
+            line("");
+        }
+        line("$StructureItems%");
+    }
+
+    QByteArray take() { return std::move(m_text); }
+
+private:
+    QByteArray m_text;
+};
+
+class Converter
+{
+public:
+    Converter(QByteArrayView log, const NameRowReader &nameRow)
+        : m_lines(log)
+        , m_nameRow(nameRow)
+        , m_out(log.size() + log.size() / 2 + 256)
+        , m_defaultName(Encoded(LangText(QStringLiteral("Result_10"))))
+    {
+    }
+
+    Conversion run()
+    {
+        m_out.header();
+        if (m_lines.skipTo(IdentityStart)) {
+            readIdentity();
+            if (m_lines.skipTo(StructureStart) && readStructure() && m_lines.skipTo(ResultStart))
+                readResults();
+        }
+        m_result.document = m_out.take();
+        return std::move(m_result);
+    }
+
+private:
+    void readIdentity()
+    {
+        while (auto line = m_lines.next()) {
+            if (line->contains(SectionEnd))
+                return;
+            m_result.identity.readLine(Decoded(*line));
+        }
+    }
+
+    // False when the log ended inside the structure section.
+    bool readStructure()
+    {
+        for (;;) {
+            auto numberLine = m_lines.next();
+            if (!numberLine)
+                return false;
+            if (numberLine->contains(SectionEnd))
+                return true;
+            std::array<QByteArrayView, 4> fields;
+            for (QByteArrayView &field : fields) {
+                auto line = m_lines.next();
+                if (!line)
+                    return false;
+                field = *line;
+            }
+            writeStructureItem(*numberLine, fields);
+            if (!m_lines.skipTo(RecordEnd))
+                return false;
+        }
+    }
+
+    void writeStructureItem(QByteArrayView numberLine, const std::array<QByteArrayView, 4> &fields)
+    {
+        const qint64 id = numberLine.isEmpty() ? m_nextUnnumberedId++ : HexNumber(numberLine);
+        m_highestItemId = std::max(m_highestItemId, id);
+        const qint64 type = HexNumber(fields[3].first(std::min<qsizetype>(2, fields[3].size())));
+        m_out.number("ID: ", id);
+        m_out.number("PID: ", LinkNumber(fields[0]));
+        m_out.number("BID: ", LinkNumber(fields[1]));
+        m_out.line("Name: ", fields[2]);
+        m_out.number("Type: ", type >= 1 && type <= HighestType ? type : UndefinedType);
+        m_out.number("----------", m_result.structureItems++);
+    }
+
+    void readResults()
+    {
+        qint64 id = std::max(FirstResultId, m_highestItemId + 1);
+        for (;;) {
+            auto address = m_lines.next();
+            if (!address || *address == LogEnd)
+                return;
+            if (address->isEmpty())
+                continue;
+            QList<QByteArray> collected;
+            if (!collectResultLines(collected))
+                return;  // a record cut short is not written
+            writeResult(id++, HexNumber(address->sliced(1)), collected);
+            if (!m_lines.skipTo(RecordEnd))
+                return;
+        }
+    }
+
+    bool collectResultLines(QList<QByteArray> &collected)
+    {
+        while (auto line = m_lines.next()) {
+            if (*line == ResultLinesEnd)
+                return true;
+            if (line->startsWith('F'))
+                collected += SplitTransferLogLine(line->toByteArray());
+            else if (line->startsWith('X') || line->startsWith('D'))
+                collected.append(line->toByteArray());
+        }
+        return false;
+    }
+
+    QByteArray resultName(const QList<QByteArray> &collected) const
+    {
+        const auto row = std::find_if(collected.cbegin(), collected.cend(),
+                                      [](const QByteArray &line) { return line.contains("#PN"); });
+        if (row == collected.cend() || !m_nameRow)
+            return m_defaultName;
+        const QString name = m_nameRow(Decoded(*row));
+        return name.isEmpty() ? m_defaultName : Encoded(name);
+    }
+
+    void writeResult(qint64 id, qint64 parent, const QList<QByteArray> &collected)
+    {
+        m_out.number("ID: ", id);
+        m_out.number("PID: ", parent);
+        m_out.line("Name: ", resultName(collected));
+        m_out.line("Type: 23");
+        for (const QByteArray &line : collected)
+            m_out.line(line.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "), line);
+        m_out.number("----------", id);
+        ++m_result.results;
+    }
+
+    LogLines m_lines;
+    const NameRowReader &m_nameRow;
+    DocumentText m_out;
+    QByteArray m_defaultName;
+    Conversion m_result;
+    qint64 m_nextUnnumberedId = FirstUnnumberedItemId;
+    qint64 m_highestItemId = -1;
+};
+
+}
+
+Conversion convert(QByteArrayView log, const NameRowReader &nameRow)
+{
+    return Converter(log, nameRow).run();
+}
+
+ImportResult importFile(const QString &logPath, QIODevice &document, const NameRowReader &nameRow)
+{
+    ImportResult result;
+    QFile log(logPath);
+    QByteArray bytes;
+    // Only regular files: a device or pipe has no size to bound the reading by.
+    if (QFileInfo(logPath).isFile() && log.open(QIODevice::ReadOnly) && log.size() <= MaxLogSize) {
+        const qint64 size = log.size();
+        bytes = log.read(size);
+        result.logRead = bytes.size() == size && log.error() == QFileDevice::NoError;
+    }
+    if (!result.logRead)
+        bytes.clear();
+    Conversion conversion = convert(bytes, nameRow);
+    result.identity = std::move(conversion.identity);
+    result.documentWritten = document.write(conversion.document) == conversion.document.size();
+    return result;
+}
+
+}

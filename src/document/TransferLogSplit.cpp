@@ -1,0 +1,77 @@
+#include "document/TransferLogSplit.h"
+
+#include <array>
+
+namespace {
+
+struct Piece
+{
+    int start;   // 1-based
+    int length;
+};
+
+struct CodePieces
+{
+    const char *code;
+    std::array<Piece, 8> pieces;  // a length of 0 ends the list
+};
+
+constexpr std::array<CodePieces, 6> SplitCodes = {{
+    {"22", {{{1, 8}, {9, 5}, {14, 16}, {30, 29}, {59, 16}}}},
+    {"23", {{{1, 7}, {8, 3}, {11, 8}, {19, 29}, {48, 13}}}},
+    {"24", {{{1, 2}}}},
+    {"30", {{{1, 7}, {8, 7}, {15, 3}, {18, 2}, {20, 11}, {31, 5}, {36, 5}, {41, 2}}}},
+    {"31", {{{1, 7}, {8, 5}, {13, 2}, {15, 11}, {26, 5}, {31, 5}, {36, 2}}}},
+    {"32", {{{1, 7}, {8, 4}, {12, 2}, {14, 8}, {22, 3}, {25, 5}, {30, 2}}}},
+}};
+
+const CodePieces *PiecesOf(const QByteArray &line)
+{
+    // "F;" then the code, which ends at the next ";" (or the end of the line).
+    if (!line.startsWith("F;"))
+        return nullptr;
+    qsizetype end = line.indexOf(';', 2);
+    if (end < 0)
+        end = line.size();
+    const QByteArrayView code = QByteArrayView(line).sliced(2, end - 2);
+    for (const CodePieces &entry : SplitCodes) {
+        if (code == entry.code)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}
+
+QList<QByteArray> SplitTransferLogLine(const QByteArray &line)
+{
+    const CodePieces *codePieces = PiecesOf(line);
+    if (!codePieces)
+        return {line};
+    // P: the line up to and including its fourth ";"; a line without four has no field 4 to split.
+    qsizetype prefixEnd = -1;
+    for (int n = 0; n < 4; ++n) {
+        prefixEnd = line.indexOf(';', prefixEnd + 1);
+        if (prefixEnd < 0)
+            return {line};
+    }
+    const QByteArrayView prefix = QByteArrayView(line).first(prefixEnd + 1);
+    qsizetype fieldEnd = line.indexOf(';', prefixEnd + 1);
+    if (fieldEnd < 0)
+        fieldEnd = line.size();
+    const QByteArrayView field = QByteArrayView(line).sliced(prefixEnd + 1, fieldEnd - prefixEnd - 1);
+
+    QList<QByteArray> lines;
+    int number = 0;
+    for (const Piece &piece : codePieces->pieces) {
+        if (piece.length == 0)
+            break;
+        const qsizetype from = std::min<qsizetype>(piece.start - 1, field.size());
+        const qsizetype length = std::min<qsizetype>(piece.length, field.size() - from);
+        QByteArray split;
+        split.reserve(prefix.size() + length + 4);
+        split.append(prefix).append(field.sliced(from, length)).append(';').append(QByteArray::number(++number)).append(';');
+        lines.append(std::move(split));
+    }
+    return lines;
+}

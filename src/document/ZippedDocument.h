@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A zipped document ("<document>X", e.g. Site.KVDX holding Site.KVD and its
+// attachment folder) brought in beside the archive. The entries are extracted
+// into a staging folder next to the archive first; only when that succeeded
+// do they replace the document and its attachment folder, so a failed import
+// loses nothing.
+namespace ZippedDocument {
+
+// True for names ending in ".KVDX" or ".kvdx" (these two spellings only).
+bool isZippedDocument(const QString &path);
+
+// The document inside the archive: the archive's path without its last character.
+QString documentPath(const QString &archivePath);
+
+struct ImportResult
+{
+    bool extracted = false;  // the document (and its attachments) are in place
+    bool noDocument = false; // the archive holds no entry of the document: nothing was replaced
+    QStringList refused;     // entries that were not extracted, as stored
+    QString error;           // why nothing was replaced (empty when extracted)
+};
+
+// Extracts the archive beside itself. With `replaceAttachments` the document's
+// attachment folder is emptied before the new files move in; without it the
+// new files join those already there.
+ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments);
+
+}

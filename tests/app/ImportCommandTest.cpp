@@ -1,0 +1,259 @@
+#include "ShellTestSupport.h"
+
+#include "common/LangText.h"
+#include "common/UserMessages.h"
+#include "document/AttachmentMenu.h"
+#include "document/AttachmentOpening.h"
+#include "document/DocumentCommands.h"
+#include "document/ImportCommand.h"
+#include "document/StructTreeItem.h"
+#include "platform/AppPaths.h"
+#include "support/RealMessageBoxes.h"
+#include "support/ZipBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMdiSubWindow>
+
+using namespace ShellTest;
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A document with an Object (ID 1) holding "Fuse 3" (ID 12).
+QByteArray SiteDocument(const QByteArray &objectName)
+{
+    return "Version: 3\r\n\r\n$InstrumentData%\r\n------\r\n\r\n$HeaderOperator%\r\n------\r\n\r\n"
+           "$HeaderInstrData%\r\n------\r\n\r\n$EndTableData%\r\n------\r\n\r\n$ReportComments%\r\n------\r\n\r\n"
+           "$StructureItems%\r\nID: 1\r\nPID: -1\r\nBID: -1\r\nName: "
+        + objectName
+        + "\r\nType: 1\r\n----------1\r\nID: 12\r\nPID: 1\r\nBID: -1\r\nName: Fuse 3\r\nType: 5\r\n----------2\r\n";
+}
+
+class ImportCommandTest : public WholeProgramFixture
+{
+protected:
+    void TearDown() override
+    {
+        AttachmentOpening::setOpenerForTests({});
+        WholeProgramFixture::TearDown();
+    }
+
+    static QStringList names(TfrmChildForm &window)
+    {
+        QStringList names;
+        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder())
+            names.append(item->itemData().Name);
+        return names;
+    }
+
+    static StructTreeItem *itemNamed(TfrmChildForm &window, const QString &name)
+    {
+        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder())
+            if (item->itemData().Name == name)
+                return item;
+        return nullptr;
+    }
+
+    static QString caption(TfrmChildForm &window)
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(window.parentWidget());
+        return sub ? sub->windowTitle() : QString();
+    }
+
+    // Opens the tree's popup over the item as the user does and returns the attachment entries.
+    static QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item)
+    {
+        window.document().tlTreeList.setSelected(item);
+        QApplication::processEvents();
+        emit window.pmEdit->aboutToShow();
+        QMenu *submenu = window.findChild<QMenu *>(QStringLiteral("pmAttachments"));
+        if (!submenu || !submenu->menuAction()->isVisible())
+            return {};
+        QStringList entries;
+        for (QAction *entry : submenu->actions())
+            entries.append(entry->text());
+        return entries;
+    }
+
+    static QAction *attachmentEntry(TfrmChildForm &window, const QString &text)
+    {
+        QMenu *submenu = window.findChild<QMenu *>(QStringLiteral("pmAttachments"));
+        for (QAction *entry : submenu->actions())
+            if (entry->text() == text)
+                return entry;
+        return nullptr;
+    }
+
+    QString siteFolder() const { return m_site.path(); }
+    QString archive() const { return m_site.filePath(QStringLiteral("Site.KVDX")); }
+    QString document() const { return m_site.filePath(QStringLiteral("Site.KVD")); }
+    QString attachments() const { return m_site.filePath(QStringLiteral(".Site.KVD_data")); }
+
+private:
+    QTemporaryDir m_site;
+};
+
+}
+
+TEST_F(ImportCommandTest, TransferLogBecomesATemporaryDocumentWithTheLogsIdentity)
+{
+    UserMessages::Recorder messages;
+    auto main = start();
+    main->InstrumentData.RawHeader = QStringLiteral("earlier instrument");
+    main->InstrumentData.Model = QStringLiteral("OLD");
+    const QString log = fixtureCopy(QStringLiteral("import/site.QKV"));
+
+    TfrmChildForm *window = ImportCommand::ImportAccept(log, ImportCommand::Origin::ImportAction);
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(caption(*window), QStringLiteral("#Import1#     (site.QKV)"));
+    const StructureDocument &document = window->document();
+    EXPECT_EQ(names(*window).mid(1), (QStringList{"Object A", "Fuse F1", "Loop F1", "Unnamed RCD", "Result",
+                                                  "Odd type", "Result"}));
+    StructTreeItem *loop = itemNamed(*window, QStringLiteral("Loop F1"));
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->itemData().FP_String, (QStringList{"F;24;1;2;AB;1;", "F;301;1;2;3;4;5;6;"}));
+    EXPECT_FALSE(loop->itemData().ResText.isEmpty());
+    EXPECT_EQ(document.FileName, QFileInfo(log).path() + QStringLiteral("/site.TVX"));
+    EXPECT_FALSE(document.HasFile);
+    EXPECT_TRUE(document.Imported);
+    EXPECT_EQ(document.ImportFileName, QStringLiteral("#Import1#"));
+    EXPECT_TRUE(QFileInfo::exists(AppPaths::resultsFolder() + QStringLiteral("/#Import1#")));
+
+    // The document's identity is the log's alone; the last instrument takes the log's lines.
+    EXPECT_EQ(document.InstrumentData.Model, QStringLiteral("MI3000"));
+    EXPECT_EQ(document.InstrumentData.UserData, QStringLiteral("User\rName"));
+    EXPECT_TRUE(document.InstrumentData.RawHeader.isEmpty());
+    EXPECT_EQ(main->InstrumentData.Model, QStringLiteral("MI3000"));
+    EXPECT_EQ(main->InstrumentData.RawHeader, QStringLiteral("earlier instrument"));
+    window->document().tlTreeList.setSelected(loop);
+    QApplication::processEvents();
+    writeScreenshot(*main, QStringLiteral("import_transfer_log.png"));
+
+    // Open hands a log over to the import: the next number, the log's name as caption.
+    TfrmChildForm *second = DocumentCommands::FileOpenAccept(log);
+    EXPECT_EQ(second, nullptr);
+    ASSERT_EQ(main->DocumentWindows().size(), 2);
+    TfrmChildForm *opened = main->ActiveDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->document().ImportFileName, QStringLiteral("#Import2#"));
+    EXPECT_EQ(caption(*opened), QStringLiteral("site.QKV"));
+}
+
+TEST_F(ImportCommandTest, ZippedDocumentAsksBeforeReplacingAndOpensWithAttachments)
+{
+    auto main = start();
+    Write(document(), SiteDocument("Old object"));
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", SiteDocument("New object")},
+                                              {".Site.KVD_data/Fuse 3_12_plan.pdf", "%PDF-1.4\n%%EOF\n"},
+                                              {".Site.KVD_data/Fuse 3_12_run.sh", "#!/bin/sh\necho run\n"}}));
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::No});
+        EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Site.KVD        ") + LangText("msgOverWriteFile_50"));
+        EXPECT_EQ(boxes.seen()[0].buttonTexts, (QStringList{"Yes", "No"}));
+    }
+    EXPECT_EQ(Bytes(document()), SiteDocument("Old object"));
+    EXPECT_FALSE(QFileInfo::exists(attachments()));
+    EXPECT_TRUE(main->DocumentWindows().isEmpty());
+
+    TfrmChildForm *window = nullptr;
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::Yes});
+        window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->document().HasFile);
+    EXPECT_EQ(names(*window).mid(1), (QStringList{"New object", "Fuse 3"}));
+    StructTreeItem *fuse = itemNamed(*window, QStringLiteral("Fuse 3"));
+    StructTreeItem *object = itemNamed(*window, QStringLiteral("New object"));
+    ASSERT_TRUE(fuse && object);
+    EXPECT_EQ(fuse->secondImageIndex(), StructTreeItem::AttachmentImage);
+    EXPECT_EQ(object->secondImageIndex(), StructTreeItem::NoAttachmentImage);
+
+    // The popup lists the item's files and opens a document with the desktop's program.
+    QList<QUrl> opened;
+    AttachmentOpening::setOpenerForTests([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    QStringList entries = attachmentEntries(*window, fuse);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"Fuse 3_12_plan.pdf", "Fuse 3_12_run.sh"}));
+    EXPECT_TRUE(window->pmDelete->isEnabled());
+    attachmentEntry(*window, QStringLiteral("Fuse 3_12_plan.pdf"))->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(attachments() + QStringLiteral("/Fuse 3_12_plan.pdf"))});
+
+    // A script is never handed to the desktop.
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::Ok});
+        attachmentEntry(*window, QStringLiteral("Fuse 3_12_run.sh"))->trigger();
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_TRUE(boxes.seen()[0].text.startsWith(LangText("msgAttachmentRefused_50")));
+    }
+    EXPECT_EQ(opened.size(), 1);
+
+    // A file gone since the menu was filled is reported.
+    QFile::remove(attachments() + QStringLiteral("/Fuse 3_12_plan.pdf"));
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::Ok});
+        attachmentEntry(*window, QStringLiteral("Fuse 3_12_plan.pdf"))->trigger();
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.seen()[0].text, LangText("msgFileNotExist_35"));
+    }
+
+    // Over an item without files the entry is hidden; over the root Delete is off.
+    EXPECT_TRUE(attachmentEntries(*window, object).isEmpty());
+    attachmentEntries(*window, window->document().tlTreeList.root());
+    EXPECT_FALSE(window->pmDelete->isEnabled());
+}
+
+TEST_F(ImportCommandTest, RefusedEntriesAreReportedAndABrokenArchiveKeepsTheOldFiles)
+{
+    auto main = start();
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"../evil", "x"},
+                                              {".Site.KVD_data/link", "/etc/passwd", ZipBuilder::SymLink},
+                                              {"Site.KVD", SiteDocument("New object")}}));
+    {
+        UserMessages::Recorder messages;
+        TfrmChildForm *window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(messages.texts(), QStringList{LangText("msgZipRefused_50") + "\n../evil\n.Site.KVD_data/link"});
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(siteFolder()).path() + QStringLiteral("/evil")));
+        EXPECT_FALSE(QFileInfo::exists(attachments() + QStringLiteral("/link")));
+    }
+
+    // A cut archive: the user agrees to replace, the extraction fails, the old files stay
+    // and the old document opens.
+    QDir().mkpath(attachments());
+    Write(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), "old");
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", SiteDocument("Newer object") + QByteArray(5000, '\n')}}));
+    const QByteArray whole = Bytes(archive());
+    Write(archive(), whole.left(whole.size() - 40));
+    {
+        UserMessages::Recorder messages(UserMessages::Answer::Yes);
+        TfrmChildForm *window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
+        ASSERT_EQ(messages.texts().size(), 2);
+        EXPECT_TRUE(messages.texts()[1].startsWith(LangText("msgZipError_50")));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(names(*window).mid(1), (QStringList{"New object", "Fuse 3"}));
+    }
+    EXPECT_TRUE(QFileInfo::exists(attachments() + QStringLiteral("/Fuse 3_12_old.pdf")));
+}
