@@ -215,9 +215,10 @@ void WriteShortResultNode(DownloadFile &file, const TItem_PELOV &node)
 
 }
 
-void WriteHead(DownloadFile &file, bool withStructureItems)
+void WriteHead(DownloadFile &file, bool withStructureItems, bool withVersion)
 {
-    file.writeLine(QStringLiteral("Version: 3"));
+    if (withVersion)
+        file.writeLine(QStringLiteral("Version: 3"));
     file.writeLine(QString());
     for (const char *section : {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%",
                                 "$ReportComments%"}) {

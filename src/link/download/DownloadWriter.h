@@ -15,7 +15,8 @@ namespace DownloadWriter {
 
 // "Version: 3" and the empty header sections (no "CodePage" line); with
 // `withStructureItems` the head ends with the "$StructureItems%" line.
-void WriteHead(DownloadFile &file, bool withStructureItems = true);
+// Without `withVersion` the file starts with an empty line, the oldest form.
+void WriteHead(DownloadFile &file, bool withStructureItems = true, bool withVersion = true);
 
 // The older models of the record road whose structure is written from the
 // address numbers alone.
