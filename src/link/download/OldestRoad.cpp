@@ -93,7 +93,7 @@ void DownloadCommand::writeOldestDocument(QList<TRezultRec> records)
         OldestRecord::FillResultLine(record);
     m_file.openForAppend();
     // No "Version" line: the file is read as the oldest document format.
-    DownloadWriter::WriteHead(m_file, false, false);
+    DownloadWriter::WriteHead(m_file, false, DownloadWriter::HeadForm::Oldest);
     m_host.processMessages();
 
     // Every record hangs under the object (machine) of its number.

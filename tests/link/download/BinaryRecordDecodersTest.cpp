@@ -6,6 +6,8 @@
 #include "link/download/HvRecordDecoder.h"
 #include "link/download/LoopRcdRecordDecoder.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

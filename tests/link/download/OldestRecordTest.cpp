@@ -4,6 +4,8 @@
 #include "common/LangText.h"
 #include "link/download/OldestRecord.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
