@@ -83,34 +83,32 @@ bool DownloadCommand::readBinaryBlocks(const QString &modelId, QList<QByteArray>
 
     // One request more than announced: the instrument answers it after its last record.
     const int expected = count;
-    for (int i = 0; i <= count; ++i) {
+    for (int i = 0; i <= expected; ++i) {
         QByteArray block;
-        if (queries.ReadRecordGen1(modelId, block)) {
-            if (i == count)
-                break;
-            blocks.append(block);
+        if (!queries.ReadRecordGen1(modelId, block)) {
+            // Every block that came before the failure is kept.
+            m_link.writeText(QByteArrayLiteral("MEX"));
             m_host.processMessages();
-            if (m_host.cancelRequested()) {
-                m_link.writeText(QByteArrayLiteral("MEX"));
-                m_host.processMessages();
+            m_host.processMessages();
+            if (m_host.cancelRequested())
                 return false;
-            }
-            m_host.setGauge(int(RoundHalfEven((i + 1) * 100.0 / count)));
-            m_host.processMessages();
-            continue;
+            break;
         }
-        m_link.writeText(QByteArrayLiteral("MEX"));
+        if (i == expected)
+            break;
+        blocks.append(block);
         m_host.processMessages();
-        // Every block that came before the failure is kept.
-        count = i;
-        m_host.processMessages();
-        if (m_host.cancelRequested())
+        if (m_host.cancelRequested()) {
+            m_link.writeText(QByteArrayLiteral("MEX"));
+            m_host.processMessages();
             return false;
-        break;
+        }
+        m_host.setGauge(int(RoundHalfEven((i + 1) * 100.0 / expected)));
+        m_host.processMessages();
     }
-    if (count < expected)
+    if (blocks.size() < expected)
         InformByKey("msgDLoadNotCompl_50");
-    return count > 0;
+    return !blocks.isEmpty();
 }
 
 void DownloadCommand::writeBinaryDocument(const QString &modelId, const QList<QByteArray> &blocks)
