@@ -21,6 +21,11 @@ struct Key
     friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.level1, key.level2, key.level3); }
 };
 
+Key KeyOf(const AddressTreeEntry &entry)
+{
+    return {entry.LevelNo1, entry.LevelNo2, entry.LevelNo3};
+}
+
 // The structure entries in the order they are made, with a lookup of the
 // first entry of each address.
 class StructureEntries
@@ -41,7 +46,7 @@ public:
         entry.LevelNo3 = key.level3;
         entry.IsStructure = true;
         m_first.insert(key, int(entries.size()));
-        entries.append(entry);
+        entries.append(std::move(entry));
     }
 
 private:
@@ -130,19 +135,20 @@ void WriteResultEntry(DownloadFile &file, const AddressTreeEntry &entry, Naming 
 QList<AddressTreeEntry> BuildAddressTree(const QList<Address> &addresses)
 {
     StructureEntries structure;
+    structure.entries.reserve(addresses.size());
     for (const Address &address : addresses)
         structure.addMissing({address.level1, address.level2, address.level3});
     const qsizetype addressed = structure.entries.size();
     for (qsizetype i = 0; i < addressed; ++i) {
-        const AddressTreeEntry entry = structure.entries.at(i);
-        if (entry.LevelNo3 != 0)
-            structure.addMissing({entry.LevelNo1, entry.LevelNo2, 0});
+        const Key key = KeyOf(structure.entries.at(i));
+        if (key.level3 != 0)
+            structure.addMissing({key.level1, key.level2, 0});
     }
     const qsizetype beforeObjects = structure.entries.size();
     for (qsizetype i = 0; i < beforeObjects; ++i) {
-        const AddressTreeEntry entry = structure.entries.at(i);
-        if (entry.LevelNo3 == 0)
-            structure.addMissing({entry.LevelNo1, 0, 0});
+        const Key key = KeyOf(structure.entries.at(i));
+        if (key.level3 == 0)
+            structure.addMissing({key.level1, 0, 0});
     }
 
     for (qsizetype i = 0; i < structure.entries.size(); ++i)
@@ -166,7 +172,7 @@ QList<AddressTreeEntry> BuildAddressTree(const QList<Address> &addresses)
         result.BID = owner.LastResultID;
         result.RecordIndex = int(p);
         owner.LastResultID = result.ID;
-        entries.append(result);
+        entries.append(std::move(result));
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -12,7 +13,7 @@ class DownloadFile;
 // addresses imply, then one result entry per record.
 struct AddressTreeEntry
 {
-    QString RecordText;  // result entry, binary road: the record block as received
+    QByteArray RecordText;  // result entry, binary road: the record block as received
     int LevelNo1 = 0;    // object
     int LevelNo2 = 0;    // block; 0 = none
     int LevelNo3 = 0;    // fuse; 0 = none
@@ -31,6 +32,8 @@ struct AddressTreeEntry
     bool isObject() const { return LevelNo2 == 0 && LevelNo3 == 0; }
     bool isBlock() const { return LevelNo2 != 0 && LevelNo3 == 0; }
 };
+
+Q_DECLARE_TYPEINFO(AddressTreeEntry, Q_RELOCATABLE_TYPE);
 
 // The entry types of the binary road and the oldest road share one form.
 using TItem_ZARP = AddressTreeEntry;

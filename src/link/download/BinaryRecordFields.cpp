@@ -1,5 +1,7 @@
 #include "link/download/BinaryRecordFields.h"
 
+#include "platform/CodePage.h"
+
 namespace BinaryRecordFields {
 
 int ByteAt(const QByteArray &block, qsizetype p)
@@ -22,6 +24,15 @@ QByteArray ReadValue(const QByteArray &block, qsizetype &p)
     while (value.endsWith(' '))
         value.chop(1);
     return value;
+}
+
+QString ValueText(const QByteArray &value)
+{
+    for (const char c : value) {
+        if (static_cast<quint8>(c) >= 0x80)
+            return CodePage::decode(value);
+    }
+    return QString::fromLatin1(value);
 }
 
 void ExtendTo(QStringList &fields, qsizetype count)

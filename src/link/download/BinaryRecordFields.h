@@ -16,6 +16,9 @@ int ByteAt(const QByteArray &block, qsizetype p);
 // blanks are dropped.
 QByteArray ReadValue(const QByteArray &block, qsizetype &p);
 
+// The value as text: windows-1252, read directly when it is plain ASCII.
+QString ValueText(const QByteArray &value);
+
 // Extends the list with empty fields to at least `count` fields.
 void ExtendTo(QStringList &fields, qsizetype count);
 

@@ -131,7 +131,7 @@ void DownloadCommand::writeBinaryDocument(const QString &modelId, const QList<QB
         if (entry.IsStructure)
             continue;
         QByteArray block = blocks.at(entry.RecordIndex);
-        entry.RecordText = CodePage::decode(block);
+        entry.RecordText = block;
         if (highVoltage) {
             QByteArray graph;
             HvRecordDecoder::SplitGraphText(block, graph);

@@ -3,7 +3,6 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "link/download/BinaryRecordFields.h"
-#include "platform/CodePage.h"
 
 #include <QStringList>
 
@@ -196,7 +195,7 @@ void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
             Plain(QStringLiteral("Unit Fail"));
             continue;
         }
-        const QString value = CodePage::decode(ReadValue(body, p));
+        const QString value = ValueText(ReadValue(body, p));
         SetField(fields, position, value + *unit);
     }
     line = JoinFields(fields);

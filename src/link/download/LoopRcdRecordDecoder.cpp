@@ -2,7 +2,6 @@
 
 #include "common/LangText.h"
 #include "link/download/BinaryRecordFields.h"
-#include "platform/CodePage.h"
 
 #include <QHash>
 #include <QStringList>
@@ -366,7 +365,7 @@ bool DecodeLoopRcdRecord(const QByteArray &block, const QString &familyCode, QSt
             continue;
         }
         const QByteArray rawValue = ReadValue(body, p);
-        QString value = CodePage::decode(rawValue);
+        QString value = ValueText(rawValue);
         ExtendTo(fields, position);
         if (code == 106 && index == 91) {
             unit = RcdTypeCell(*unit, fields.at(position - 1), function->subFunction);

@@ -99,8 +99,10 @@ TEST_F(OlderRoadsSimulator, OldestRecordsHangUnderTheirMachinesWithDateRows)
     EXPECT_TRUE(identity.Model.isEmpty());
     // Each result carries its date row.
     document.tlTreeList.forEachItem([](StructTreeItem *item) {
-        if (item->itemData().Type == itResult)
-            EXPECT_TRUE(item->itemData().ResText.join('|').contains(QStringLiteral("14.05.25"))) << item->itemData().Name.toStdString();
+        if (item->itemData().Type == itResult) {
+            EXPECT_TRUE(item->itemData().ResText.join('|').contains(QStringLiteral("14.05.25")))
+                << item->itemData().Name.toStdString();
+        }
     });
     ASSERT_TRUE(simulator.waitForReceived(QByteArray("PR\x01", 3)));
     EXPECT_EQ(simulator.received(), QByteArray("PPR\xFFPPtPR\x00PR\x01PR\x01", 16));
