@@ -46,6 +46,11 @@ void BinaryInstrument::headerAndBlock(const QByteArray &code, const QByteArray &
     send(bytes + body, faults);
 }
 
+QByteArray BinaryInstrument::graphTextBlock(const QByteArrayList &lines)
+{
+    return '#' + QByteArray::number(lines.size()) + ";\n\r" + lines.join("\n\r") + "\n\r#EOF;";
+}
+
 void BinaryInstrument::command(const QByteArray &name)
 {
     AnswerFaults faults;
@@ -65,8 +70,12 @@ void BinaryInstrument::command(const QByteArray &name)
         // After the last record the instrument answers with an empty record.
         const QByteArray block = m_nextRecord < m_memory.blocks.size() ? m_memory.blocks.at(m_nextRecord)
                                                                        : QByteArray(6, '\0');
+        const QByteArrayList graph = m_nextRecord < m_memory.graphs.size() ? m_memory.graphs.at(m_nextRecord)
+                                                                           : QByteArrayList();
         ++m_nextRecord;
         headerAndBlock(name == "MRE" ? "SRE" : "SRG", block, faults, true);
+        if (name == "MRG" && !graph.isEmpty())
+            send(graphTextBlock(graph), faults);
     } else if (name == "MEX") {
         m_nextRecord = 0;
     } else {

@@ -18,6 +18,9 @@ private:
     // Header with a two-byte length (high byte first) and the block, cut by the truncation fault.
     void headerAndBlock(const QByteArray &code, const QByteArray &block, const AnswerFaults &faults, bool oneByteLength = false);
 
+    // A graph text as the instrument sends it: a count line, the lines, the end mark.
+    static QByteArray graphTextBlock(const QByteArrayList &lines);
+
     QByteArray m_buffer;
     int m_nextRecord = 0;
 };

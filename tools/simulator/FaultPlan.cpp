@@ -11,6 +11,7 @@ FaultPlan::FaultPlan(const SimulatorProfile &profile)
     , m_badCrc(profile.flag(QStringLiteral("bad_crc")))
     , m_truncate(profile.number(QStringLiteral("truncate")))
     , m_hangupAfter(profile.number(QStringLiteral("hangup_after")))
+    , m_silentAfter(profile.text(QStringLiteral("silent_after")).toLatin1())
     , m_commands(profile.list(QStringLiteral("fault_commands")))
     , m_limit(profile.number(QStringLiteral("fault_limit")))
 {
@@ -32,6 +33,12 @@ QByteArray FaultPlan::takeNumberedFault(const QByteArray &command, int number)
         }
     }
     return {};
+}
+
+void FaultPlan::noteAnswered(const QByteArray &command)
+{
+    if (!m_silentAfter.isEmpty() && command == m_silentAfter)
+        m_silenced = true;
 }
 
 bool FaultPlan::commandReceived()

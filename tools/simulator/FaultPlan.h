@@ -15,6 +15,7 @@ class SimulatorProfile;
 //   bad_crc = 1         checked lines carry a wrong check value
 //   truncate = N        binary blocks and records are sent N bytes short
 //   hangup_after = N    the line is hung up after N commands
+//   silent_after = CMD  the instrument answers CMD, then nothing more
 //   fault_commands = A,B  faults apply only to these commands (default all)
 //   fault_limit = N     faults apply to the first N commands they fit only (default no limit)
 //   numbered_faults = MR1:7:bad_crc,MR1:12:silent
@@ -29,6 +30,9 @@ public:
     explicit FaultPlan(const SimulatorProfile &profile);
 
     bool silent() const { return m_silent; }
+    // The silent_after command has been answered: nothing more is.
+    bool silenced() const { return m_silenced; }
+    void noteAnswered(const QByteArray &command);
     // Counts a received command; true when the line is to be hung up now.
     bool commandReceived();
     // Whether the faults below apply to this command (counts it against the limit).
@@ -53,6 +57,8 @@ private:
     bool m_badCrc;
     int m_truncate;
     int m_hangupAfter;
+    QByteArray m_silentAfter;
+    bool m_silenced = false;
     QStringList m_commands;
     int m_limit;
     int m_applied = 0;

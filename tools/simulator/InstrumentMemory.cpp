@@ -42,9 +42,19 @@ QList<QList<QByteArray>> groups(const QList<QByteArray> &lines)
     return result;
 }
 
-bool hexLines(const QList<QByteArray> &lines, QList<QByteArray> &blocks, const QString &path, QString &error)
+bool hexLines(const QList<QByteArray> &lines, QList<QByteArray> &blocks, const QString &path, QString &error,
+              QList<QByteArrayList> *graphs = nullptr)
 {
     for (const QByteArray &line : lines) {
+        if (graphs && line.startsWith("graph ")) {
+            if (blocks.isEmpty()) {
+                error = QStringLiteral("%1: a graph text before the first block").arg(path);
+                return false;
+            }
+            graphs->resize(blocks.size());
+            graphs->last() = line.mid(6).split('|');
+            continue;
+        }
         const QByteArray digits = line.simplified().replace(' ', QByteArray());
         if (digits.isEmpty())
             continue;
@@ -77,9 +87,12 @@ bool InstrumentMemory::load(const SimulatorProfile &profile, QString &error)
             return false;
         *target = lines;
     }
+    graphs.clear();
     for (auto [key, target] : {std::pair{"blocks", &blocks}, {"oldest", &oldestRecords}}) {
-        if (!read(key, lines) || !hexLines(lines, *target, profile.path(QString::fromLatin1(key)), error))
+        QList<QByteArrayList> *graphTexts = target == &blocks ? &graphs : nullptr;
+        if (!read(key, lines) || !hexLines(lines, *target, profile.path(QString::fromLatin1(key)), error, graphTexts))
             return false;
     }
+    graphs.resize(blocks.size());
     return true;
 }

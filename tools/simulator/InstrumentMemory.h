@@ -17,7 +17,8 @@ class SimulatorProfile;
 //               blocks separated by "---"
 //   modules     PV module lines for "MNM" / "MM1", one line each
 //   blocks      binary record blocks for "MRE" / "MRG", one block a line as
-//               hexadecimal bytes
+//               hexadecimal bytes; a line "graph " followed by text lines
+//               separated by "|" gives the block before it a graph text
 //   oldest      21-byte records of the oldest family, one a line as hexadecimal bytes
 // Lines beginning with "#" are comments in every file; texts are sent as
 // their UTF-8 bytes (keep them ASCII or windows-1252 as the instrument would).
@@ -29,6 +30,7 @@ struct InstrumentMemory
     QList<QList<QByteArray>> results;
     QList<QByteArray> modules;
     QList<QByteArray> blocks;
+    QList<QByteArrayList> graphs;  // graph text lines of each block (none: empty)
     QList<QByteArray> oldestRecords;
 
     // Loads every file the profile names; false with `error` on the first failure.

@@ -22,6 +22,11 @@ bool SimulatedInstrument::begin(const QByteArray &command, AnswerFaults &faults)
             onHangUp();
         return false;
     }
+    if (m_faults.silenced()) {
+        note(QStringLiteral("not answered (silent_after): ") + QString::fromLatin1(command));
+        return false;
+    }
+    m_faults.noteAnswered(command);
     faults = m_faults.appliesTo(command) ? AnswerFaults::of(m_faults) : AnswerFaults::none();
     return true;
 }

@@ -312,6 +312,7 @@ void DownloadCommand::DownLoadNewINSTRExecute()
     m_panelShown = false;
     m_host.updateActionStates();
     m_host.disableTransferButtons();
+    m_methodTexts = {LangText(QStringLiteral("TwoPoint_14")), LangText(QStringLiteral("FourPoint_14"))};
 
     QString modelId;
     InstrumentIdentity(m_link).SelectedModelId(modelId);
@@ -325,8 +326,10 @@ void DownloadCommand::DownLoadNewINSTRExecute()
             structureRoad(modelId);
             break;
         case Road::Binary:
+            binaryRoad(modelId);
+            break;
         case Road::Oldest:
-            Inform("msgRoadNotSupported_70");
+            oldestRoad();
             break;
         case Road::None:
             break;

@@ -2,6 +2,7 @@
 
 #include "link/download/DownloadFile.h"
 #include "link/download/DownloadRoads.h"
+#include "link/download/OldestRecord.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,6 +30,16 @@ private:
 
     void recordRoad(const QString &modelId);
     void structureRoad(const QString &modelId);
+    // The binary road reads every record block before it opens the document.
+    void binaryRoad(const QString &modelId);
+    // False when the road ends before the blocks are read (nothing to show).
+    bool readBinaryBlocks(const QString &modelId, QList<QByteArray> &blocks);
+    void writeBinaryDocument(const QString &modelId, const QList<QByteArray> &blocks);
+    // The oldest road reads every record before it opens the document.
+    void oldestRoad();
+    // False when the road ends while reading (no document).
+    bool readOldestRecords(QList<TRezultRec> &records);
+    void writeOldestDocument(QList<TRezultRec> records);
     // Connects, reads the identity and checks it; false ends the road.
     bool connectAndIdentify(Road road, const QString &modelId);
     // The new window and its file; `prepareTransfer` runs between naming the
@@ -51,4 +62,5 @@ private:
     QPointer<TfrmChildForm> m_window;
     bool m_linkEnded = false;
     bool m_panelShown = false;
+    OldestRecord::MethodTexts m_methodTexts;
 };

@@ -2,6 +2,11 @@
 
 #include "platform/CodePage.h"
 
+DownloadFile::DownloadFile()
+    : m_encoder(CodePage::DefaultName, QStringConverter::Flag::Stateless)
+{
+}
+
 bool DownloadFile::create(const QString &path)
 {
     close();
@@ -44,6 +49,7 @@ void DownloadFile::writeLine(const QString &text)
         noteFailure();
         return;
     }
-    if (m_file.write(CodePage::encode(text) + "\r\n") < 0)
+    const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(text)) : CodePage::encode(text);
+    if (m_file.write(bytes + "\r\n") < 0)
         noteFailure();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
 
 // The document file of a running download (the window's DocFile): created
 // empty, then opened for appending while a download stage writes it. Text is
@@ -9,6 +10,8 @@
 class DownloadFile
 {
 public:
+    DownloadFile();
+
     // Binds the file to a path and creates it empty; false when it cannot be created.
     bool create(const QString &path);
     const QString &path() const { return m_path; }
@@ -29,6 +32,8 @@ private:
 
     QString m_path;
     QFile m_file;
+    // One encoder for every line: making one per line costs more than the writing.
+    QStringEncoder m_encoder;
     bool m_writeFailed = false;
     QString m_writeError;
 };

@@ -7,3 +7,8 @@ void WarnDownloadNotComplete()
 {
     UserMessages::warning(LangText(QStringLiteral("msgDLoadNotCompl_50")));
 }
+
+void InformByKey(const char *key)
+{
+    UserMessages::information(LangText(QLatin1String(key)));
+}

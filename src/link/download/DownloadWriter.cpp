@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace DownloadWriter {
 
@@ -215,12 +216,16 @@ void WriteShortResultNode(DownloadFile &file, const TItem_PELOV &node)
 
 }
 
-void WriteHead(DownloadFile &file, bool withStructureItems)
+void WriteHead(DownloadFile &file, bool withStructureItems, HeadForm form)
 {
-    file.writeLine(QStringLiteral("Version: 3"));
-    file.writeLine(QString());
+    const bool oldest = form == HeadForm::Oldest;
+    file.writeLine(oldest ? QString() : QStringLiteral("Version: 3"));
+    if (!oldest)
+        file.writeLine(QString());
     for (const char *section : {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%",
                                 "$ReportComments%"}) {
+        if (oldest && section == std::string_view("$EndTableData%"))
+            break;
         file.writeLine(QLatin1String(section));
         file.writeLine(QStringLiteral("------"));
         file.writeLine(QString());

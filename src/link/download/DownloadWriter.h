@@ -13,9 +13,16 @@ class DownloadFile;
 // download road, and the nodes of a record-by-record download as item blocks.
 namespace DownloadWriter {
 
-// "Version: 3" and the empty header sections (no "CodePage" line); with
-// `withStructureItems` the head ends with the "$StructureItems%" line.
-void WriteHead(DownloadFile &file, bool withStructureItems = true);
+// The form of a download document's head.
+enum class HeadForm {
+    Version3,  // "Version: 3" and the empty header, summary, end-table and comment sections
+    Oldest,    // no "Version" line (an empty first line), the identity, header and summary sections only
+};
+
+// The head with empty sections (no "CodePage" line); with `withStructureItems`
+// it ends with the "$StructureItems%" line. The oldest form holds only the
+// sections that a reader of that form passes on its way to the items.
+void WriteHead(DownloadFile &file, bool withStructureItems = true, HeadForm form = HeadForm::Version3);
 
 // The older models of the record road whose structure is written from the
 // address numbers alone.

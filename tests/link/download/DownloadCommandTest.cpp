@@ -170,17 +170,6 @@ TEST_F(DownloadCommandTest, LostInstrumentReportsAndShowsWhatWasRead)
     EXPECT_EQ(ResultsInIdOrder(window->document()).size(), 2);
 }
 
-TEST_F(DownloadCommandTest, ModelsOfTheBinaryRoadsAreNotSupportedYet)
-{
-    for (const char *model : {"KE3060", "PO8343"}) {
-        messages.clear();
-        host.checkModel(QString::fromLatin1(model));
-        EXPECT_EQ(download(), nullptr);
-        EXPECT_EQ(messages.texts(), QStringList{text("msgRoadNotSupported_70")});
-        EXPECT_TRUE(port.written().isEmpty());
-    }
-}
-
 TEST_F(DownloadCommandTest, FailedReadBackEndsTheLinkClosesTheWindowAndReports)
 {
     // The file goes away while the download writes it, so it cannot be read back.
