@@ -3,6 +3,7 @@
 #include "app/ChildItemActionRules.h"
 #include "app/EditionConstants.h"
 #include "app/MainForm.h"
+#include "app/integration/ShellLinkActions.h"
 #include "common/LangText.h"
 #include "document/StructTreeItem.h"
 
@@ -65,4 +66,10 @@ void ShellDocumentHost::enableChildItemActions(StructTreeItem *item)
 QString ShellDocumentHost::languageName() const
 {
     return m_main.Language.LanguageName;
+}
+
+void ShellDocumentHost::showInstrumentIdentity(const TInstrumentData *data)
+{
+    if (auto *link = dynamic_cast<ShellLinkActions *>(m_main.commands().link.get()))
+        link->showInstrumentIdentity(data);
 }

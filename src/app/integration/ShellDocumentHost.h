@@ -20,6 +20,7 @@ public:
     void updateActionStates() override;
     void enableChildItemActions(StructTreeItem *item) override;
     QString languageName() const override;
+    void showInstrumentIdentity(const TInstrumentData *data) override;
 
 private:
     TfrmMainForm &m_main;
