@@ -155,8 +155,8 @@ void TextInstrument::finishRawWrite()
         return;
     }
     const char *key = command == "MWN" ? "serial" : command == "MWU" ? "user" : "firm";
-    // Lines of a memo arrive separated by CR; the header gives them back with LF.
-    m_written[key] = QByteArray(text).replace('\r', '\n');
+    // Lines of a memo arrive separated by CR; the identity header separates them by "_".
+    m_written[key] = QByteArray(text).replace('\r', '_');
     note(QStringLiteral("%1 set to \"%2\"").arg(QString::fromLatin1(key), QString::fromLatin1(text)));
     reply({}, faults);
 }
