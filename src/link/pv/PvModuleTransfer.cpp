@@ -149,6 +149,8 @@ bool PvModuleTransfer::ReceivePvModules(int n, PvModuleList &modules)
         if (line.startsWith(QLatin1String("SER2"))) {
             ++corrupted;
         } else if (!CheckedLineIsGood(line)) {
+            // The rest of the answer goes too, so that the repeat's answer is read, not this one's status.
+            readModuleEnd();
             if (++crcRepeats <= MaxCrcRepeats) {
                 advance = false;
             } else {
