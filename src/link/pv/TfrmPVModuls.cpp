@@ -47,7 +47,6 @@ QFrame *gridPanel(QWidget *parent, const char *name, QTableWidget *&grid, const 
     auto *panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(3, 3, 3, 3);
     grid = moduleGrid(panel, gridName, mode);
@@ -160,10 +159,9 @@ void TfrmPVModuls::enterGrid(ModuleGrid grid)
 {
     const QColor active = palette().color(QPalette::Highlight);
     const QColor face = palette().color(QPalette::Button);
+    // Only the panel itself takes the colour, not the grid inside it.
     auto paint = [](QFrame *panel, const QColor &colour) {
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, colour);
-        panel->setPalette(p);
+        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(panel->objectName(), colour.name()));
     };
     paint(panInstrModuls, grid == ModuleGrid::Instrument ? active : face);
     paint(panPrivatDBModuls, grid == ModuleGrid::Catalogue ? active : face);

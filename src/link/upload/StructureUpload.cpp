@@ -47,6 +47,8 @@ void StructureUpload::SendStructureExecute(StructureDocument *document)
 {
     m_document = document;
     m_instrumentIds.clear();
+    if (!m_document)
+        return;  // no document window: nothing to send
     m_host.updateActionStates();
     m_host.disableTransferButtons();
     QString modelId;
