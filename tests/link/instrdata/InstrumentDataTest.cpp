@@ -82,6 +82,18 @@ TEST_F(InstrumentDataSimulator, CalibrationLabWritesSerialNumberAndFirmTextWithT
     }
 }
 
+TEST_F(InstrumentDataSimulator, SendToAnotherModelWritesNothing)
+{
+    SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"));
+    connectTo(simulator, "VQ2735", 3);
+    TfrmInstrData dialog(link, {}, TestService);
+    dialog.btnSendClick();
+    EXPECT_EQ(messages.texts(), QStringList{text("msgConnectError_35")});
+    simulator.waitForReceived("MEX\r");
+    EXPECT_FALSE(simulator.received().contains("MDT"));
+    EXPECT_FALSE(simulator.received().contains("MWU"));
+}
+
 TEST(InstrumentSettingsBytes, TextWritesCarryTheirSumAndEndWithZero)
 {
     EXPECT_EQ(InstrumentSettings::TextWrite("MWU", InstrumentSettings::WireText(QString())),

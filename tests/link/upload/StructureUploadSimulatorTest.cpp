@@ -137,6 +137,28 @@ TEST_F(StructureUploadSimulator, RefusedStructureLeavesTheInstrumentMemoryAlone)
     }
 }
 
+TEST_F(StructureUploadSimulator, MoreThan199ChildrenAreRefusedBeforeClearing)
+{
+    for (int i = 1; i <= 200; ++i)
+        AddItem(document, board, itFuse, QStringLiteral("Groep %1").arg(i));
+    SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
+    connectTo(simulator, "VQ2735", 3);
+    send();
+    EXPECT_TRUE(Commands(simulator).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Maximum 199 Childs of any structure Item is allowed!"),
+                                             text("msgStrucNotSendSucces")}));
+}
+
+TEST_F(StructureUploadSimulator, RefusedMemoryClearSendsNoStructure)
+{
+    SimulatorProcess simulator(QStringLiteral("upload-lines.profile"), {QStringLiteral("clear_code=7")});
+    connectTo(simulator, "VQ2735", 3);
+    send();
+    EXPECT_EQ(Commands(simulator), QList<QByteArray>{"MCM"});
+    EXPECT_EQ(messages.texts(), QStringList({text("msgSendStructure_35"), QStringLiteral("Error: #7"),
+                                             text("msgStructNotSent_70")}));
+}
+
 TEST_F(StructureUploadSimulator, AnsweringNoSendsNothing)
 {
     SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
