@@ -55,7 +55,8 @@ protected:
         return item;
     }
 
-    QTemporaryDir folder;
+    // A path without blanks: the list of extra ports is split at them.
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/kalivant-journey-XXXXXX")};
 };
 
 TEST_F(StructureJourneyTest, SentStructureComesBackWithItsMeasurements)

@@ -159,6 +159,30 @@ TEST_F(StructureUploadSimulator, RefusedMemoryClearSendsNoStructure)
                                              text("msgStructNotSent_70")}));
 }
 
+// The dialogue form asks before it clears a kept structure: No adds to it, Cancel sends nothing.
+TEST_F(StructureUploadSimulator, DialogueQuestionAboutAKeptStructure)
+{
+    const std::pair<UserMessages::Answer, int> cases[] = {{UserMessages::Answer::No, 10}, {UserMessages::Answer::Cancel, 5}};
+    for (const auto &[answer, keptItems] : cases) {
+        SCOPED_TRACE(keptItems);
+        messages.clear();
+        SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"),
+                                   {QStringLiteral("structure=download-structure.structure"),
+                                    QStringLiteral("dump_structure=") + dumpPath("structure.txt")});
+        connectTo(simulator, "VQ2711", 2);
+        messages.queueAnswer(answer);
+        send();
+        simulator.waitForReceived("MEX\r");
+        EXPECT_FALSE(simulator.received().contains("MCM"));
+        EXPECT_EQ(messages.texts().value(0), text("msgDeleteStructure_70"));
+        if (keptItems > 5)
+            EXPECT_EQ(StoredStructure(fileBytes(dumpPath("structure.txt"))).size(), keptItems);
+        else
+            EXPECT_FALSE(simulator.received().contains("MAS"));
+        QFile::remove(dumpPath("structure.txt"));
+    }
+}
+
 TEST_F(StructureUploadSimulator, AnsweringNoSendsNothing)
 {
     SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
