@@ -1,14 +1,14 @@
 #include "app/integration/ShellLinkActions.h"
 
 #include "app/MainForm.h"
+#include "document/ChildForm.h"
+#include "document/DocumentHost.h"
 #include "link/TfrmCOM_Port.h"
 #include "link/download/DownloadCommand.h"
 #include "link/download/DownloadHost.h"
 #include "link/instrdata/TfrmInstrData.h"
 #include "link/pv/TfrmPVModuls.h"
 #include "link/upload/StructureUpload.h"
-#include "document/ChildForm.h"
-#include "document/DocumentHost.h"
 
 #include <QScopeGuard>
 
