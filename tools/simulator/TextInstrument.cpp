@@ -240,6 +240,10 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         }
         reply(lines, faults, false);
     } else if (name == "MM1") {
+        if (isNumber && m_faults.takeNumberedFault(name, n) == "silent") {
+            note(QStringLiteral("planned silence for MM1 %1").arg(n));
+            return;
+        }
         if (isNumber && n >= 1 && n <= m_modules.size())
             reply({checked(m_modules.at(n - 1), faults)}, faults);
         else

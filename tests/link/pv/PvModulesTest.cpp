@@ -182,6 +182,17 @@ TEST_F(PvModulesSimulator, ModuleWithBadCheckValuesIsGivenUpAfterFiveRepeats)
     EXPECT_EQ(simulator.received().count("MM1;1\r"), 6);
 }
 
+TEST_F(PvModulesSimulator, SilentModuleIsAskedForAgainAfterTheLineIsOpenedAnew)
+{
+    SimulatorProcess simulator(QStringLiteral("pv-vq2718.profile"), {QStringLiteral("numbered_faults=MM1:2:silent")});
+    connectTo(simulator, "VQ2718", 3);
+    PvModuleList modules;
+    EXPECT_TRUE(PvModuleTransfer(link).receive(modules));
+    EXPECT_EQ(modules.size(), 2);
+    EXPECT_EQ(simulator.received().count("MM1;2\r"), 2);
+    EXPECT_EQ(messages.texts(), QStringList{text("msgSuccesExec_35")});
+}
+
 TEST_F(PvModulesSimulator, MissingCatalogueIsReported)
 {
     SettingsKey key;
