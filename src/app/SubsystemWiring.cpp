@@ -12,6 +12,8 @@
 #include "app/integration/ShellResultServices.h"
 #include "app/integration/StructureDocumentActions.h"
 #include "link/TfrmCOM_Port.h"
+#include "link/instrdata/TfrmInstrData.h"
+#include "link/pv/TfrmPVModuls.h"
 #include "reports/Header.h"
 #include "reports/Options.h"
 #include "reports/prodata/ProReportUpkeep.h"
@@ -37,6 +39,14 @@ void registerWindowFactories()
     StartupSequence::setWindowFactory(QStringLiteral("TfrmCOM_Port"), [](TfrmMainForm &main) -> QWidget * {
         auto *link = installed<ShellLinkActions>(main.commands().link);
         return link ? link->createComPortDialog(&main) : nullptr;
+    });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmInstrData"), [](TfrmMainForm &main) -> QWidget * {
+        auto *link = installed<ShellLinkActions>(main.commands().link);
+        return link ? static_cast<QWidget *>(link->createInstrumentDataDialog(&main)) : nullptr;
+    });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmPVModuls"), [](TfrmMainForm &main) -> QWidget * {
+        auto *link = installed<ShellLinkActions>(main.commands().link);
+        return link ? static_cast<QWidget *>(link->createPvModulesDialog(&main)) : nullptr;
     });
     // The light report is no window: it is created here and its place keeps the placeholder.
     StartupSequence::setWindowFactory(QStringLiteral("TfrmReport"), [](TfrmMainForm &main) -> QWidget * {

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QThread>
 
-SimulatorProcess::SimulatorProcess(const QString &profile, const QStringList &settings)
+SimulatorProcess::SimulatorProcess(const QString &profile, const QStringList &settings, const QString &linkPath)
 {
     QStringList arguments = {QStringLiteral("--profile"), QStringLiteral(KALIVANT_SIMULATOR_PROFILES "/") + profile,
                              QStringLiteral("--transcript"), m_folder.filePath(QStringLiteral("transcript.txt"))};
     for (const QString &setting : settings)
         arguments << QStringLiteral("--set") << setting;
+    if (!linkPath.isEmpty())
+        arguments << QStringLiteral("--link") << linkPath;
     m_process.setProgram(QStringLiteral(KALIVANT_SIMULATOR));
     m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -11,8 +11,9 @@ class SimulatorProcess
 {
 public:
     // Starts the simulator with a profile of tools/simulator/profiles and
-    // profile overrides ("key=value").
-    SimulatorProcess(const QString &profile, const QStringList &settings = {});
+    // profile overrides ("key=value"); `linkPath` also names the device (a
+    // fixed path that a later simulator can take over).
+    SimulatorProcess(const QString &profile, const QStringList &settings = {}, const QString &linkPath = {});
     ~SimulatorProcess();
 
     bool started() const { return !m_device.isEmpty(); }

@@ -23,6 +23,14 @@ QByteArray crcSuffix(const QByteArray &data, bool wrong)
 
 }
 
+TextInstrument::TextInstrument(const SimulatorProfile &profile, const InstrumentMemory &memory, FaultPlan &faults,
+                               ReplyChannel &channel, Transcript &transcript)
+    : SimulatedInstrument(profile, memory, faults, channel, transcript)
+    , m_modules(memory.modules)
+{
+    m_structure.load(memory.structure);
+}
+
 int TextInstrument::generation() const
 {
     return m_profile.number(QStringLiteral("generation"), 3);
@@ -31,6 +39,10 @@ int TextInstrument::generation() const
 void TextInstrument::receive(const QByteArray &bytes)
 {
     for (char c : bytes) {
+        if (!m_rawWrite.isEmpty()) {
+            takeRawWrite(c);
+            continue;
+        }
         if (c != '\r') {
             m_buffer.append(c);
             continue;
@@ -43,6 +55,8 @@ void TextInstrument::receive(const QByteArray &bytes)
 
 void TextInstrument::line(const QByteArray &text)
 {
+    if (continueWrite(text))
+        return;
     if (!m_awaitingArgument.isEmpty()) {
         const QByteArray name = m_awaitingArgument;
         m_awaitingArgument.clear();
@@ -50,10 +64,11 @@ void TextInstrument::line(const QByteArray &text)
         return;
     }
     if (m_pendingModule > 0) {
+        const int n = m_pendingModule;
         m_pendingModule = 0;
         AnswerFaults faults;
         if (begin("MAM", faults))
-            reply({}, faults);
+            storeModule(n, text, faults);
         return;
     }
     if (m_stream != Stream::None && (text == "+" || text == "-")) {
@@ -142,8 +157,8 @@ void TextInstrument::identityHeader(const AnswerFaults &faults)
     QList<QByteArray> header;
     for (const Line &l : lines) {
         const QString key = QString::fromLatin1(l.key);
-        if (!m_profile.text(key).isEmpty() || key == QLatin1String("family_code") || key == QLatin1String("model"))
-            header.append(QByteArray(l.number) + identity(l.key));
+        if (!identityText(l.key).isEmpty() || key == QLatin1String("family_code") || key == QLatin1String("model"))
+            header.append(QByteArray(l.number) + identityText(l.key));
     }
     reply(header, faults);
 }
@@ -151,12 +166,13 @@ void TextInstrument::identityHeader(const AnswerFaults &faults)
 void TextInstrument::streamNext(const AnswerFaults &faults)
 {
     if (m_stream == Stream::Structure) {
-        if (m_streamIndex >= m_memory.structure.size()) {
+        const QList<QList<QByteArray>> items = m_structure.groups();
+        if (m_streamIndex >= items.size()) {
             m_stream = Stream::None;
             reply({}, faults);
             return;
         }
-        reply(m_memory.structure.at(m_streamIndex), faults, false);
+        reply(items.at(m_streamIndex), faults, false);
         return;
     }
     if (m_streamIndex >= m_memory.results.size()) {
@@ -176,6 +192,8 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
     AnswerFaults faults;
     if (!begin(name, faults))
         return;
+    if (startWrite(name, argument, faults))
+        return;
     bool isNumber = false;
     const int n = argument.toInt(&isNumber);
     auto countReply = [&](qsizetype count, const QByteArray &suffix = QByteArray()) {
@@ -190,9 +208,9 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         // Stored results: the records of the record road, else the result blocks.
         countReply(m_memory.records.isEmpty() ? m_memory.results.size() : m_memory.records.size());
     } else if (name == "MNS") {
-        countReply(m_memory.structure.size());
+        countReply(m_structure.size());
     } else if (name == "MNM") {
-        countReply(m_memory.modules.size(), ";");
+        countReply(m_modules.size(), ";");
     } else if (name == "MNN") {
         countReply(m_memory.names.size());
     } else if (name == "MN1" || name == "MR1") {
@@ -222,13 +240,17 @@ void TextInstrument::command(const QByteArray &name, const QByteArray &argument)
         }
         reply(lines, faults, false);
     } else if (name == "MM1") {
-        if (isNumber && n >= 1 && n <= m_memory.modules.size())
-            reply({m_memory.modules.at(n - 1)}, faults);
+        if (isNumber && m_faults.takeNumberedFault(name, n) == "silent") {
+            note(QStringLiteral("planned silence for MM1 %1").arg(n));
+            return;
+        }
+        if (isNumber && n >= 1 && n <= m_modules.size())
+            reply({checked(m_modules.at(n - 1), faults)}, faults);
         else
             reply({"SER2"}, faults, false);
     } else if (name == "MAM") {
         m_pendingModule = isNumber ? n : 1;
-    } else if (name == "MPR" || name == "MCP" || name == "MCM" || name == "MAS") {
+    } else if (name == "MPR") {
         reply({}, faults);
     } else if (name == "MST" || name == "MRA") {
         m_stream = name == "MST" ? Stream::Structure : Stream::Results;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "SimulatedInstrument.h"
+#include "UploadedStructure.h"
 
+#include <QHash>
 #include <QList>
 
 // An instrument of the text command family: commands are lines ended by CR,
@@ -10,7 +12,8 @@
 class TextInstrument : public SimulatedInstrument
 {
 public:
-    using SimulatedInstrument::SimulatedInstrument;
+    TextInstrument(const SimulatorProfile &profile, const InstrumentMemory &memory, FaultPlan &faults,
+                   ReplyChannel &channel, Transcript &transcript);
 
     void receive(const QByteArray &bytes) override;
 
@@ -26,10 +29,33 @@ private:
     void identityHeader(const AnswerFaults &faults);
     void streamNext(const AnswerFaults &faults);
     int generation() const;
+    QByteArray identityText(const char *key) const;
+
+    // Commands that write to the instrument (TextInstrumentWrites.cpp).
+    // True when the line belonged to a write in progress.
+    bool continueWrite(const QByteArray &text);
+    // True when the command was one of the writes.
+    bool startWrite(const QByteArray &name, const QByteArray &argument, const AnswerFaults &faults);
+    // "MWN" / "MWU" / "MWF": the two sum bytes, the text and a byte 0, taken raw.
+    void takeRawWrite(char c);
+    void finishRawWrite();
+    void finishLinesWrite();
+    void clearMemory(const AnswerFaults &faults);
+    void storeModule(int n, const QByteArray &line, const AnswerFaults &faults);
+    void saveStructure();
+    void saveModules();
 
     QByteArray m_buffer;
     QByteArray m_awaitingArgument;  // generation 2: the command whose number comes next
     Stream m_stream = Stream::None;
     int m_streamIndex = 0;
     int m_pendingModule = 0;        // "MAM": the module line comes next
+    // Writes in progress: the command and the lines (or raw bytes) that came so far.
+    QByteArray m_lineWrite;         // "MDT", "MCD" (six lines) or "MAS" (five dialogue lines)
+    QList<QByteArray> m_writeLines;
+    QByteArray m_rawWrite;          // "MWN", "MWU" or "MWF"
+    QByteArray m_rawBytes;
+    UploadedStructure m_structure;
+    QList<QByteArray> m_modules;
+    QHash<QByteArray, QByteArray> m_written;  // identity texts the program wrote
 };

@@ -3,6 +3,7 @@
 #include "app/ChildItemActionRules.h"
 #include "app/EditionConstants.h"
 #include "app/MainForm.h"
+#include "app/integration/ShellLinkActions.h"
 #include "common/LangText.h"
 #include "document/ImportCommand.h"
 #include "document/StructTreeItem.h"
@@ -91,4 +92,10 @@ TInstrumentData &ShellDocumentHost::connectedInstrument()
 QString ShellDocumentHost::nameRowText(const QString &row) const
 {
     return NameRowText(row);
+}
+
+void ShellDocumentHost::showInstrumentIdentity(const TInstrumentData *data)
+{
+    if (auto *link = dynamic_cast<ShellLinkActions *>(m_main.commands().link.get()))
+        link->showInstrumentIdentity(data);
 }

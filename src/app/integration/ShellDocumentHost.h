@@ -24,6 +24,7 @@ public:
     int nextImportNumber() override;
     TInstrumentData &connectedInstrument() override;
     QString nameRowText(const QString &row) const override;
+    void showInstrumentIdentity(const TInstrumentData *data) override;
 
 private:
     TfrmMainForm &m_main;
