@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "reports/Header.h"
 #include "reports/Report.h"
+#include "reports/structure/PrintStructure.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -29,4 +30,16 @@ void ShellReportActions::lightReportPreview()
 {
     createHeaderDialog(&m_main); // the report takes its comment lines and date from it
     createLightReport()->mmFilePreviewClick();
+}
+
+TfrmPrintStructure *ShellReportActions::createStructurePrintout()
+{
+    if (!m_structurePrintout)
+        m_structurePrintout = new TfrmPrintStructure(&m_main);
+    return m_structurePrintout;
+}
+
+void ShellReportActions::printStructure()
+{
+    createStructurePrintout()->PrintStructureExecute();
 }

@@ -7,6 +7,7 @@
 class QWidget;
 class TfrmHeader;
 class TfrmMainForm;
+class TfrmPrintStructure;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -19,14 +20,18 @@ public:
 
     void headerSetup() override;
     void lightReportPreview() override;
+    void printStructure() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();
     // The header dialog, tied to the light report (which reads its texts and fonts).
     TfrmHeader *createHeaderDialog(QWidget *parent);
+    // The structure printout is no window either; created at start-up like the light report.
+    TfrmPrintStructure *createStructurePrintout();
 
 private:
     TfrmMainForm &m_main;
     QPointer<TfrmReport> m_lightReport;
     QPointer<TfrmHeader> m_header;
+    QPointer<TfrmPrintStructure> m_structurePrintout;
 };
