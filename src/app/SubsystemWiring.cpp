@@ -54,6 +54,11 @@ void registerWindowFactories()
             reports->createLightReport();
         return nullptr;
     });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmPrintStructure"), [](TfrmMainForm &main) -> QWidget * {
+        if (auto *reports = installed<ShellReportActions>(main.commands().reports))
+            reports->createStructurePrintout();
+        return nullptr;
+    });
     StartupSequence::setWindowFactory(QStringLiteral("TfrmHeader"), [](TfrmMainForm &main) -> QWidget * {
         auto *reports = installed<ShellReportActions>(main.commands().reports);
         return reports ? reports->createHeaderDialog(&main) : nullptr;

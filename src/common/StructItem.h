@@ -131,7 +131,7 @@ struct TStructItemData
     std::int32_t ProtVer = 1;               // result format version passed to the decoder
 
     std::uint8_t StructPrinted = 0;
-    std::uint8_t StructPrintMark = 0;       // the structure printout's "placed" mark
+    std::uint8_t StructPlaced = 0;          // drawn as a context line on the current printout page
     std::int32_t StructPrintY = 0;
     std::int32_t StructPrintX = 0;
 };

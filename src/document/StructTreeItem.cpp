@@ -7,10 +7,7 @@
 #include <QHash>
 #include <QIcon>
 
-namespace {
-
-// The item pictures beside the program ("icons/item_<type>.svg"), by image index.
-QIcon ImageOfIndex(int imageIndex)
+QIcon StructTreeItem::imageOfIndex(int imageIndex)
 {
     static QHash<int, QIcon> icons;
     const auto known = icons.constFind(imageIndex);
@@ -25,8 +22,6 @@ QIcon ImageOfIndex(int imageIndex)
     }
     icons.insert(imageIndex, icon);
     return icon;
-}
-
 }
 
 StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
@@ -71,7 +66,7 @@ int StructTreeItem::level() const
 QVariant StructTreeItem::data(int column, int role) const
 {
     if (column == 0 && role == Qt::DecorationRole && m_imageIndex >= 0)
-        return ImageOfIndex(m_imageIndex);
+        return imageOfIndex(m_imageIndex);
     return QTreeWidgetItem::data(column, role);
 }
 

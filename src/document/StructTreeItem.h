@@ -2,6 +2,7 @@
 
 #include "common/StructItem.h"
 
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
 
     // Sets the item name in the record and (shortened when long) as the tree text.
     void setName(const QString &name);
+
+    // The item picture of an image index ("icons/item_<type>.svg" beside the program).
+    static QIcon imageOfIndex(int imageIndex);
 
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index);

@@ -255,6 +255,24 @@ TEST_F(IntegratedProgramTest, LightReportPreviewShowsTheActiveDocumentsRows)
     EXPECT_GE(pages, 1);
 }
 
+TEST_F(IntegratedProgramTest, StructurePrintPreviewShowsTheActiveDocument)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    QString title;
+    int pages = 0;
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        preview.generate();
+        title = preview.windowTitle();
+        pages = preview.pageCount();
+    });
+    main->action("tbnViewStructure")->setEnabled(true);
+    main->action("tbnViewStructure")->trigger();
+    ReportPreviewDialog::setRunnerForTests({});
+    EXPECT_EQ(title, QString("Structure Print Preview"));
+    EXPECT_GE(pages, 1);
+}
+
 TEST_F(IntegratedProgramTest, HeaderSetupShowsTheHeaderDialogOfTheRun)
 {
     auto main = start({fixtureCopy("document/v3_basic.TVX")});

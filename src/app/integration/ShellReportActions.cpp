@@ -6,6 +6,7 @@
 #include "reports/Report.h"
 #include "reports/ReportHost.h"
 #include "reports/prodata/ProReportCommands.h"
+#include "reports/structure/PrintStructure.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -54,4 +55,16 @@ TfrmOptions *ShellReportActions::createOptionsDialog(QWidget *parent)
 void ShellReportActions::options()
 {
     createOptionsDialog(&m_main)->showOptions();
+}
+
+TfrmPrintStructure *ShellReportActions::createStructurePrintout()
+{
+    if (!m_structurePrintout)
+        m_structurePrintout = new TfrmPrintStructure(&m_main);
+    return m_structurePrintout;
+}
+
+void ShellReportActions::printStructure()
+{
+    createStructurePrintout()->PrintStructureExecute();
 }

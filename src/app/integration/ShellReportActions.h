@@ -8,6 +8,7 @@ class QWidget;
 class TfrmHeader;
 class TfrmMainForm;
 class TfrmOptions;
+class TfrmPrintStructure;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -24,6 +25,7 @@ public:
     void createProReport() override;
     void previewProReport() override;
     void options() override;
+    void printStructure() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();
@@ -31,10 +33,13 @@ public:
     TfrmHeader *createHeaderDialog(QWidget *parent);
     // The options dialog, created once in its place of the start-up order.
     TfrmOptions *createOptionsDialog(QWidget *parent);
+    // The structure printout is no window either; created at start-up like the light report.
+    TfrmPrintStructure *createStructurePrintout();
 
 private:
     TfrmMainForm &m_main;
     QPointer<TfrmReport> m_lightReport;
     QPointer<TfrmHeader> m_header;
     QPointer<TfrmOptions> m_options;
+    QPointer<TfrmPrintStructure> m_structurePrintout;
 };

@@ -1,0 +1,184 @@
+// Time to print the structure of a 5,000-item document to a PDF file, against
+// a PDF writer that draws the same lines (picture, name, status, connector) one
+// below the other without any layout.
+#include "common/LangText.h"
+#include "document/ItemTypes.h"
+#include "document/StructureDocument.h"
+#include "platform/AppPaths.h"
+#include "reports/engine/ReportUnits.h"
+#include "reports/structure/PrintStructure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Blocks = 20;
+constexpr int FusesPerBlock = 125;   // each with one RCD: 5,000 items below the blocks
+
+QApplication &application()
+{
+    static QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    static int argc = 1;
+    static char name[] = "structure_printout_pdf";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct Line
+{
+    int imageIndex;
+    QString name;
+    QString status;
+};
+
+struct BenchStructure
+{
+    BenchStructure()
+    {
+        const QDir source(QStringLiteral(KALIVANT_SOURCE_DIR));
+        SetLanguageFile(source.filePath(QStringLiteral("resources/English.ini")));
+        AppPaths::setProgramFolder(source.filePath(QStringLiteral("resources")));
+        StructTreeItem *root = add(nullptr, itRoot, QStringLiteral("All items"), isNoStatus);
+        StructTreeItem *object = add(root, itObject, QStringLiteral("School De Linde"), isNoStatus);
+        for (int b = 1; b <= Blocks; ++b) {
+            StructTreeItem *block = add(object, itBlock, QStringLiteral("Distribution board %1").arg(b), isNoStatus);
+            for (int f = 1; f <= FusesPerBlock; ++f) {
+                StructTreeItem *fuse = add(block, itFuse, QStringLiteral("Circuit %1.%2").arg(b).arg(f),
+                                           f % 3 ? isPass : isFail);
+                add(fuse, itRCD, QStringLiteral("RCD %1.%2").arg(b).arg(f), isPass);
+            }
+        }
+        pages = printout.printToPdf(document, scratch.filePath(QStringLiteral("probe.pdf"))).pageCount;
+    }
+
+    StructTreeItem *add(StructTreeItem *parent, int type, const QString &name, int status)
+    {
+        TStructItemData data;
+        data.Type = type;
+        data.Name = name;
+        data.ItemStatus = std::uint8_t(status);
+        const int image = ItemTypeImageIndex(type);
+        StructTreeItem *item = parent ? document.tlTreeList.addChild(parent, data, image)
+                                      : document.tlTreeList.addTopLevel(data, image);
+        item->setExpanded(true);
+        if (type != itRoot && type != itObject)
+            lines.append({image, name, status == isPass ? LangText("text22") : status == isFail ? LangText("text20") : QString()});
+        return item;
+    }
+
+    QApplication &app = application();   // before any widget or font
+    QTemporaryDir scratch;
+    StructureDocument document;
+    TfrmPrintStructure printout;
+    QList<Line> lines;
+    int pages = 0;
+};
+
+BenchStructure &benchStructure()
+{
+    static BenchStructure structure;
+    return structure;
+}
+
+void StructurePrintoutToPdf(benchmark::State &state)
+{
+    BenchStructure &bench = benchStructure();
+    const QString path = bench.scratch.filePath(QStringLiteral("structure.pdf"));
+    int pages = 0;
+    for (auto _ : state)
+        pages = bench.printout.printToPdf(bench.document, path).pageCount;
+    state.counters["pages"] = pages;
+}
+
+// The baseline: the same lines on as many pages, one below the other.
+void PlainPdfSameLines(benchmark::State &state)
+{
+    BenchStructure &bench = benchStructure();
+    const QString path = bench.scratch.filePath(QStringLiteral("plain.pdf"));
+    const int linesPerPage = int(bench.lines.size() / std::max(1, bench.pages)) + 1;
+    int pages = 0;
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        QFont font = ReportUnits::font(QStringLiteral("Arial"), 9);
+        font.setBold(true);
+        painter.setFont(font);
+        const int lineHeight = painter.fontMetrics().height();
+        QHash<int, QImage> pictures;
+        pages = 1;
+        int row = 0;
+        for (const Line &line : bench.lines) {
+            if (row == linesPerPage) {
+                writer.newPage();
+                ++pages;
+                row = 0;
+            }
+            const int y = 600 + ++row * lineHeight;
+            if (!pictures.contains(line.imageIndex))
+                pictures.insert(line.imageIndex,
+                                StructTreeItem::imageOfIndex(line.imageIndex).pixmap(lineHeight, lineHeight).toImage());
+            painter.drawImage(QRect(900, y, lineHeight, lineHeight), pictures.value(line.imageIndex));
+            painter.drawLine(700, y - lineHeight / 2, 700, y + lineHeight / 2);
+            painter.drawLine(700, y + lineHeight / 2, 880, y + lineHeight / 2);
+            painter.drawText(900 + 2 * lineHeight, y + lineHeight, line.name);
+            painter.drawText(6000, y + lineHeight, line.status);
+        }
+        painter.end();
+    }
+    state.counters["pages"] = pages;
+}
+
+// Keeps the median CPU time of each benchmark's repetitions for the ratio
+// printed at the end: on a shared machine the median of CPU times is the
+// steadiest figure.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}
+
+BENCHMARK(StructurePrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(PlainPdfSameLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double printout = reporter.times["StructurePrintoutToPdf"];
+    const double baseline = reporter.times["PlainPdfSameLines"];
+    if (printout > 0 && baseline > 0)
+        std::printf("%d-item structure printout to PDF (%d pages): %.0f ms; the same lines without layout: %.0f ms "
+                    "(median CPU time)\nratio %.2f (goal <= 3)\n",
+                    Blocks * FusesPerBlock * 2, benchStructure().pages, printout, baseline, printout / baseline);
+    benchmark::Shutdown();
+    return 0;
+}
