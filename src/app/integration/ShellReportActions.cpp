@@ -6,6 +6,7 @@
 #include "reports/Report.h"
 #include "reports/ReportHost.h"
 #include "reports/prodata/ProReportCommands.h"
+#include "reports/protocols/Protocols.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -54,4 +55,12 @@ TfrmOptions *ShellReportActions::createOptionsDialog(QWidget *parent)
 void ShellReportActions::options()
 {
     createOptionsDialog(&m_main)->showOptions();
+}
+
+void ShellReportActions::createReportWindows()
+{
+    if (m_protocols)
+        return;
+    m_protocols = new TfrmProtocols(&m_main);
+    SetProReportWindow(m_protocols);
 }

@@ -8,6 +8,7 @@ class QWidget;
 class TfrmHeader;
 class TfrmMainForm;
 class TfrmOptions;
+class TfrmProtocols;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -24,6 +25,8 @@ public:
     void createProReport() override;
     void previewProReport() override;
     void options() override;
+    // The PRO report window, created once at start-up.
+    void createReportWindows() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();
@@ -37,4 +40,5 @@ private:
     QPointer<TfrmReport> m_lightReport;
     QPointer<TfrmHeader> m_header;
     QPointer<TfrmOptions> m_options;
+    QPointer<TfrmProtocols> m_protocols;
 };
