@@ -45,9 +45,9 @@ const ReportControlDesign kControls[] = {
     {"OO_Label15", Label, 15, 498, 0, 0, 20, "OO_Lab15_0", 0},
     {"OO_Edit13", Edit, 13, 497, 0, 150, 22, nullptr, 0},
     {"OO_Label16", Label, 16, 566, 40, 0, 20, "OO_Lab16_0", 0},
-    {"OO_Label17", Label, 17, 566, 400, 0, 20, "OO_Lab17_0", 0},
-    {"OO_Label18", Label, 18, 566, 700, 0, 20, "OO_Lab18_0", 0},
-    {"OO_Label19", Label, 19, 600, 700, 0, 20, "OO_Lab19_0", 0},
+    {"OO_Label17", Label, 17, 566, 240, 0, 20, "OO_Lab17_0", 0},
+    {"OO_Label18", Label, 18, 566, 440, 0, 20, "OO_Lab18_0", 0},
+    {"OO_Label19", Label, 19, 600, 440, 0, 20, "OO_Lab19_0", 0},
     // block/MPE page
     {"BB_Label1", Label, 1, 35, 0, 0, 20, "BB_Lab1_0", Title},
     {"BB_Label2", Label, 2, 35, 0, 0, 20, "BB_Lab2_0", Title},
