@@ -29,6 +29,10 @@ Adapter *installed(const std::unique_ptr<Base> &commands)
 // The whole-run windows of the subsystems, created in their place of the start-up order.
 void registerWindowFactories()
 {
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmOptions"), [](TfrmMainForm &main) -> QWidget * {
+        auto *reports = installed<ShellReportActions>(main.commands().reports);
+        return reports ? reports->createOptionsDialog(&main) : nullptr;
+    });
     StartupSequence::setWindowFactory(QStringLiteral("TfrmCOM_Port"), [](TfrmMainForm &main) -> QWidget * {
         auto *link = installed<ShellLinkActions>(main.commands().link);
         return link ? link->createComPortDialog(&main) : nullptr;
@@ -43,13 +47,9 @@ void registerWindowFactories()
         auto *reports = installed<ShellReportActions>(main.commands().reports);
         return reports ? reports->createHeaderDialog(&main) : nullptr;
     });
-    StartupSequence::setWindowFactory(QStringLiteral("TfrmOptions"), [](TfrmMainForm &main) -> QWidget * {
-        auto *reports = installed<ShellReportActions>(main.commands().reports);
-        return reports ? reports->createOptionsDialog(&main) : nullptr;
-    });
 }
 
-// Decoding and presentation of the stored results and the report upkeep, the same for every window.
+// Decoding and presentation of the stored results, the same for every window.
 void installResultServices()
 {
     static ShellResultServices services;

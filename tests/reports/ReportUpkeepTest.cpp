@@ -1,6 +1,7 @@
 #include "common/LangText.h"
 #include "platform/SettingsKey.h"
 #include "reports/Options.h"
+#include "support/TestEnvironment.h"
 #include "reports/LightReportFixture.h"
 #include "reports/ProDataFixture.h"
 #include "reports/prodata/LastUsedValues.h"
@@ -189,6 +190,8 @@ TEST(OptionsDialogTest, TheLoadSwitchStartsOnAndSteersNewReports)
     EXPECT_EQ(options.windowTitle(), LangText("frmOptions_25"));
     EXPECT_EQ(options.cbLoadTextFields->text(), LangText("LoadLastCont_35"));
     EXPECT_EQ(options.pcOptions->count(), 4);
+    options.adjustSize();
+    EXPECT_TRUE(options.grab().save(TestEnvironment::outputFolder() + QStringLiteral("/options_dialog.png")));
     ASSERT_TRUE(options.cbLoadTextFields->isChecked());
     options.cbLoadTextFields->setChecked(false);
     EXPECT_FALSE(LoadLastUsedContents());
