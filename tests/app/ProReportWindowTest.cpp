@@ -212,7 +212,8 @@ TEST_F(ProReportWindowTest, APageWhoseItemIsGoneShowsEmptyDisabledFields)
         EXPECT_FALSE(edit->isEnabled());
         EXPECT_EQ(report->CurrentItem, nullptr);
         edit->setText(QStringLiteral("typed"));
-        EXPECT_EQ(item("Block1")->itemData().ProtocolData->BlockData.B_Edits[3].Text, before.BlockData.B_Edits[3].Text);
+        EXPECT_EQ(item("Block1")->itemData().ProtocolData->ObjectData.O_Edits[2].Text, before.ObjectData.O_Edits[2].Text)
+            << "the previous page's item is not edited";
         EXPECT_EQ(item("Object1")->itemData().ProtocolData->ObjectData.O_Edits[2].Text, "Object1");
     });
 }
@@ -245,6 +246,7 @@ TEST_F(ProReportWindowTest, TablesShowTheirRowsAndCellsAreStoredAsTyped)
         fuse->editItem(fuse->item(3, 7));
         QLineEdit *editor = fuse->findChild<QLineEdit *>();
         ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(enabled("pmEditCopy")) << "Ctrl+C belongs to the open cell editor";
         editor->selectAll();
         TypeInto(editor, "B16");
         EXPECT_EQ(data.BlockData.ProArrVals[2].Cells[6], "B16");
@@ -265,6 +267,7 @@ TEST_F(ProReportWindowTest, AWholeRowPastesOnlyOverARowOfItsKind)
         ClickCell(fuse, 0, 2);
         trigger("pmEditCopy");
         ClickCell(rcd, 0, 2);
+        fuse->setFocus();  // the row was picked in the RCD table, the focus went back to the fuse table
         trigger("pmEditPaste");
         EXPECT_EQ(data.BlockData.ProArrVals[1].RowKind, rtRCD) << "a fuse row never replaces an RCD row";
         EXPECT_EQ(data.BlockData.ProArrVals[1].Cells[0], "r");

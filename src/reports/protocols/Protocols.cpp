@@ -248,6 +248,7 @@ void TfrmProtocols::showReportPage(const TPageData &page)
     SelectedRow = -1;
 
     PageData = page;
+    m_filling = true;
     const int kind = page.Kind;
     if (kind <= pkFloorPlan) {
         selectPageItem(page);
@@ -270,6 +271,7 @@ void TfrmProtocols::showReportPage(const TPageData &page)
         box->setEnabled(true);
         box->show();
     }
+    m_filling = false;
     const auto *list = &Document->ProtData;
     if (auto *label = m_statusBar->findChild<QLabel *>())
         label->setText(QStringLiteral(" ") + LangText(QStringLiteral("qrlPage_12")) + QStringLiteral("  ")

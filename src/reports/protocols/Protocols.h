@@ -112,4 +112,5 @@ private:
     TLightnRod_PrVal CopiedRodRow;
     QList<QStringList> m_copiedBlock;      // the texts of the last copied cell block
     bool m_blockCopied = false;
+    bool m_filling = false;   // a page is being shown: its fields hold the item's own values
 };

@@ -225,7 +225,7 @@ void TfrmProtocols::showPageChecks(const TPageData &page)
 
 void TfrmProtocols::storeControl(QWidget *control)
 {
-    if (!Document || !CurrentItem)
+    if (!Document || !CurrentItem || m_filling)
         return;
     StoreReportControlValue(Document, CurrentItem, ReportControlValue::of(control));
 }

@@ -80,7 +80,14 @@ void TfrmProtocols::buildTablePages()
             action(QStringLiteral("pmEditCopy"))->setEnabled(true);
             action(QStringLiteral("pmEditPaste"))->setEnabled(true);
         });
+        // While a cell editor is open, Copy and Paste belong to the editor.
+        connect(grid, &TStringGridAll::editorOpened, this, [this] {
+            action(QStringLiteral("pmEditCopy"))->setEnabled(false);
+            action(QStringLiteral("pmEditPaste"))->setEnabled(false);
+        });
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &at) {
+            if (grid->isEditing())
+                return;
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("pmCopyPaste"));
             menu.addAction(LangText(QStringLiteral("mmEditCopy_15")), this, &TfrmProtocols::pmCopyClick);
@@ -194,6 +201,8 @@ void TfrmProtocols::cellEdited(ReportTable table, int column, int row, const QSt
 void TfrmProtocols::gridPressed(ReportTable table, int column, int row, Qt::MouseButton button)
 {
     if (button == Qt::RightButton) {
+        if (grid(table)->isEditing())
+            return;
         action(QStringLiteral("pmEditCopy"))->setEnabled(true);
         action(QStringLiteral("pmEditPaste"))->setEnabled(true);
         return;

@@ -69,6 +69,7 @@ public:
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             const int column = index.column(), row = index.row();
             TStringGridAll *grid = m_grid;
+            emit grid->editorOpened();
             QObject::connect(line, &QLineEdit::textEdited, grid, [grid, column, row](const QString &text) {
                 emit grid->cellEdited(column, row, text);
             });

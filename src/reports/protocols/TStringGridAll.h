@@ -25,10 +25,13 @@ public:
     void setRowCountKeepingFixed(int rows);
     // Grows rows and columns to the lines of their cells; nothing shrinks.
     void fitToTexts();
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // The height that shows every row (and the horizontal scroll bar when needed).
     int fittedHeight() const;
 
 signals:
+    // A cell editor opened on a cell.
+    void editorOpened();
     // A cell editor's text changed (each keystroke).
     void cellEdited(int column, int row, const QString &text);
     // A mouse press on a cell (column, row), or on nothing (-1, -1).
