@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
-        SetProReportWindow(&reportWindow);
         main = start({fixtureCopy("document/v3_basic.TVX")});
+        SetProReportWindow(&reportWindow);  // in place of the window installed at start-up
         ASSERT_EQ(main->DocumentWindows().size(), 1);
         window = main->DocumentWindows().first();
         // A structure whose report was never created.

@@ -7,6 +7,7 @@
 #include "reports/ReportHost.h"
 #include "reports/prodata/ProReportCommands.h"
 #include "reports/structure/PrintStructure.h"
+#include "reports/protocols/Protocols.h"
 
 TfrmReport *ShellReportActions::createLightReport()
 {
@@ -67,4 +68,12 @@ TfrmPrintStructure *ShellReportActions::createStructurePrintout()
 void ShellReportActions::printStructure()
 {
     createStructurePrintout()->PrintStructureExecute();
+}
+
+void ShellReportActions::createReportWindows()
+{
+    if (m_protocols)
+        return;
+    m_protocols = new TfrmProtocols(&m_main);
+    SetProReportWindow(m_protocols);
 }

@@ -9,6 +9,7 @@ class TfrmHeader;
 class TfrmMainForm;
 class TfrmOptions;
 class TfrmPrintStructure;
+class TfrmProtocols;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -26,6 +27,8 @@ public:
     void previewProReport() override;
     void options() override;
     void printStructure() override;
+    // The PRO report window, created once at start-up.
+    void createReportWindows() override;
 
     // The light report is no window; it lives as long as the main window.
     TfrmReport *createLightReport();
@@ -42,4 +45,5 @@ private:
     QPointer<TfrmHeader> m_header;
     QPointer<TfrmOptions> m_options;
     QPointer<TfrmPrintStructure> m_structurePrintout;
+    QPointer<TfrmProtocols> m_protocols;
 };
