@@ -26,15 +26,6 @@ using namespace ShellTest;
 
 namespace {
 
-// Types into a line edit as the keyboard does.
-void typeText(QLineEdit *edit, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
 void selectAllText(QLineEdit *edit)
 {
     edit->selectAll();

@@ -11,6 +11,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,15 @@
 namespace ShellTest {
 
 // The shipped read-only data (main INI, language files, icons) of the source tree.
+// Types into a line edit as the keyboard does.
+inline void typeText(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
 inline QString resourcesFolder()
 {
     return QDir(TestEnvironment::fixturesFolder()).absoluteFilePath(QStringLiteral("../../resources"));

@@ -6,11 +6,15 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
-#include "document/ItemAdding.h"
+#include "document/ChildForm.h"
+#include "document/ItemSettingsPanel.h"
 #include "document/StructureDocument.h"
 #include "link/SimulatorProcess.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -47,12 +51,41 @@ QHash<QString, QByteArray> StoredIds(const QString &path)
 class StructureJourneyTest : public WholeProgramFixture
 {
 protected:
-    StructTreeItem *add(StructureDocument &document, StructTreeItem *parent, int type, const QString &name)
+    // Adds an item with the main window's add command for its type and names it in the name box.
+    StructTreeItem *add(TfrmMainForm &main, StructTreeItem *parent, int type, const QString &name)
     {
-        document.tlTreeList.setSelected(parent);
-        StructTreeItem *item = AddStructureItem(document, type);
-        item->setName(name);
+        TfrmChildForm &window = *main.ActiveDocument();
+        window.document().tlTreeList.setSelected(parent);
+        QApplication::processEvents();
+        QAction *command = nullptr;
+        for (QAction *action : main.addItemActions()) {
+            if (action->isEnabled() && action->property("itemType").toInt() == type)
+                command = action;
+        }
+        if (!command) {
+            ADD_FAILURE() << "no enabled add command for type " << type;
+            return nullptr;
+        }
+        const int children = parent->childCount();
+        command->trigger();
+        if (parent->childCount() != children + 1) {
+            ADD_FAILURE() << "the add command added nothing";
+            return nullptr;
+        }
+        StructTreeItem *item = parent->childItem(children);
+        rename(window, item, name);
         return item;
+    }
+
+    void rename(TfrmChildForm &window, StructTreeItem *item, const QString &name)
+    {
+        window.document().tlTreeList.setSelected(item);
+        QApplication::processEvents();
+        QComboBox *box = window.settingsPanel()->cbItemName;
+        box->lineEdit()->selectAll();
+        typeText(box->lineEdit(), name);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
     }
 
     // A path without blanks: the list of extra ports is split at them.
@@ -79,11 +112,13 @@ TEST_F(StructureJourneyTest, SentStructureComesBackWithItsMeasurements)
     ASSERT_EQ(main->DocumentWindows().size(), 1);
     StructureDocument &sent = main->DocumentWindows().first()->document();
     StructTreeItem *office = sent.tlTreeList.root()->childItem(0);
-    office->setName(QStringLiteral("Kantoor"));
-    StructTreeItem *board = add(sent, office, itBlock, QStringLiteral("Verdeelkast"));
-    add(sent, board, itFuse, QStringLiteral("Groep 1"));
-    add(sent, board, itFuse, QStringLiteral("Groep 2"));
-    add(sent, sent.tlTreeList.root(), itObject, QStringLiteral("Hal"));
+    rename(*main->ActiveDocument(), office, QStringLiteral("Kantoor"));
+    StructTreeItem *board = add(*main, office, itBlock, QStringLiteral("Verdeelkast"));
+    ASSERT_TRUE(board);
+    add(*main, board, itFuse, QStringLiteral("Groep 1"));
+    add(*main, board, itFuse, QStringLiteral("Groep 2"));
+    add(*main, sent.tlTreeList.root(), itObject, QStringLiteral("Hal"));
+    ASSERT_EQ(office->text(0), QStringLiteral("Kantoor"));
     const QStringList shape = TreeShape(sent);
 
     main->action("mmInstrSendStruct")->trigger();
