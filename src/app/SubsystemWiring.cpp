@@ -4,6 +4,7 @@
 #include "app/StartupSequence.h"
 #include "app/integration/ChildFormBridge.h"
 #include "app/integration/ResultsGridActions.h"
+#include "graphs/export/TfrmExport.h"
 #include "app/integration/ShellDocumentHost.h"
 #include "app/integration/ShellLinkActions.h"
 #include "app/integration/ShellReportActions.h"
@@ -40,6 +41,10 @@ void registerWindowFactories()
     StartupSequence::setWindowFactory(QStringLiteral("TfrmHeader"), [](TfrmMainForm &main) -> QWidget * {
         auto *reports = installed<ShellReportActions>(main.commands().reports);
         return reports ? reports->createHeaderDialog(&main) : nullptr;
+    });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmExport"), [](TfrmMainForm &main) -> QWidget * {
+        auto *graphs = installed<ResultsGridActions>(main.commands().graphs);
+        return graphs ? graphs->createExportDialog(&main) : nullptr;
     });
 }
 

@@ -1,0 +1,374 @@
+#include "graphs/export/WideResultTable.h"
+
+#include "document/StructTreeItem.h"
+#include "document/StructureDocument.h"
+#include "graphs/export/ExportValue.h"
+#include "graphs/export/WideColumns.h"
+#include "platform/CodePage.h"
+#include "results/decode/DecodeResultRecord.h"
+
+#include "common/LangText.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace WideResultTable {
+
+namespace {
+
+using namespace WideTable;
+
+const QString &sourceText(const WideColumn &column, const TResultsData &data)
+{
+    static const QString none;
+    if (column.value)
+        return column.value(data).Value;
+    return column.text ? column.text(data) : none;
+}
+
+bool holds(std::uint8_t tests, const QString &text)
+{
+    return ((tests & IsDash) && text == QLatin1String("-"))
+        || ((tests & IsFiller) && ExportValue::isFiller(text))
+        || ((tests & BeginsFiller) && ExportValue::beginsWithFiller(text))
+        || ((tests & HoldsFiller) && ExportValue::containsFiller(text))
+        || ((tests & IsNoFuse) && text == QLatin1String("*F"));
+}
+
+int subFunction(const WideGroup &group, const TResultsData &data)
+{
+    return group.sub ? group.sub(data) : 0;
+}
+
+bool countsLine(const WideGroup &group, const QString &code)
+{
+    if (group.codes.empty())
+        return true;
+    for (const char *counted : group.codes)
+        if (code == QLatin1String(counted))
+            return true;
+    return false;
+}
+
+bool isCurve(Cell cell)
+{
+    return cell >= Cell::CurveU && cell <= Cell::CurvePstc;
+}
+
+bool hasWholeCurve(const TStructItemData &item)
+{
+    const TGraphData_Solar &curve = item.GraphData_Solar;
+    return curve.PointCount > 0 && curve.Points.size() == curve.PointCount;
+}
+
+bool isPresent(const WideColumn &column, const TResultsData &data, const TStructItemData &item)
+{
+    const WideGroup &group = Groups()[column.group];
+    if (!countsLine(group, data.Code) || !inSet(column.presentSubs, subFunction(group, data)))
+        return false;
+    if (isCurve(column.cell))
+        return hasWholeCurve(item);
+    const QString &text = sourceText(column, data);
+    if (text.isEmpty() || holds(column.notPresentWhen, text))
+        return false;
+    return !(column.notPresentWhen & NotPlainR) || data.Funct_ISO.Mode == 1;
+}
+
+// "{key}" in a label stands for the language text of the key.
+QString expandLabel(const char *label)
+{
+    static const QRegularExpression keyPattern(QStringLiteral("\\{([^}]+)\\}"));
+    QString text = QString::fromUtf8(label);
+    QString result;
+    qsizetype last = 0;
+    for (auto it = keyPattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.mid(last, match.capturedStart() - last);
+        result += LangText(match.captured(1));
+        last = match.capturedEnd();
+    }
+    return result + text.mid(last);
+}
+
+QString groupPrefix(const WideGroup &group)
+{
+    return group.literalKey ? QString::fromLatin1(group.key) : LangText(QString::fromLatin1(group.key));
+}
+
+// TAB, CR and LF would split a cell or a row: a cell keeps a blank in their place.
+void appendCellText(QString &row, const QString &cell, bool dotsToCommas)
+{
+    const qsizetype start = row.size();
+    row += cell;
+    QChar *c = row.data() + start;
+    QChar *const end = row.data() + row.size();
+    for (; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u == u'\t' || u == u'\r' || u == u'\n')
+            *c = u' ';
+        else if (dotsToCommas && u == u'.')
+            *c = u',';
+    }
+}
+
+struct ActiveColumn
+{
+    const WideColumn *column;
+    QString header;  // for the harmonics: the U header part
+};
+
+class TableWriter
+{
+public:
+    TableWriter(StructureDocument &document, QIODevice &out, const Options &options)
+        : m_document(document)
+        , m_out(out)
+        , m_options(options)
+        , m_codePage(document.CodePageName.isEmpty() ? QString::fromLatin1(CodePage::DefaultName)
+                                                     : document.CodePageName)
+    {
+    }
+
+    QString run()
+    {
+        const std::uint8_t corrupt = m_document.DataCorrupt;
+        findPresentColumns();
+        if (m_options.numberedItemCount != 0) {
+            writeLine(headerLine());
+            writeRows();
+        }
+        m_document.DataCorrupt = corrupt;  // the reader reported unknown content already
+        return m_error;
+    }
+
+private:
+    void decode(const QString &line, TStructItemData &item)
+    {
+        m_document.ResultsData = TResultsData();  // no leftovers of another function
+        m_document.ResultsContext.VariantName = m_document.InstrumentData.VariantName;
+        if (m_options.decode)
+            m_options.decode(m_document.ResultsContext, line, item.ProtVer, &item);
+        else
+            DecodeResultRecord(m_document.ResultsContext, line, item.ProtVer, &item);
+    }
+
+    template <typename Visit>
+    void forEachExportedLine(bool measurementItemsOnly, Visit visit)
+    {
+        for (StructTreeItem *treeItem : m_document.tlTreeList.itemsInTreeOrder()) {
+            TStructItemData &item = treeItem->itemData();
+            if (item.TableRow == 0 || item.FP_String.isEmpty())
+                continue;
+            if (measurementItemsOnly && !IsMeasurementType(item.Type))
+                continue;
+            const QStringList lines = item.FP_String;
+            for (const QString &line : lines) {
+                decode(line, item);
+                visit(treeItem, item);
+            }
+        }
+    }
+
+    void findPresentColumns()
+    {
+        const std::vector<WideGroup> &groups = Groups();
+        const std::vector<WideColumn> &columns = Columns();
+        std::vector<char> columnFlags(columns.size(), 0);
+        std::vector<char> groupFlags(groups.size(), 0);
+        for (size_t g = 0; g < groups.size(); ++g)
+            groupFlags[g] = groups[g].groupSubs == AnySub;
+
+        forEachExportedLine(false, [&](StructTreeItem *, TStructItemData &item) {
+            const TResultsData &data = m_document.ResultsData;
+            for (size_t g = 0; g < groups.size(); ++g)
+                if (!groupFlags[g] && countsLine(groups[g], data.Code)
+                    && inSet(groups[g].groupSubs, subFunction(groups[g], data)))
+                    groupFlags[g] = 1;
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (!columnFlags[c] && isPresent(columns[c], data, item))
+                    columnFlags[c] = 1;
+            if (!data.Funct_POWER.HarmonicCount.isEmpty())
+                m_harmonicCount = std::max<qsizetype>(m_harmonicCount, data.Funct_POWER.Harmonics.size());
+        });
+
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (columnFlags[c] && groupFlags[columns[c].group])
+                m_active.push_back({&columns[c], groupPrefix(groups[columns[c].group]) + expandLabel(columns[c].label)});
+    }
+
+    QString headerLine()
+    {
+        const TInstrumentData &instrument = m_document.InstrumentData;
+        QString line;
+        auto cell = [&](const QString &text) {
+            appendCellText(line, text, false);
+            line += m_options.separator;
+        };
+        cell(instrument.InstrName + u'?' + instrument.Model + u'?' + instrument.SerialNumber);
+        cell(QStringLiteral("Date/Time"));
+        for (const ActiveColumn &active : m_active) {
+            if (active.column->cell != Cell::Harmonics) {
+                cell(active.header);
+                continue;
+            }
+            const QString prefix = LangText(QStringLiteral("Funct_HARMONICS"));
+            const QString volt = LangText(QStringLiteral("Unit_V"));
+            const QString amp = LangText(QStringLiteral("Unit_A"));
+            for (qsizetype i = 0; i < m_harmonicCount; ++i)
+                cell(prefix + QStringLiteral("  Uh%1 [").arg(i) + volt + u']');
+            for (qsizetype i = 0; i < m_harmonicCount; ++i)
+                cell(prefix + QStringLiteral("  Ih%1 [").arg(i) + amp + u']');
+        }
+        return line + m_options.lineEnd;
+    }
+
+    void writeRows()
+    {
+        QString row;
+        forEachExportedLine(true, [&](StructTreeItem *treeItem, TStructItemData &item) {
+            row.clear();
+            addCell(row, AncestorPathText(treeItem));
+            addCell(row, item.ResText.isEmpty() ? QString() : item.ResText.first().mid(4));
+            for (const ActiveColumn &active : m_active)
+                addCells(row, *active.column, item);
+            row += m_options.lineEnd;
+            writeLine(row);
+        });
+    }
+
+    void addCell(QString &row, const QString &text)
+    {
+        appendCellText(row, text, true);
+        row += m_options.separator;
+    }
+
+    void addCells(QString &row, const WideColumn &column, const TStructItemData &item)
+    {
+        const TResultsData &data = m_document.ResultsData;
+        const bool filled = inSet(column.cellSubs, subFunction(Groups()[column.group], data));
+        switch (column.cell) {
+        case Cell::Harmonics:
+            addHarmonics(row, filled ? &data.Funct_POWER.Harmonics : nullptr);
+            return;
+        case Cell::ScopeU:
+        case Cell::ScopeI:
+            addCell(row, filled ? scopeText(data.Funct_POWER.Scope, column.cell == Cell::ScopeU) : QString());
+            return;
+        default:
+            break;
+        }
+        if (isCurve(column.cell)) {
+            addCell(row, filled ? curveText(item, column.cell) : QString());
+            return;
+        }
+        const QString &text = sourceText(column, data);
+        if (!filled || holds(column.emptyWhen, text)) {
+            row += m_options.separator;
+            return;
+        }
+        switch (column.cell) {
+        case Cell::BaseUnits:
+            addCell(row, ExportValue::normalized(text, column.value(data).Unit));
+            break;
+        case Cell::SecondsToMs:
+            addCell(row, ExportValue::secondsToMs(text, column.value(data).Unit));
+            break;
+        case Cell::WithoutLastChar:
+            addCell(row, ExportValue::withoutLastCharacter(text));
+            break;
+        case Cell::RcdTypeLetters:
+            addCell(row, ExportValue::rcdTypeLetters(text));
+            break;
+        default:
+            addCell(row, text);
+            break;
+        }
+    }
+
+    void addHarmonics(QString &row, const QList<THarmonic_Piont> *harmonics)
+    {
+        const qsizetype have = harmonics ? harmonics->size() : 0;
+        for (qsizetype i = 0; i < m_harmonicCount; ++i)
+            addCell(row, i < have ? harmonics->at(i).U.Value : QString());
+        for (qsizetype i = 0; i < m_harmonicCount; ++i)
+            addCell(row, i < have ? harmonics->at(i).I.Value : QString());
+    }
+
+    static QString scopeText(const QList<TScope_Piont> &samples, bool voltage)
+    {
+        QString text;
+        for (const TScope_Piont &sample : samples)
+            text += (voltage ? sample.U.Value : sample.I.Value) + u'?';
+        return text;
+    }
+
+    static QString curveText(const TStructItemData &item, Cell cell)
+    {
+        if (!hasWholeCurve(item))
+            return QString();
+        QString text;
+        for (const TGraph_Piont &point : item.GraphData_Solar.Points) {
+            switch (cell) {
+            case Cell::CurveU: text += point.U.Value; break;
+            case Cell::CurveI: text += point.I.Value; break;
+            case Cell::CurveP: text += ExportValue::normalized(point.P.Value, point.P.Unit); break;
+            case Cell::CurveUstc: text += point.Ustc.Value; break;
+            case Cell::CurveIstc: text += point.Istc.Value; break;
+            default: text += ExportValue::normalized(point.Pstc.Value, point.Pstc.Unit); break;
+            }
+            text += u'?';
+        }
+        return text;
+    }
+
+    void writeLine(const QString &line)
+    {
+        if (!m_error.isEmpty())
+            return;
+        const QByteArray bytes = CodePage::encode(line, m_codePage);
+        if (m_out.write(bytes) != bytes.size())
+            m_error = m_out.errorString();
+    }
+
+    StructureDocument &m_document;
+    QIODevice &m_out;
+    const Options &m_options;
+    QString m_codePage;
+    std::vector<ActiveColumn> m_active;
+    qsizetype m_harmonicCount = 0;
+    QString m_error;
+};
+
+}
+
+QString AncestorPathText(const StructTreeItem *item)
+{
+    QString text;
+    for (const StructTreeItem *parent = item ? item->parentItem() : nullptr; parent && parent->level() > 0;
+         parent = parent->parentItem())
+        text.prepend(parent->itemData().Name + u'\\');
+    text.chop(1);
+    return text;
+}
+
+QString Write(StructureDocument &document, QIODevice &out, const Options &options)
+{
+    return TableWriter(document, out, options).run();
+}
+
+QString WriteFile(StructureDocument &document, const QString &path, const Options &options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    QString error = Write(document, file, options);
+    if (!file.flush() && error.isEmpty())
+        error = file.errorString();
+    file.close();
+    return error;
+}
+
+}
