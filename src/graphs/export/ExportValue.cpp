@@ -112,9 +112,9 @@ QString secondsToMs(const QString &value, const QString &unit)
     }
 }
 
-QString withoutLastCharacter(const QString &value)
+QString withoutPercentSign(const QString &value)
 {
-    return value.isEmpty() ? value : value.chopped(1);
+    return value.endsWith(u'%') ? value.chopped(1) : value;
 }
 
 QString rcdTypeLetters(const QString &typeText)

@@ -24,8 +24,9 @@ QString normalized(const QString &value, const QString &unit);
 // number, as it stands.
 QString secondsToMs(const QString &value, const QString &unit);
 
-// The value without its last character (the "%" that instruments append).
-QString withoutLastCharacter(const QString &value);
+// The value without the "%" that instruments append; a value that does not
+// end in "%" (the decoder may have taken it off already) keeps every digit.
+QString withoutPercentSign(const QString &value);
 
 // The RCD type letters of a type text made of symbol codes, such as "G / 180".
 QString rcdTypeLetters(const QString &typeText);

@@ -178,7 +178,7 @@ void addPower(std::vector<WideColumn> &c)
     c.push_back(power(gPower, "  S [{Unit_VA}]", WIDE_VALUE(Funct_POWER, S)));
     c.push_back(power(gPower, "  Q [{Unit_Var}]", WIDE_VALUE(Funct_POWER, Q)));
     c.push_back(power(gPower, "  PF", WIDE_VALUE(Funct_POWER, PF)));
-    c.push_back(power(gPower, "  THD_U [{Unit_%}]", WIDE_VALUE(Funct_POWER, THD_U)).only(subs({0})).as(Cell::WithoutLastChar));
+    c.push_back(power(gPower, "  THD_U [{Unit_%}]", WIDE_VALUE(Funct_POWER, THD_U)).only(subs({0})).as(Cell::WithoutPercent));
     c.push_back(power(gPower, "  THD_I [{Unit_A}]", WIDE_VALUE(Funct_POWER, THD_I)).only(subs({0})));
 
     c.push_back(power(gEnergy, "  E+ [{Unit_Wh}]", WIDE_VALUE(Funct_POWER, EPlus)));
@@ -186,7 +186,7 @@ void addPower(std::vector<WideColumn> &c)
     c.push_back(power(gEnergy, "  P [{Unit_W}]", WIDE_VALUE(Funct_POWER, P)).only(subs({1})));
     c.push_back(column(gEnergy, "  Time", WIDE_TEXT(Funct_POWER, Time)).beginsFillerRule());
 
-    c.push_back(power(gHarmonics, "  THD_U [{Unit_%}]", WIDE_VALUE(Funct_POWER, THD_U)).only(subs({2})).as(Cell::WithoutLastChar));
+    c.push_back(power(gHarmonics, "  THD_U [{Unit_%}]", WIDE_VALUE(Funct_POWER, THD_U)).only(subs({2})).as(Cell::WithoutPercent));
     c.push_back(power(gHarmonics, "  THD_I [{Unit_A}]", WIDE_VALUE(Funct_POWER, THD_I)).only(subs({2})));
     c.push_back(column(gHarmonics, "", WIDE_TEXT(Funct_POWER, HarmonicCount)).as(Cell::Harmonics));
 
@@ -203,7 +203,7 @@ void addSolar(std::vector<WideColumn> &c)
         c.push_back(column(group, label, source).beginsFillerRule().as(cell).only(only));
     };
     const Cell base = Cell::BaseUnits;
-    const Cell cut = Cell::WithoutLastChar;
+    const Cell cut = Cell::WithoutPercent;
     pv(gPanel, "  Ustc [{Unit_V}]", WIDE_VALUE(Funct_SOLAR, Ustc));
     pv(gPanel, "  Istc [{Unit_A}]", WIDE_VALUE(Funct_SOLAR, Istc));
     pv(gPanel, "  Pstc [{Unit_W}]", WIDE_VALUE(Funct_SOLAR, Pstc), base);

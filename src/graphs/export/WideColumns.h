@@ -79,7 +79,7 @@ enum class Cell : std::uint8_t {
     AsStored,
     BaseUnits,
     SecondsToMs,
-    WithoutLastChar,
+    WithoutPercent,
     RcdTypeLetters,
     Harmonics,   // 2 N cells: the U then the I value of each harmonic
     ScopeU,      // every sample's U value followed by "?"

@@ -276,8 +276,8 @@ private:
         case Cell::SecondsToMs:
             addCell(row, ExportValue::secondsToMs(text, column.value(data).Unit));
             break;
-        case Cell::WithoutLastChar:
-            addCell(row, ExportValue::withoutLastCharacter(text));
+        case Cell::WithoutPercent:
+            addCell(row, ExportValue::withoutPercentSign(text));
             break;
         case Cell::RcdTypeLetters:
             addCell(row, ExportValue::rcdTypeLetters(text));
