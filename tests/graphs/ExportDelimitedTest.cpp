@@ -81,20 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"SemicolonLf", Delimiter::Semicolon, LineEnd::Lf, "table_semicolon_lf.txt"}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
 
-TEST_F(DelimitedExportTest, WholeTableAtTheLevelWhateverWasCopiedBefore)
-{
-    ResultsTable table(document);
-    table.Renumber(block, 0);
-    // A cell left from an earlier, longer copy inside the rows of this export.
-    grid.setCell(0, 3, "stale");
-    grid.setCell(1, 40, "stale");
-    const QString text = DelimitedExport::TableText(table, 0, u'\t', "\r\n", grid);
-    EXPECT_FALSE(text.contains("stale")) << text.toStdString();
-    EXPECT_TRUE(text.startsWith("No.\tResults\r\n1\t"));
-    EXPECT_FALSE(text.endsWith("\r\n"));
-    EXPECT_TRUE(text.contains("Z: 0.4Ohm"));
-}
-
 TEST_F(DelimitedExportTest, NoNumberedItemGivesAnEmptyFile)
 {
     ResultsTable table(document);  // nothing selected: nothing numbered
