@@ -1,6 +1,7 @@
 #include "ExportTestSupport.h"
 
 #include "graphs/export/WideResultTable.h"
+#include "results/decode/DecodeResultRecord.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,8 +22,12 @@ TEST(ExportPvGolden, CurveAndPanelMeasurements)
 {
     ExportTest::UseEnglishTexts();
     ExportTest::FuseDocument doc;
-    doc.addMeasurement(doc.fuse, {CurveLine});
-    doc.addMeasurement(doc.fuse, {PanelLine}, "13.03.2010 11:20");
+    for (StructTreeItem *item : {doc.addMeasurement(doc.fuse, {CurveLine}),
+                                 doc.addMeasurement(doc.fuse, {PanelLine}, "13.03.2010 11:20")}) {
+        // As the document reader does: the curve of the item comes from decoding its lines.
+        TResultsContext reading;
+        DecodeResultRecord(reading, item->itemData().FP_String.first(), 1, &item->itemData());
+    }
 
     QTemporaryDir folder;
     const QString path = folder.filePath("IV_Analyse.txt");

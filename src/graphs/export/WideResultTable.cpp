@@ -5,6 +5,7 @@
 #include "graphs/export/ExportValue.h"
 #include "graphs/export/WideColumns.h"
 #include "platform/CodePage.h"
+#include "results/decode/CodeRegistry.h"
 #include "results/decode/DecodeResultRecord.h"
 
 #include "common/LangText.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <vector>
 
@@ -64,10 +66,25 @@ bool hasWholeCurve(const TStructItemData &item)
     return curve.PointCount > 0 && curve.Points.size() == curve.PointCount;
 }
 
-bool isPresent(const WideColumn &column, const TResultsData &data, const TStructItemData &item)
+// What one decoded line means for each group: whether it counts for presence, and its sub-function.
+struct GroupView
 {
-    const WideGroup &group = Groups()[column.group];
-    if (!countsLine(group, data.Code) || !inSet(column.presentSubs, subFunction(group, data)))
+    bool counts = false;
+    int sub = 0;
+};
+
+void viewGroups(const TResultsData &data, std::vector<GroupView> &views)
+{
+    const std::vector<WideGroup> &groups = Groups();
+    views.resize(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g)
+        views[g] = {countsLine(groups[g], data.Code), subFunction(groups[g], data)};
+}
+
+bool isPresent(const WideColumn &column, const GroupView &group, const TResultsData &data,
+               const TStructItemData &item)
+{
+    if (!group.counts || !inSet(column.presentSubs, group.sub))
         return false;
     if (isCurve(column.cell))
         return hasWholeCurve(item);
@@ -129,6 +146,8 @@ public:
         , m_options(options)
         , m_codePage(document.CodePageName.isEmpty() ? QString::fromLatin1(CodePage::DefaultName)
                                                      : document.CodePageName)
+        , m_encoder(CodePage::isKnown(m_codePage) ? m_codePage.toLatin1().constData() : CodePage::DefaultName,
+                    QStringConverter::Flag::Stateless)
     {
     }
 
@@ -145,19 +164,33 @@ public:
     }
 
 private:
+    // Each row sees only its own line: the record the line before wrote is
+    // emptied first (the decoder itself resets only the record of the new line).
+    // The item is not handed to the decoder: its PV curve was decoded when the
+    // document was read, and rebuilding it for every line would cost far more
+    // than the whole table.
     void decode(const QString &line, TStructItemData &item)
     {
-        m_document.ResultsData = TResultsData();  // no leftovers of another function
+        TResultsData &data = m_document.ResultsData;
+        if (m_wholeResultDirty) {
+            data = TResultsData();
+            m_wholeResultDirty = false;
+        } else {
+            const CodeRegistry &registry = DecodeRegistry();
+            registry.clearResults(data, registry.find(data.Code));
+        }
+        data.Code.clear();
         m_document.ResultsContext.VariantName = m_document.InstrumentData.VariantName;
         if (m_options.decode)
-            m_options.decode(m_document.ResultsContext, line, item.ProtVer, &item);
+            m_options.decode(m_document.ResultsContext, line, item.ProtVer, nullptr);
         else
-            DecodeResultRecord(m_document.ResultsContext, line, item.ProtVer, &item);
+            DecodeResultRecord(m_document.ResultsContext, line, item.ProtVer, nullptr);
     }
 
     template <typename Visit>
     void forEachExportedLine(bool measurementItemsOnly, Visit visit)
     {
+        m_wholeResultDirty = true;  // whatever was decoded before the pass
         for (StructTreeItem *treeItem : m_document.tlTreeList.itemsInTreeOrder()) {
             TStructItemData &item = treeItem->itemData();
             if (item.TableRow == 0 || item.FP_String.isEmpty())
@@ -183,12 +216,12 @@ private:
 
         forEachExportedLine(false, [&](StructTreeItem *, TStructItemData &item) {
             const TResultsData &data = m_document.ResultsData;
+            viewGroups(data, m_groupViews);
             for (size_t g = 0; g < groups.size(); ++g)
-                if (!groupFlags[g] && countsLine(groups[g], data.Code)
-                    && inSet(groups[g].groupSubs, subFunction(groups[g], data)))
+                if (!groupFlags[g] && m_groupViews[g].counts && inSet(groups[g].groupSubs, m_groupViews[g].sub))
                     groupFlags[g] = 1;
             for (size_t c = 0; c < columns.size(); ++c)
-                if (!columnFlags[c] && isPresent(columns[c], data, item))
+                if (!columnFlags[c] && isPresent(columns[c], m_groupViews[columns[c].group], data, item))
                     columnFlags[c] = 1;
             if (!data.Funct_POWER.HarmonicCount.isEmpty())
                 m_harmonicCount = std::max<qsizetype>(m_harmonicCount, data.Funct_POWER.Harmonics.size());
@@ -232,6 +265,7 @@ private:
             row.clear();
             addCell(row, AncestorPathText(treeItem));
             addCell(row, item.ResText.isEmpty() ? QString() : item.ResText.first().mid(4));
+            viewGroups(m_document.ResultsData, m_groupViews);
             for (const ActiveColumn &active : m_active)
                 addCells(row, *active.column, item);
             row += m_options.lineEnd;
@@ -248,7 +282,7 @@ private:
     void addCells(QString &row, const WideColumn &column, const TStructItemData &item)
     {
         const TResultsData &data = m_document.ResultsData;
-        const bool filled = inSet(column.cellSubs, subFunction(Groups()[column.group], data));
+        const bool filled = inSet(column.cellSubs, m_groupViews[column.group].sub);
         switch (column.cell) {
         case Cell::Harmonics:
             addHarmonics(row, filled ? &data.Funct_POWER.Harmonics : nullptr);
@@ -328,7 +362,7 @@ private:
     {
         if (!m_error.isEmpty())
             return;
-        const QByteArray bytes = CodePage::encode(line, m_codePage);
+        const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(line)) : CodePage::encode(line, m_codePage);
         if (m_out.write(bytes) != bytes.size())
             m_error = m_out.errorString();
     }
@@ -337,8 +371,11 @@ private:
     QIODevice &m_out;
     const Options &m_options;
     QString m_codePage;
+    QStringEncoder m_encoder;  // one for the whole table: opening a converter per row costs more than the row
     std::vector<ActiveColumn> m_active;
     qsizetype m_harmonicCount = 0;
+    bool m_wholeResultDirty = true;
+    std::vector<GroupView> m_groupViews;
     QString m_error;
 };
 

@@ -28,7 +28,8 @@ struct Options
     QString lineEnd = QStringLiteral("\r\n");
     // Number of measurement items the results table numbers: 0 leaves the file empty.
     int numberedItemCount = 0;
-    // The stored-line decoder (the program's one unless a test puts another).
+    // The stored-line decoder (the program's one unless a test puts another);
+    // it gets no item: the items' PV curves are those decoded when the document was read.
     LineDecoder decode;
 };
 
