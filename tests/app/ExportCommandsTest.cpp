@@ -139,6 +139,8 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *format = qobject_cast<TfrmExport *>(modal); format && format->isVisible()) {
                 formatTitle = format->windowTitle();
+                if (!screenshotTaken)
+                    screenshotTaken = !writeScreenshot(*format, "export-format-dialog.png").isNull();
                 format->delimiterButtons->button(delimiter)->click();
                 format->lineEndButtons->button(lineEnd)->click();
                 (acceptFormat ? format->btnOK : format->btnCancel)->click();
@@ -157,6 +159,7 @@ public:
 
     QString formatTitle;
     QString saveTitle;
+    bool screenshotTaken = false;
 
 private:
     QTimer m_poll;
@@ -171,6 +174,7 @@ TEST_F(ExportCommandsTest, FileExportWritesTheChosenFormat)
     main->action("mmFileExport")->trigger();
 
     EXPECT_EQ(dialogs.formatTitle, "Export Format");
+    EXPECT_TRUE(dialogs.screenshotTaken);
     EXPECT_EQ(dialogs.saveTitle, "Save File");
     const QByteArray written = fileBytes(path);
     EXPECT_TRUE(written.startsWith("No.;Results\n1;")) << written.toStdString();
