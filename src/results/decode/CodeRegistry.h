@@ -73,6 +73,7 @@ public:
     void addLayout(const QString &code, int unitCode, FieldLayout<R> layout)
     {
         const std::ptrdiff_t record = recordKey(layout.record);
+        layout.indexRows();
         auto shared = std::make_shared<const FieldLayout<R>>(std::move(layout));
         addCode(code, unitCode, record,
                 [shared](DecodeLine &line, int field, QString &text) { shared->handle(line, field, text); },
