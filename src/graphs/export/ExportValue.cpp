@@ -59,6 +59,7 @@ QString normalized(const QString &value, const QString &unit)
         return QString();
 
     QString number;
+    number.reserve(value.size());
     QChar mark;
     QChar prefix;
     bool negative = false;

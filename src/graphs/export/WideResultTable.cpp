@@ -116,7 +116,7 @@ QString groupPrefix(const WideGroup &group)
 }
 
 // TAB, CR and LF would split a cell or a row: a cell keeps a blank in their place.
-void appendCellText(QString &row, const QString &cell, bool dotsToCommas)
+void appendCellText(QString &row, QStringView cell, bool dotsToCommas)
 {
     const qsizetype start = row.size();
     row += cell;
@@ -156,8 +156,9 @@ public:
         const std::uint8_t corrupt = m_document.DataCorrupt;
         findPresentColumns();
         if (m_options.numberedItemCount != 0) {
-            writeLine(headerLine());
+            m_pending = headerLine();
             writeRows();
+            flush();
         }
         m_document.DataCorrupt = corrupt;  // the reader reported unknown content already
         return m_error;
@@ -260,17 +261,32 @@ private:
 
     void writeRows()
     {
-        QString row;
+        QString &row = m_pending;
         forEachExportedLine(true, [&](StructTreeItem *treeItem, TStructItemData &item) {
-            row.clear();
-            addCell(row, AncestorPathText(treeItem));
-            addCell(row, item.ResText.isEmpty() ? QString() : item.ResText.first().mid(4));
+            row += pathCell(treeItem);
+            if (!item.ResText.isEmpty())
+                appendCellText(row, QStringView(item.ResText.first()).mid(4), true);
+            row += m_options.separator;
             viewGroups(m_document.ResultsData, m_groupViews);
             for (const ActiveColumn &active : m_active)
                 addCells(row, *active.column, item);
             row += m_options.lineEnd;
-            writeLine(row);
+            if (row.size() >= FlushSize)
+                flush();
         });
+    }
+
+    // The path cell with its separator; the items of one parent share it.
+    const QString &pathCell(const StructTreeItem *treeItem)
+    {
+        const StructTreeItem *parent = treeItem->parentItem();
+        if (!m_pathParent || parent != m_pathParent) {
+            m_pathParent = parent;
+            m_pathCell.clear();
+            appendCellText(m_pathCell, AncestorPathText(treeItem), true);
+            m_pathCell += m_options.separator;
+        }
+        return m_pathCell;
     }
 
     void addCell(QString &row, const QString &text)
@@ -358,14 +374,19 @@ private:
         return text;
     }
 
-    void writeLine(const QString &line)
+    // Rows are encoded and written in blocks, not one by one.
+    void flush()
     {
-        if (!m_error.isEmpty())
-            return;
-        const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(line)) : CodePage::encode(line, m_codePage);
-        if (m_out.write(bytes) != bytes.size())
-            m_error = m_out.errorString();
+        if (m_error.isEmpty() && !m_pending.isEmpty()) {
+            const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(m_pending))
+                                                         : CodePage::encode(m_pending, m_codePage);
+            if (m_out.write(bytes) != bytes.size())
+                m_error = m_out.errorString();
+        }
+        m_pending.resize(0);  // keeps its buffer for the next block
     }
+
+    static constexpr qsizetype FlushSize = 1 << 15;
 
     StructureDocument &m_document;
     QIODevice &m_out;
@@ -377,6 +398,9 @@ private:
     bool m_wholeResultDirty = true;
     std::vector<GroupView> m_groupViews;
     QString m_error;
+    QString m_pending;  // rows not yet written
+    const StructTreeItem *m_pathParent = nullptr;
+    QString m_pathCell;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "results/decode/DecodeLine.h"
 #include "results/decode/FieldLayout.h"
+#include "results/decode/ReusedText.h"
 
 #include <QHash>
 #include <QString>
@@ -93,9 +94,9 @@ public:
         resets_.emplace(recordKey(record), [record, clearedBytes, extra](TResultsData &data) {
             R &r = data.*record;
             for (TResultValue *pair : r.valuePairs())
-                pair->Value.clear();
+                EmptyText(pair->Value);
             for (QString *text : r.texts())
-                text->clear();
+                EmptyText(*text);
             for (auto byte : clearedBytes)
                 r.*byte = 0;
             if (extra)

@@ -2,6 +2,7 @@
 
 #include "results/decode/DecodeLine.h"
 #include "results/decode/EnumMap.h"
+#include "results/decode/ReusedText.h"
 
 #include <algorithm>
 #include <bitset>
@@ -145,20 +146,20 @@ struct FieldRow
         case FieldAction::Ignore:
             break;
         case FieldAction::Value:
-            (record.*valueTarget).Value = fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::Prefixed:
             line.splitUnitPrefix(fieldText, key);
-            (record.*valueTarget).Value = fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::PrefixedDash:
             line.splitUnitPrefix(fieldText, key);
             [[fallthrough]];
         case FieldAction::Dash:
-            (record.*valueTarget).Value = fieldText.startsWith(u'-') ? QStringLiteral("-") : fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText.startsWith(u'-') ? QStringView(u"-") : fieldText);
             break;
         case FieldAction::Text:
-            record.*textTarget = fieldText;
+            CopyIntoText(record.*textTarget, fieldText);
             break;
         case FieldAction::Enum:
             if (const auto stored = map->lookup(fieldText)) {
