@@ -45,7 +45,7 @@ void DecodeResultRecord(TResultsContext &context, const QString &line, qint32 pr
     if (entry->start)
         entry->start(decode);
     QString text;
-    for (size_t i = 0; i < parts.fields.size(); ++i) {
+    for (size_t i = 0; i < parts.fields.size() && !decode.restHasNoEffect; ++i) {
         decode.field = int(3 + i);
         setFieldText(text, parts.fields[i]);
         entry->field(decode, decode.field, text);
