@@ -55,7 +55,7 @@ QString numberText(double number)
 
 QString normalized(const QString &value, const QString &unit)
 {
-    if (value.isEmpty() || value.contains(blankSymbol()))
+    if (value.isEmpty())
         return QString();
 
     QString number;
@@ -64,7 +64,11 @@ QString normalized(const QString &value, const QString &unit)
     QChar prefix;
     bool negative = false;
     bool anyDigit = false;
-    for (const QChar c : value) {
+    const QStringView text(value);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'#' && text.sliced(i).startsWith(blankSymbol()))
+            return QString();
         if (c.isDigit() && c.unicode() < 128) {
             number += c;
             anyDigit = true;
