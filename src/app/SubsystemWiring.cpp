@@ -11,6 +11,7 @@
 #include "app/integration/ShellReportHost.h"
 #include "app/integration/ShellResultServices.h"
 #include "app/integration/StructureDocumentActions.h"
+#include "graphs/export/TfrmExport.h"
 #include "link/TfrmCOM_Port.h"
 #include "link/instrdata/TfrmInstrData.h"
 #include "link/pv/TfrmPVModuls.h"
@@ -66,6 +67,10 @@ void registerWindowFactories()
     StartupSequence::setWindowFactory(QStringLiteral("TfrmInstallation"), [](TfrmMainForm &main) -> QWidget * {
         auto *document = installed<StructureDocumentActions>(main.commands().document);
         return document ? document->createInstallationDialog(&main) : nullptr;
+    });
+    StartupSequence::setWindowFactory(QStringLiteral("TfrmExport"), [](TfrmMainForm &main) -> QWidget * {
+        auto *graphs = installed<ResultsGridActions>(main.commands().graphs);
+        return graphs ? graphs->createExportDialog(&main) : nullptr;
     });
 }
 

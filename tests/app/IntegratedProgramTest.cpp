@@ -158,8 +158,8 @@ TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuff
     main->clpClipBoard->ClearBuffer();
     main->action("mmEditCopy")->trigger();
     const QString copied = main->clpClipBoard->Buffer();
-    EXPECT_TRUE(copied.endsWith("\r\n")) << copied.toStdString();
-    EXPECT_GE(copied.count("\r\n"), gridRows(window));
+    EXPECT_FALSE(copied.endsWith("\r\n")) << copied.toStdString();  // no line end after the last line
+    EXPECT_GE(copied.count("\r\n") + 1, gridRows(window));
 }
 
 TEST_F(IntegratedProgramTest, PvAnalyseFollowsTheKindOfTheSelectedPvRecord)

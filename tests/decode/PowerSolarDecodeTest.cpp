@@ -231,6 +231,11 @@ TEST(SolarDecode, CurveCountsOutOfRange)
         EXPECT_EQ(item.GraphData_Solar.PointCount, c.size) << c.count.toStdString();
         EXPECT_EQ(item.GraphData_Solar.Points.size(), c.size) << c.count.toStdString();
         EXPECT_EQ(context.DataCorrupt != 0, c.corrupt) << c.count.toStdString();
+
+        // Without an item (the exports) the points are not read, but judged alike.
+        TResultsContext withoutItem;
+        DecodeResultRecord(withoutItem, curveLine(c.count, c.points), 1, nullptr);
+        EXPECT_EQ(withoutItem.DataCorrupt != 0, c.corrupt) << "without item: " << c.count.toStdString();
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(FuseUnderBlock, LinesLayoutAndCopy)
               "\t01.02.2024  10:11\r\n"
               "\tRiso one      ok\r\n"
               "\t  U: 1V\r\n"
-              "\t    f: 50Hz\r\n");
+              "\t    f: 50Hz");
     // Only the results column.
     EXPECT_TRUE(TableRowsText(table, 0, 2, 2, 1, 1, grid).startsWith("Riso one      ok\r\n"));
 }

@@ -155,7 +155,7 @@ TEST_F(DocumentWindow, CopyAndSelectAllGiveTabAndCrLfText)
                              "\t    Utest: 500V\r\n"
                              "\tMeasurement 3      PASS\r\n"
                              "\t  R: 0.12Ohm\r\n"
-                             "\t    Utest: 500V\r\n";
+                             "\t    Utest: 500V";
     EXPECT_EQ(text.toStdString(), expected.toStdString());
     EXPECT_EQ(QApplication::clipboard()->text(), text);
 }

@@ -1,8 +1,10 @@
 #include "app/integration/ResultsGridActions.h"
 
 #include "app/MainForm.h"
+#include "app/integration/ExportCommands.h"
 #include "common/ClipboardBuffer.h"
 #include "document/ChildForm.h"
+#include "graphs/export/TfrmExport.h"
 #include "results/ResultServices.h"
 #include "results/table/ResultsView.h"
 
@@ -30,4 +32,21 @@ void ResultsGridActions::selectAll()
 {
     if (ResultsView *view = activeResultsView())
         view->selectAll();
+}
+
+TfrmExport *ResultsGridActions::createExportDialog(QWidget *parent)
+{
+    if (!m_exportDialog)
+        m_exportDialog = new TfrmExport(parent);
+    return m_exportDialog;
+}
+
+void ResultsGridActions::exportResults()
+{
+    ExportCommands::exportResults(m_main, *createExportDialog(&m_main));
+}
+
+void ResultsGridActions::pvAnalyse()
+{
+    ExportCommands::pvAnalyse(m_main);
 }

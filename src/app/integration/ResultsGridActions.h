@@ -2,12 +2,16 @@
 
 #include "app/commands/GraphActions.h"
 
+#include <QPointer>
+
 class ResultsView;
+class TfrmExport;
 class TfrmMainForm;
+class QWidget;
 
 // Edit > Copy and Select All on the active document's results grid. Copy collects the
 // selected cells as text in the main window's clipboard buffer and puts it on the
-// clipboard. The graph and export commands are not offered yet.
+// clipboard. File > Export and PV Analyse write the results as text files.
 class ResultsGridActions : public GraphActions
 {
 public:
@@ -15,9 +19,15 @@ public:
 
     void copy() override;
     void selectAll() override;
+    void exportResults() override;
+    void pvAnalyse() override;
+
+    // The Export Format dialog, created once for the whole run.
+    TfrmExport *createExportDialog(QWidget *parent);
 
 private:
     ResultsView *activeResultsView() const;
 
     TfrmMainForm &m_main;
+    QPointer<TfrmExport> m_exportDialog;
 };

@@ -2,6 +2,7 @@
 
 #include "results/decode/DecodeLine.h"
 #include "results/decode/FieldLayout.h"
+#include "results/decode/ReusedText.h"
 
 #include <QHash>
 #include <QString>
@@ -73,6 +74,7 @@ public:
     void addLayout(const QString &code, int unitCode, FieldLayout<R> layout)
     {
         const std::ptrdiff_t record = recordKey(layout.record);
+        layout.indexRows();
         auto shared = std::make_shared<const FieldLayout<R>>(std::move(layout));
         addCode(code, unitCode, record,
                 [shared](DecodeLine &line, int field, QString &text) { shared->handle(line, field, text); },
@@ -92,9 +94,9 @@ public:
         resets_.emplace(recordKey(record), [record, clearedBytes, extra](TResultsData &data) {
             R &r = data.*record;
             for (TResultValue *pair : r.valuePairs())
-                pair->Value.clear();
+                EmptyText(pair->Value);
             for (QString *text : r.texts())
-                text->clear();
+                EmptyText(*text);
             for (auto byte : clearedBytes)
                 r.*byte = 0;
             if (extra)

@@ -20,6 +20,7 @@ struct DecodeLine
     int lastField = 2;                 // number of the last handled field of the line
     int field = 2;                     // number of the field being handled
     int curvePoints = 0;               // PV curve point count of this line
+    bool restHasNoEffect = false;      // set by a handler: the fields after this one change nothing
 
     TResultsData &data() { return context.ResultsData; }
 

@@ -2,7 +2,9 @@
 
 #include "results/decode/DecodeLine.h"
 #include "results/decode/EnumMap.h"
+#include "results/decode/ReusedText.h"
 
+#include <algorithm>
 #include <bitset>
 #include <climits>
 #include <cstdint>
@@ -144,20 +146,20 @@ struct FieldRow
         case FieldAction::Ignore:
             break;
         case FieldAction::Value:
-            (record.*valueTarget).Value = fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::Prefixed:
             line.splitUnitPrefix(fieldText, key);
-            (record.*valueTarget).Value = fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::PrefixedDash:
             line.splitUnitPrefix(fieldText, key);
             [[fallthrough]];
         case FieldAction::Dash:
-            (record.*valueTarget).Value = fieldText.startsWith(u'-') ? QStringLiteral("-") : fieldText;
+            CopyIntoText((record.*valueTarget).Value, fieldText.startsWith(u'-') ? QStringView(u"-") : fieldText);
             break;
         case FieldAction::Text:
-            record.*textTarget = fieldText;
+            CopyIntoText(record.*textTarget, fieldText);
             break;
         case FieldAction::Enum:
             if (const auto stored = map->lookup(fieldText)) {
@@ -221,16 +223,51 @@ struct FieldLayout
     void handle(DecodeLine &line, int field, QString &fieldText) const
     {
         R &target = line.data().*record;
-        for (const Row &row : rows) {
-            if (row.matches(field, target, line)) {
-                row.apply(line, target, fieldText);
-                return;
-            }
+        const auto tryRow = [&](const Row &row) {
+            if (!row.matches(field, target, line))
+                return false;
+            row.apply(line, target, fieldText);
+            return true;
+        };
+        if (!rowsOfField.empty() && field >= 0) {
+            const std::vector<std::uint16_t> &candidates =
+                field < int(rowsOfField.size()) ? rowsOfField[field] : openEndedRows;
+            for (std::uint16_t r : candidates)
+                if (tryRow(rows[r]))
+                    return;
+        } else {
+            for (const Row &row : rows)
+                if (tryRow(row))
+                    return;
         }
         line.markCorrupt();
     }
 
+    // Lists, per field number, the rows whose range holds it, so that a field
+    // is not tested against every row of a long layout. Called once the rows
+    // are complete; without it every field scans all rows.
+    void indexRows()
+    {
+        rowsOfField.clear();
+        openEndedRows.clear();
+        int lastBounded = -1;
+        for (const Row &row : rows)
+            if (row.last != INT_MAX)
+                lastBounded = std::max(lastBounded, row.last);
+        rowsOfField.resize(size_t(lastBounded + 1));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const Row &row = rows[r];
+            if (row.last == INT_MAX)
+                openEndedRows.push_back(std::uint16_t(r));
+            for (int f = std::max(row.first, 0); f <= std::min(row.last, lastBounded); ++f)
+                rowsOfField[size_t(f)].push_back(std::uint16_t(r));
+        }
+    }
+
 private:
+    std::vector<std::vector<std::uint16_t>> rowsOfField;  // field number -> rows, in row order
+    std::vector<std::uint16_t> openEndedRows;            // beyond the last bounded field
+
     template <class Condition>
     void addCells(int firstField, std::vector<Row> cells, Condition condition)
     {

@@ -59,6 +59,9 @@ void readPointCount(DecodeLine &line, F &, QString &text)
         curve.PointCount = line.curvePoints;
         curve.Points.clear();
         curve.Points.resize(line.curvePoints);
+    } else if (line.curvePoints > 0 && line.fieldsAfter(37) <= 6 * line.curvePoints) {
+        // Without an item the points are only counted, and they all fit.
+        line.restHasNoEffect = true;
     }
 }
 

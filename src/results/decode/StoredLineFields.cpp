@@ -2,11 +2,14 @@
 
 #include <QStringTokenizer>
 
-StoredLineFields SplitStoredLine(const QString &line)
+void SplitStoredLine(QStringView line, StoredLineViews &parts)
 {
-    StoredLineFields parts;
+    parts.isResult = false;
+    parts.hasCode = false;
+    parts.code = QStringView();
+    parts.fields.clear();
     if (line.isEmpty() || line.front() != u'F')
-        return parts;
+        return;
     parts.isResult = true;
 
     QStringView text = line;
@@ -15,18 +18,29 @@ StoredLineFields SplitStoredLine(const QString &line)
 
     const qsizetype codeEnd = text.size() > 2 ? text.indexOf(u';', 2) : -1;
     if (codeEnd < 0)
-        return parts;
+        return;
     parts.hasCode = true;
-    parts.code = text.mid(2, codeEnd - 2).toString();
+    parts.code = text.mid(2, codeEnd - 2);
 
     // Text after the last ";" is dropped.
     const QStringView rest = text.mid(codeEnd + 1);
     const qsizetype lastClose = rest.lastIndexOf(u';');
-    if (lastClose >= 0) {
-        const QStringView closed = rest.first(lastClose);
-        parts.fields.reserve(closed.count(u';') + 1);
-        for (QStringView field : closed.tokenize(u';'))
-            parts.fields.append(field.toString());
-    }
+    if (lastClose >= 0)
+        for (QStringView field : rest.first(lastClose).tokenize(u';'))
+            parts.fields.push_back(field);
+}
+
+StoredLineFields SplitStoredLine(const QString &line)
+{
+    StoredLineViews views;
+    SplitStoredLine(line, views);
+    StoredLineFields parts;
+    parts.isResult = views.isResult;
+    parts.hasCode = views.hasCode;
+    if (views.hasCode)
+        parts.code = views.code.toString();
+    parts.fields.reserve(qsizetype(views.fields.size()));
+    for (QStringView field : views.fields)
+        parts.fields.append(field.toString());
     return parts;
 }

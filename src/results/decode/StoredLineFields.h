@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // A stored result line cut into its fields, the way the decoder reads it:
 // everything from the "!" of the first ";!" on (the link's check sum) is
@@ -16,3 +19,15 @@ struct StoredLineFields
 };
 
 StoredLineFields SplitStoredLine(const QString &line);
+
+// The same cut as views into the line, for the decoder: no field is copied
+// until a handler needs it. fields is reused from call to call.
+struct StoredLineViews
+{
+    bool isResult = false;
+    bool hasCode = false;
+    QStringView code;
+    std::vector<QStringView> fields;
+};
+
+void SplitStoredLine(QStringView line, StoredLineViews &parts);

@@ -5,10 +5,9 @@
 #include "results/render/ResultCellRenderer.h"
 #include "results/table/ResultsTable.h"
 
-QString TableRowsText(const ResultsTable &table, int level, int firstRow, int lastRow, int firstColumn,
+void RenderRowsToGrid(const ResultsTable &table, int level, int firstRow, int lastRow, int firstColumn,
                       int lastColumn, ClipboardGrid &grid)
 {
-    grid.reset();
     firstRow = std::max(firstRow, 1);
     lastRow = std::min(lastRow, table.TableRowCount);
     firstColumn = std::clamp(firstColumn, 0, 1);
@@ -29,15 +28,25 @@ QString TableRowsText(const ResultsTable &table, int level, int firstRow, int la
             DrawResultCell(request, canvas);
         }
     }
+}
+
+QString TableRowsText(const ResultsTable &table, int level, int firstRow, int lastRow, int firstColumn,
+                      int lastColumn, ClipboardGrid &grid)
+{
+    grid.reset();
+    RenderRowsToGrid(table, level, firstRow, lastRow, firstColumn, lastColumn, grid);
+    firstColumn = std::clamp(firstColumn, 0, 1);
+    lastColumn = std::clamp(lastColumn, firstColumn, 1);
     // Only the copied columns go into the text.
     QString text;
     for (int row = 0; row < grid.ClipRowCount; ++row) {
+        if (row > 0)
+            text += QStringLiteral("\r\n");
         for (int column = firstColumn; column <= lastColumn; ++column) {
             if (column > firstColumn)
                 text += QLatin1Char('\t');
             text += grid.cell(column, row);
         }
-        text += QStringLiteral("\r\n");
     }
     return text;
 }
