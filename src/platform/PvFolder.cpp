@@ -15,7 +15,6 @@ QString path()
         if (!stored.isEmpty())
             folder = stored;
     }
-    QDir().mkpath(folder);
     return QDir::cleanPath(folder);
 }
 

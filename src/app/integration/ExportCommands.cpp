@@ -3,7 +3,7 @@
 #include "app/DesktopLinks.h"
 #include "app/MainForm.h"
 #include "common/LangText.h"
-#include "common/PvFolder.h"
+#include "platform/PvFolder.h"
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentServices.h"
@@ -114,7 +114,7 @@ void pvAnalyse(TfrmMainForm &main)
         : QString();
 
     if (!fileName.isEmpty()) {
-        const QString folder = PvFolder();
+        const QString folder = PvFolder::path();
         const QString path = QDir(folder).filePath(fileName);
         ResultsView *view = ResultServices::viewOf(document);
         WideResultTable::Options options;
