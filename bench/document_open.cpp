@@ -4,6 +4,7 @@
 // window has painted and the program is idle. The baseline reads the same file
 // and splits it into lines and fields. The document has one Object, 1,000
 // fuses and 10 results each: 10,000 measurement items with 50,000 stored lines.
+#include "BenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -192,24 +193,6 @@ void ReportAddedMemory()
                 AddedMegabytesGoal);
 }
 
-// Keeps the CPU and wall-clock time of each benchmark for the ratios printed
-// at the end. The goal is judged on CPU time, which other programs running on
-// the machine disturb far less than the wall clock.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            wall[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-    std::map<std::string, double> wall;
-};
-
 void PrintRatio(const RatioReporter &reporter, const char *label, const std::string &name)
 {
     const std::string baseline = "ReadAndSplitLines";
@@ -228,18 +211,11 @@ BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);  // settings and data of the run stay out of the user's folders
+    BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
-    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
+    BenchSupport::useSourceResources();
     ShellResultServices services;
     SetDocumentServices(&services, &services, nullptr, nullptr);
-    // A message box would wait for a person: the run stops instead.
-    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    });
 
     benchmark::Initialize(&argc, argv);
     ReportAddedMemory();

@@ -1,5 +1,6 @@
 // Time to produce a 200-page light report as a PDF file, against a PDF
 // writer that draws the same texts line by line without any layout.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "document/StructureDocument.h"
 #include "reports/Header.h"
@@ -169,22 +170,6 @@ void PlainPdfSameTexts(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
-// Keeps the median CPU time of each benchmark's repetitions for the ratio
-// printed at the end: on a shared machine the median of CPU times is the
-// steadiest figure.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }
 
 BENCHMARK(LightReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(9);
@@ -192,17 +177,10 @@ BENCHMARK(PlainPdfSameTexts)->Unit(benchmark::kMillisecond)->Iterations(2)->Repe
 
 int main(int argc, char **argv)
 {
-    // The two benchmarks' repetitions take turns, so a change in the load of a
-    // shared machine falls on both alike.
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double report = reporter.times["LightReportToPdf"];
-    const double baseline = reporter.times["PlainPdfSameTexts"];
+    BenchSupport::runInterleaved(argc, argv, reporter);
+    const double report = reporter.cpu["LightReportToPdf"];
+    const double baseline = reporter.cpu["PlainPdfSameTexts"];
     if (report > 0 && baseline > 0)
         std::printf("%d-page light report to PDF: %.0f ms; the same texts without layout: %.0f ms (median CPU time)\n"
                     "ratio %.2f (goal <= 1.5)\n",

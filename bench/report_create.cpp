@@ -4,6 +4,7 @@
 // does it. The document has one Object, 20 Blocks with 50 Fuses each and 9
 // results per Fuse: about 10,000 items with 45,000 stored lines of the
 // installation tests that the report tables summarise.
+#include "BenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -148,18 +149,6 @@ void CreateReport(benchmark::State &state)
     CloseWindow(window);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 }
 
 BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
@@ -167,18 +156,12 @@ BENCHMARK(CreateReport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()-
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);  // settings and data of the run stay out of the user's folders
+    BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
-    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
+    BenchSupport::useSourceResources();
     ShellResultServices services;
     ProReportUpkeep upkeep;
     SetDocumentServices(&services, &services, nullptr, &upkeep);
-    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    });
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

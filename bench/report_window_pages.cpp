@@ -2,6 +2,7 @@
 // page's item, fill its fields or tables, show the page) against filling the
 // same page's widgets from texts prepared beforehand, the least any page
 // change has to do. Both repaint the window after each page.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/StructTreeItem.h"
@@ -179,18 +180,6 @@ void FillPreparedPage(benchmark::State &state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 }
 
 BENCHMARK(FillPreparedPage)->Unit(benchmark::kMicrosecond)->Iterations(1000);
@@ -198,15 +187,9 @@ BENCHMARK(NextPage)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
-    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
-    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    });
+    BenchSupport::useSourceResources();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 // Redrawing the R(t) graph window's chart of a 10,000-point recording, against
 // drawing the same points as one polyline with QPainter, with the same pen, on a
 // picture of the same size.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "common/results/GraphData.h"
 #include "graphs/charts/TfrmGraph_URt.h"
@@ -133,20 +134,6 @@ void RtChartRefreshAndRedraw(benchmark::State &state)
     }
 }
 
-// Keeps the median CPU time of each benchmark's repetitions for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }
 
 BENCHMARK(RtChartRedraw)->Unit(benchmark::kMillisecond)->Repetitions(9);
@@ -155,16 +142,11 @@ BENCHMARK(RtChartRefreshAndRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double chart = reporter.times["RtChartRedraw"];
-    const double plain = reporter.times["PlainPolyline"];
-    const double refresh = reporter.times["RtChartRefreshAndRedraw"];
+    BenchSupport::runInterleaved(argc, argv, reporter);
+    const double chart = reporter.cpu["RtChartRedraw"];
+    const double plain = reporter.cpu["PlainPolyline"];
+    const double refresh = reporter.cpu["RtChartRefreshAndRedraw"];
     if (chart > 0 && plain > 0)
         std::printf("R(t) chart of %d points redrawn: %.2f ms; the same polyline with QPainter: %.2f ms "
                     "(median CPU time)\nratio %.2f (goal <= 3)\n",

@@ -3,6 +3,7 @@
 // upkeep, renumbering, deleting the dragged subtree, statuses and the results view of
 // both windows). The baseline opens a document holding those items with the Open
 // command. The subtree is one Block with 500 Fuses of 9 results each.
+#include "BenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -144,18 +145,6 @@ void MoveSubtreeToAnotherDocument(benchmark::State &state)
     QApplication::processEvents();
 }
 
-class TimeReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 }
 
 BENCHMARK(OpenDocumentWithTheSubtree)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
@@ -163,20 +152,14 @@ BENCHMARK(MoveSubtreeToAnotherDocument)->Unit(benchmark::kMillisecond)->MeasureP
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
-    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
+    BenchSupport::useSourceResources();
     ShellResultServices services;
     SetDocumentServices(&services, &services, nullptr, nullptr);
-    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    });
 
     benchmark::Initialize(&argc, argv);
-    TimeReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double open = reporter.cpu["OpenDocumentWithTheSubtree"];
     const double move = reporter.cpu["MoveSubtreeToAnotherDocument"];

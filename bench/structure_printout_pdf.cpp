@@ -1,6 +1,7 @@
 // Time to print the structure of a 5,000-item document to a PDF file, against
 // a PDF writer that draws the same lines (picture, name, status, connector) one
 // below the other without any layout.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "document/ItemTypes.h"
 #include "document/StructureDocument.h"
@@ -143,22 +144,6 @@ void PlainPdfSameLines(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
-// Keeps the median CPU time of each benchmark's repetitions for the ratio
-// printed at the end: on a shared machine the median of CPU times is the
-// steadiest figure.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }
 
 BENCHMARK(StructurePrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
@@ -166,15 +151,10 @@ BENCHMARK(PlainPdfSameLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double printout = reporter.times["StructurePrintoutToPdf"];
-    const double baseline = reporter.times["PlainPdfSameLines"];
+    BenchSupport::runInterleaved(argc, argv, reporter);
+    const double printout = reporter.cpu["StructurePrintoutToPdf"];
+    const double baseline = reporter.cpu["PlainPdfSameLines"];
     if (printout > 0 && baseline > 0)
         std::printf("%d-item structure printout to PDF (%d pages): %.0f ms; the same lines without layout: %.0f ms "
                     "(median CPU time)\nratio %.2f (goal <= 3)\n",

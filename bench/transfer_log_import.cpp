@@ -4,6 +4,7 @@
 // command runs (reading the log, converting it, writing the temporary document)
 // and the whole command (with reading the document into its window). The
 // baseline reads the same log and splits it into lines and fields.
+#include "BenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -143,18 +144,6 @@ void ReadAndSplitLines(benchmark::State &state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 void PrintRatio(const RatioReporter &reporter, const char *label, const std::string &name, double goal)
 {
     const std::string baseline = "ReadAndSplitLines";
@@ -172,19 +161,13 @@ BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);  // the temporary documents stay out of the user's folders
+    BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
-    AppPaths::setProgramFolder(QStringLiteral(KALIVANT_SOURCE_DIR "/resources"));
-    SetLanguageFile(AppPaths::programFile(QStringLiteral("English.ini")));
+    BenchSupport::useSourceResources();
     ShellResultServices services;
     SetDocumentServices(&services, &services, nullptr, nullptr);
     BenchHost host;
     SetDocumentHost(&host);
-    UserMessages::setResponder([](const UserMessages::Message &message) -> UserMessages::Answer {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        std::exit(1);
-    });
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

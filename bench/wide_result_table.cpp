@@ -1,5 +1,6 @@
 // The wide result table of the PV analysis against writing the same cells with
 // a plain text stream.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "document/StructureDocument.h"
 #include "graphs/export/WideResultTable.h"
@@ -120,20 +121,6 @@ void PlainTextStream(benchmark::State &state)
         out.flush();
     }
 }
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // With repetitions the median stands for the benchmark.
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
 
 }
 
