@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QSet>
 
+#include <unordered_map>
+
 namespace {
 // Border and inner margins of the edit box the original measured with.
 constexpr int EditBoxFrame = 8;
@@ -80,14 +82,35 @@ QStringList WrapInspectionText(const QString &text, const WrapGeometry &geometry
     QStringList lines;
     if (text.isEmpty())
         return lines;
-    const QFontMetrics metrics(geometry.font);
+    // The check lists wrap the same few hundred texts of the language file for every
+    // measurement; measuring them once per font and width keeps opening a document fast.
+    struct Key
+    {
+        QString text;
+        QString font;
+        int width;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key &key) const { return qHashMulti(0, key.text, key.font, key.width); }
+    };
+    static std::unordered_map<Key, QStringList, KeyHash> wrapped;
+    constexpr size_t MaxRemembered = 4096;
     const int width = geometry.lineWidth();
+    Key key{text, geometry.font.key(), width};
+    if (const auto known = wrapped.find(key); known != wrapped.end())
+        return known->second;
+    const QFontMetrics metrics(geometry.font);
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         const int before = int(lines.size());
         wrapParagraph(paragraph, metrics, width, lines);
         if (int(lines.size()) == before)
             lines.append(QString());  // an empty paragraph is an empty line
     }
+    if (wrapped.size() >= MaxRemembered)
+        wrapped.clear();
+    wrapped.emplace(std::move(key), lines);
     return lines;
 }
 
