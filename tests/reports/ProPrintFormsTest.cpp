@@ -1,0 +1,174 @@
+#include "document/StructTreeItem.h"
+#include "document/StructureDocument.h"
+#include "reports/LightReportFixture.h"
+#include "reports/PdfTools.h"
+#include "reports/ProDataFixture.h"
+#include "reports/engine/ReportLabel.h"
+#include "reports/engine/ReportOutput.h"
+#include "reports/printforms/ProReportPrint.h"
+#include "reports/printforms/TableColumnWidths.h"
+#include "reports/protocols/Protocols.h"
+#include "reports/protocols/TStringGridAll.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString OutputFile(const QString &name)
+{
+    return QDir(TestEnvironment::outputFolder()).filePath(name);
+}
+
+QString CellText(int row, int cell)
+{
+    return QStringLiteral("R%1C%2").arg(row, 2, 10, QLatin1Char('0')).arg(cell, 2, 10, QLatin1Char('0'));
+}
+
+// A document with an object item (ShowIndex 1) and a block item (ShowIndex 2)
+// holding `rows` fuse-table rows, and the print forms of a real report window.
+class ProPrintFormsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseLanguageTexts(QStringLiteral("English.ini"));
+        object = tree.add(tree.root(), 1, QStringLiteral("Obj"));
+        object->itemData().ShowIndex = 1;
+        block = tree.add(object, 2, QStringLiteral("B1"));
+        block->itemData().ShowIndex = 2;
+        TObject_PrData &data = object->itemData().ProtocolData->ObjectData;
+        for (int m = 1; m <= 14; ++m)
+            data.O_Edits[std::size_t(m)].Text = QStringLiteral("ObjValue%1").arg(m);
+        window = std::make_unique<TfrmProtocols>();
+        print = std::make_unique<ProReportPrint>(*window);
+    }
+
+    void addFuseRows(int rows)
+    {
+        auto &values = block->itemData().ProtocolData->BlockData.ProArrVals;
+        for (int r = 1; r <= rows; ++r) {
+            TBlock_MPE_FR_PrVal row;
+            row.RowKind = rtBlock;
+            for (int c = 0; c < 18; ++c)
+                row.Cells[std::size_t(c)] = CellText(r, c);
+            values.append(row);
+        }
+        TBlock_MPE_FR_PrVal other;   // a row of another table stays off the fuse table
+        other.RowKind = rtRCD;
+        other.Cells.fill(QStringLiteral("RcdOnly"));
+        values.append(other);
+    }
+
+    void setPages(const QList<QPair<int, int>> &kindAndItem)
+    {
+        TFileProtData &list = document.ProtData;
+        list.Pages.clear();
+        for (const auto &[kind, item] : kindAndItem) {
+            TPageData page;
+            page.Kind = std::uint8_t(kind);
+            page.ItemIndex = item;
+            list.Pages.append(page);
+        }
+        list.PageCount = list.Pages.size();
+    }
+
+    QString printPdf(const QString &name)
+    {
+        const QString pdf = OutputFile(name);
+        ReportComposite composite = print->compose(document);
+        const ReportTrace trace = ReportOutput::toPdf(composite, pdf, 300);
+        EXPECT_TRUE(trace.messages.isEmpty());
+        return pdf;
+    }
+
+    StructureDocument document;
+    ProDataTree tree{document};
+    StructTreeItem *object = nullptr;
+    StructTreeItem *block = nullptr;
+    std::unique_ptr<TfrmProtocols> window;
+    std::unique_ptr<ProReportPrint> print;
+};
+
+TEST_F(ProPrintFormsTest, CompositeReportPrintsEveryPageInOrderWithRunningNumbers)
+{
+    addFuseRows(45);
+    setPages({{pkObject, 1}, {pkFuseTable, 2}});
+    const QString pdf = printPdf(QStringLiteral("pro-report.pdf"));
+
+    const int pages = PdfTools::pageCount(pdf);
+    ASSERT_GE(pages, 3) << "45 rows flow over more than one sheet";
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfTools::pageText(pdf, page);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page\\s+%1\\b").arg(page)))) << page;
+        if (page > 1) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Circuit"))) << "headers repeat on sheet " << page;
+        }
+    }
+    const QString objectPage = PdfTools::pageText(pdf, 1);
+    for (int m = 1; m <= 14; ++m)
+        EXPECT_TRUE(objectPage.contains(QStringLiteral("ObjValue%1").arg(m))) << m;
+    EXPECT_FALSE(objectPage.contains(CellText(1, 0))) << "the table starts on a sheet of its own";
+
+    const QString all = PdfTools::text(pdf);
+    for (int r = 1; r <= 45; ++r)
+        for (int c = 0; c < 18; ++c)
+            if (c != 10 && c != 11)   // cell 11 has no fuse column; cell 10 is the last column
+                EXPECT_TRUE(all.contains(CellText(r, c))) << CellText(r, c).toStdString();
+    EXPECT_TRUE(all.contains(CellText(45, 10)));
+    EXPECT_FALSE(all.contains(CellText(1, 11)));
+    EXPECT_FALSE(all.contains(QStringLiteral("RcdOnly")));
+
+    EXPECT_FALSE(PdfTools::renderPng(pdf, 1, 96, OutputFile(QStringLiteral("pro-object-page"))).isEmpty());
+    EXPECT_FALSE(PdfTools::renderPng(pdf, 2, 96, OutputFile(QStringLiteral("pro-fuse-table"))).isEmpty());
+}
+
+TEST_F(ProPrintFormsTest, PrintingTwicePrintsEveryPageBothTimes)
+{
+    addFuseRows(3);
+    setPages({{pkObject, 1}, {pkFuseTable, 2}});
+    const QString first = printPdf(QStringLiteral("pro-first.pdf"));
+    const QString second = printPdf(QStringLiteral("pro-second.pdf"));
+    EXPECT_EQ(PdfTools::pageCount(first), 2);
+    EXPECT_EQ(PdfTools::pageCount(second), 2);
+    EXPECT_TRUE(PdfTools::pageText(second, 1).contains(QStringLiteral("ObjValue1")));
+    EXPECT_TRUE(PdfTools::pageText(second, 2).contains(CellText(3, 0)));
+}
+
+TEST_F(ProPrintFormsTest, EntryWithoutItemPrintsEmptyFieldsNotAnotherItemsData)
+{
+    setPages({{pkObject, 1}, {pkObject, 99}, {pkFuseTable, 98}});
+    const QString pdf = printPdf(QStringLiteral("pro-missing-item.pdf"));
+    ASSERT_EQ(PdfTools::pageCount(pdf), 2) << "a table without rows prints no sheet";
+    EXPECT_TRUE(PdfTools::pageText(pdf, 1).contains(QStringLiteral("ObjValue3")));
+    const QString missing = PdfTools::pageText(pdf, 2);
+    EXPECT_FALSE(missing.contains(QStringLiteral("ObjValue"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Operator"))) << "the page header still prints";
+}
+
+TEST_F(ProPrintFormsTest, FuseColumnsFitTheirWidestTextAndTheTableIsCentred)
+{
+    addFuseRows(2);
+    auto &rows = block->itemData().ProtocolData->BlockData.ProArrVals;
+    rows[1].Cells[7] = QStringLiteral("a much longer fuse text than any header");
+    setPages({{pkFuseTable, 2}});
+    printPdf(QStringLiteral("pro-widths.pdf"));
+
+    const QVector<std::int32_t> &widths = document.ProtData.FuseColWidths;
+    ASSERT_EQ(widths.size(), 18);
+    const TablePrintForm &form = *print->tableForm(ReportTable::Fuse);
+    const QFont tableFont = window->grid(ReportTable::Fuse)->font();
+    const auto measured = MeasureTableColumns(ReportTable::Fuse, tableFont, 2, {});
+    EXPECT_EQ(widths[0], measured.widths[0]) << "column 0 fits the row count, not its header";
+    EXPECT_GT(widths[8], measured.widths[8]) << "a long cell widens its column";
+    int total = 0;
+    for (int width : widths)
+        total += width + 1;
+    EXPECT_NEAR(form.TableLeft, (1047 - total) / 2.0, 1.0);
+}
+
+
+}
