@@ -3,6 +3,7 @@
 #include "reports/LightReportFixture.h"
 #include "reports/PdfTools.h"
 #include "reports/ProDataFixture.h"
+#include "reports/engine/ReportImage.h"
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportOutput.h"
 #include "reports/printforms/ProReportPrint.h"
@@ -12,6 +13,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QScrollArea>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -170,5 +172,91 @@ TEST_F(ProPrintFormsTest, FuseColumnsFitTheirWidestTextAndTheTableIsCentred)
     EXPECT_NEAR(form.TableLeft, (1047 - total) / 2.0, 1.0);
 }
 
+
+
+TEST_F(ProPrintFormsTest, EveryPageKindPrintsItsItemData)
+{
+    TProtocolData &board = *block->itemData().ProtocolData;
+    board.BlockData.B_Edits[1].Text = QStringLiteral("BoardValue1");
+    board.BlockData.B_Checks[1] = 1;
+    TBlock_MPE_FR_PrVal fuse;
+    fuse.RowKind = rtFuse;
+    fuse.Cells.fill(QStringLiteral("FuseCell"));
+    TBlock_MPE_FR_PrVal rcd;
+    rcd.RowKind = rtRCD;
+    rcd.Cells.fill(QStringLiteral("RcdCell"));
+    board.BlockData.ProArrVals = {fuse, rcd};
+    StructTreeItem *rod = tree.add(object, 3, QStringLiteral("LR"));
+    rod->itemData().ShowIndex = 3;
+    TLightnRod_PrData &rodData = rod->itemData().ProtocolData->LightnRodData;
+    rodData.S_Edits[1].Text = QStringLiteral("RodValue1");
+    rodData.T_Edits[1].Text = QStringLiteral("PlanValue1");
+    TLightnRod_PrVal electrode;
+    electrode.RowKind = trLigRod;
+    electrode.Cells.fill(QStringLiteral("RodCell"));
+    rodData.ProArrVals = {electrode};
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    rodData.Picture = picture;
+
+    struct Sheet
+    {
+        const char *png;
+        const char *value;
+    };
+    const Sheet sheets[] = {
+        {"pro-block-page", "BoardValue1"},  {"pro-fuse-rcd-page", "FuseCell"}, {"pro-rcd-table", "RcdCell"},
+        {"pro-rod-page", "RodValue1"},      {"pro-floor-plan", "PlanValue1"},  {"pro-rod-table", "RodCell"},
+    };
+    setPages({{pkBlockMPE, 2}, {pkFuseRCDTables, 2}, {pkLightnRod, 3}, {pkFloorPlan, 3}, {pkLigRodTable, 3}});
+    const QString pdf = printPdf(QStringLiteral("pro-page-kinds.pdf"));
+    ASSERT_EQ(PdfTools::pageCount(pdf), 6);
+    for (int page = 1; page <= 6; ++page) {
+        const Sheet &sheet = sheets[page - 1];
+        EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(QLatin1String(sheet.value))) << sheet.png;
+        EXPECT_FALSE(PdfTools::renderPng(pdf, page, 96, OutputFile(QLatin1String(sheet.png))).isEmpty());
+    }
+    EXPECT_FALSE(PdfTools::pageText(pdf, 2).contains(QStringLiteral("RcdCell"))) << "the fuse table holds fuse rows only";
+}
+
+TEST_F(ProPrintFormsTest, FloorPlanPictureKeepsItsProportionsWithinTheScreenBox)
+{
+    StructTreeItem *rod = tree.add(object, 3, QStringLiteral("LR"));
+    rod->itemData().ShowIndex = 3;
+    StructTreeItem *bare = tree.add(object, 3, QStringLiteral("LR2"));
+    bare->itemData().ShowIndex = 4;
+    const QWidget *screen = window->pageBox(pkFloorPlan)->widget()->findChild<QWidget *>(QStringLiteral("imTlorisImage"));
+    ASSERT_NE(screen, nullptr);
+    const double W = screen->width(), H = screen->height();
+    auto *twin = dynamic_cast<ReportImage *>(print->formPage(pkFloorPlan)->twin(QStringLiteral("imTlorisImage")));
+    ASSERT_NE(twin, nullptr);
+
+    struct Case
+    {
+        QSize picture;
+        bool fillsHeight;
+    };
+    for (const Case &c : {Case{QSize(40, int(4 * H)), true}, Case{QSize(int(4 * W), 10), false}}) {
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        rod->itemData().ProtocolData->LightnRodData.Picture = picture;
+        setPages({{pkFloorPlan, 3}, {pkFloorPlan, 4}});
+        ReportComposite composite = print->compose(document);
+        composite.Reports.removeLast();   // stop after the first page to look at its twin
+        ReportOutput::toImages(composite, 24);
+        if (c.fillsHeight) {
+            EXPECT_EQ(twin->Height, H);
+            EXPECT_LT(twin->Width, W);
+        } else {
+            EXPECT_EQ(twin->Width, W);
+            EXPECT_LT(twin->Height, H);
+        }
+        EXPECT_NEAR(twin->Left + twin->Width / 2, print->formPage(pkFloorPlan)->layout().bandWidth() / 2.0, 1.0);
+    }
+    // The next page's item has no picture: nothing of the previous one stays.
+    setPages({{pkFloorPlan, 3}, {pkFloorPlan, 4}});
+    ReportOutput::toImages(print->compose(document), 24);
+    EXPECT_TRUE(twin->Picture.isNull());
+}
 
 }
