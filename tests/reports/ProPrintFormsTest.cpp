@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 #include <QRegularExpression>
 
@@ -210,13 +211,26 @@ TEST_F(ProPrintFormsTest, EveryPageKindPrintsItsItemData)
     };
     setPages({{pkBlockMPE, 2}, {pkFuseRCDTables, 2}, {pkLightnRod, 3}, {pkFloorPlan, 3}, {pkLigRodTable, 3}});
     const QString pdf = printPdf(QStringLiteral("pro-page-kinds.pdf"));
-    ASSERT_EQ(PdfTools::pageCount(pdf), 6);
-    for (int page = 1; page <= 6; ++page) {
-        const Sheet &sheet = sheets[page - 1];
-        EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(QLatin1String(sheet.value))) << sheet.png;
+    const int pages = PdfTools::pageCount(pdf);
+    int previous = 0;
+    for (const Sheet &sheet : sheets) {
+        int page = previous + 1;
+        while (page <= pages && !PdfTools::pageText(pdf, page).contains(QLatin1String(sheet.value)))
+            ++page;
+        ASSERT_LE(page, pages) << sheet.png << ": every page kind prints, in the list's order";
         EXPECT_FALSE(PdfTools::renderPng(pdf, page, 96, OutputFile(QLatin1String(sheet.png))).isEmpty());
+        previous = page;
     }
-    EXPECT_FALSE(PdfTools::pageText(pdf, 2).contains(QStringLiteral("RcdCell"))) << "the fuse table holds fuse rows only";
+    // A screen page taller than a sheet goes on over the next one instead of being cut.
+    const QLabel *lastBlockLabel = nullptr;
+    for (const QLabel *label : window->pageBox(pkBlockMPE)->widget()->findChildren<const QLabel *>())
+        if (label->objectName().startsWith(QLatin1String("BB_Label")) && !label->isHidden()
+            && (!lastBlockLabel || label->y() > lastBlockLabel->y()))
+            lastBlockLabel = label;
+    ASSERT_NE(lastBlockLabel, nullptr);
+    EXPECT_TRUE(PdfTools::pageText(pdf, 2).simplified().contains(lastBlockLabel->text().simplified().left(20)))
+        << lastBlockLabel->text().toStdString();
+    EXPECT_FALSE(PdfTools::pageText(pdf, 3).contains(QStringLiteral("RcdCell"))) << "the fuse table holds fuse rows only";
 }
 
 TEST_F(ProPrintFormsTest, FloorPlanPictureKeepsItsProportionsWithinTheScreenBox)

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <limits>
+
 namespace {
 
 struct FormNames
@@ -86,6 +88,7 @@ FormPagePrint::FormPagePrint(int pageKind, const QWidget &screenPage, ProPrintCo
     const FormNames &names = NamesOf(pageKind);
     AddProPageHeader(m_layout, QLatin1String(names.header), QLatin1String(names.pageNumber));
     m_detail = m_layout.addBand(QLatin1String(names.detail), BandKind::Detail, 10);
+    m_continued = m_layout.addBand(QLatin1String(names.detail) + QStringLiteral("Continued"), BandKind::Summary, 0);
     buildTwins(screenPage);
     placeEditsOnLabelLines();
     m_layout.BeforePrint = [this](ReportRun &run) { beforePrint(run); };
@@ -93,47 +96,78 @@ FormPagePrint::FormPagePrint(int pageKind, const QWidget &screenPage, ProPrintCo
 
 ReportElement *FormPagePrint::twin(const QString &name) const
 {
-    return m_detail->find(QStringLiteral("P_") + name);
+    return m_layout.findElement(QStringLiteral("P_") + name);
+}
+
+FormPagePrint::TwinKind FormPagePrint::twinKindOf(const QWidget &control) const
+{
+    const QString prefix = ReportPagePrefix(m_pageKind);
+    const QString name = control.objectName();
+    if (qobject_cast<const QLabel *>(&control) && name.startsWith(prefix + QStringLiteral("_Label")))
+        return TwinKind::Label;
+    if (qobject_cast<const QLineEdit *>(&control) && name.startsWith(prefix + QStringLiteral("_Edit")))
+        return TwinKind::Edit;
+    if (qobject_cast<const QCheckBox *>(&control) && name.startsWith(prefix + QStringLiteral("_CheckBox"))
+        && (m_pageKind == pkBlockMPE || m_pageKind == pkLightnRod))
+        return TwinKind::CheckBox;
+    if (m_pageKind == pkFloorPlan && name == QLatin1String("imTlorisImage"))
+        return TwinKind::Picture;
+    return TwinKind::None;
 }
 
 void FormPagePrint::buildTwins(const QWidget &screenPage)
 {
-    const QString prefix = ReportPagePrefix(m_pageKind);
-    const QString labelPrefix = prefix + QStringLiteral("_Label");
-    const QString editPrefix = prefix + QStringLiteral("_Edit");
-    const QString checkPrefix = prefix + QStringLiteral("_CheckBox");
+    const QString labelPrefix = ReportPagePrefix(m_pageKind) + QStringLiteral("_Label");
     const FormPageRules &rules = RulesOfFormPage(m_pageKind);
-    double bottom = 0;
+    const QList<const QWidget *> controls = screenPage.findChildren<const QWidget *>();
 
-    for (const QWidget *control : screenPage.findChildren<const QWidget *>()) {
+    // A screen page taller than the sheet below its header goes on over a
+    // second sheet: the rows that would pass the sheet's bottom move there.
+    const double available = m_layout.pageHeight() - m_layout.margins().top() - m_layout.margins().bottom()
+                             - m_layout.band(BandKind::PageHeader)->chainHeight();
+    double split = std::numeric_limits<double>::max();
+    for (const QWidget *control : controls)
+        if (twinKindOf(*control) != TwinKind::None && control->geometry().bottom() + 1 > available)
+            split = std::min<double>(split, control->geometry().top());
+    double bottom[2] = {0, 0};
+
+    for (const QWidget *control : controls) {
+        const TwinKind kind = twinKindOf(*control);
+        if (kind == TwinKind::None)
+            continue;
         const QString name = control->objectName();
         const QString twinName = QStringLiteral("P_") + name;
         const QRect box = control->geometry();
+        const int sheet = box.top() >= split ? 1 : 0;
+        ReportBand *band = sheet == 0 ? m_detail : m_continued;
         ReportElement *twin = nullptr;
-        if (auto *label = qobject_cast<const QLabel *>(control); label && name.startsWith(labelPrefix)) {
+        double height = box.height();
+        double width = box.width();
+        switch (kind) {
+        case TwinKind::Label: {
             const int n = NumberAfter(name, labelPrefix);
             const TwinHeightRule *rule = nullptr;
             for (const TwinHeightRule &candidate : rules.labelHeights)
                 if (n >= candidate.first && n <= candidate.last)
                     rule = &candidate;
             if (rule && !rule->autoSize) {
-                auto *memo = m_detail->add<ReportMemo>(twinName);
-                memo->Font = label->font();
+                auto *memo = band->add<ReportMemo>(twinName);
+                memo->Font = control->font();
                 memo->WordWrap = true;
                 memo->AutoStretch = false;
                 twin = memo;
             } else {
-                auto *printed = m_detail->add<ReportLabel>(twinName);
-                printed->setFont(label->font());
+                auto *printed = band->add<ReportLabel>(twinName);
+                printed->setFont(control->font());
                 twin = printed;
             }
-            twin->Left = box.left();
-            twin->Top = box.top();
-            twin->Width = box.width();
-            twin->Height = rule ? double(RoundHalfEven(box.height() * rule->factor)) : box.height();
-            m_screenLabels.insert(twinName, label);
-        } else if (qobject_cast<const QLineEdit *>(control) && name.startsWith(editPrefix)) {
-            auto *printed = m_detail->add<ReportLabel>(twinName);
+            if (rule)
+                height = double(RoundHalfEven(box.height() * rule->factor));
+            m_screenLabels.insert(twinName, qobject_cast<const QLabel *>(control));
+            break;
+        }
+        case TwinKind::Edit: {
+            auto *printed = band->add<ReportLabel>(twinName);
             QFont font = control->font();
             if (rules.boldEdits) {
                 font.setItalic(false);
@@ -143,34 +177,32 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
             }
             printed->setFont(font);
             twin = printed;
-            twin->Left = box.left();
-            twin->Top = box.top();
-            twin->Width = box.width();
-            twin->Height = box.height();
-        } else if (qobject_cast<const QCheckBox *>(control) && name.startsWith(checkPrefix)
-                   && (m_pageKind == pkBlockMPE || m_pageKind == pkLightnRod)) {
-            auto *image = m_detail->add<ReportImage>(twinName);
+            break;
+        }
+        case TwinKind::CheckBox: {
+            auto *image = band->add<ReportImage>(twinName);
             image->KeepAspect = false;
+            width = box.height();   // a square box as high as the control
             twin = image;
-            twin->Left = box.left();
-            twin->Top = box.top();
-            twin->Width = box.height();   // a square box as high as the control
-            twin->Height = box.height();
-        } else if (m_pageKind == pkFloorPlan && name == QLatin1String("imTlorisImage")) {
-            auto *image = m_detail->add<ReportImage>(twinName);
-            twin = image;
-            twin->Left = box.left();
-            twin->Top = box.top();
-            twin->Width = box.width();
-            twin->Height = box.height();
+            break;
+        }
+        case TwinKind::Picture:
+            twin = band->add<ReportImage>(twinName);
             m_floorPlanBox = box.size();
+            break;
+        case TwinKind::None:
+            break;
         }
-        if (twin) {
-            twin->Enabled = !control->isHidden();
-            bottom = std::max(bottom, twin->Top + twin->Height);
-        }
+        twin->Left = box.left();
+        twin->Top = box.top() - (sheet == 1 ? split : 0);
+        twin->Width = width;
+        twin->Height = height;
+        twin->Enabled = !control->isHidden();
+        bottom[sheet] = std::max(bottom[sheet], twin->Top + twin->Height);
     }
-    m_detail->Height = std::min(bottom, 600.0);
+    m_detail->Height = std::min(bottom[0], available);
+    m_continued->Height = std::min(bottom[1], available);
+    m_continued->Enabled = bottom[1] > 0;
 }
 
 void FormPagePrint::placeEditsOnLabelLines()
@@ -189,7 +221,7 @@ void FormPagePrint::placeEditsOnLabelLines()
     const QString label = prefix + QStringLiteral("_Label");
     const QString edit = prefix + QStringLiteral("_Edit");
     if (rules.sameNumberPairs) {
-        for (const auto &element : m_detail->elements()) {
+        for (const ReportElement *element : m_layout.allElements()) {
             const int n = NumberAfter(element->Name, QStringLiteral("P_") + label);
             if (n > 0)
                 setOnLine(label + QString::number(n), edit + QString::number(n));
@@ -225,12 +257,12 @@ void FormPagePrint::fillPrintPage(const PickedPage &page)
     static const TProtocolData none;
     const TProtocolData &report = page.item ? *std::as_const(page.item->itemData()).ProtocolData : none;
     const QString prefix = QStringLiteral("P_") + ReportPagePrefix(m_pageKind);
-    for (const auto &element : m_detail->elements()) {
+    for (ReportElement *element : m_layout.allElements()) {
         const QString &name = element->Name;
         if (name.startsWith(prefix + QStringLiteral("_Label"))) {
             const QPointer<const QLabel> screen = m_screenLabels.value(name);
             if (screen)
-                SetTwinText(element.get(), screen->text());
+                SetTwinText(element, screen->text());
             continue;
         }
         const int edit = NumberAfter(name, prefix + QStringLiteral("_Edit"));
@@ -247,7 +279,7 @@ void FormPagePrint::fillPrintPage(const PickedPage &page)
             case pkFloorPlan: pick(report.LightnRodData.T_Edits); break;
             default: break;
             }
-            SetTwinText(element.get(), text);
+            SetTwinText(element, text);
             continue;
         }
         const int check = NumberAfter(name, prefix + QStringLiteral("_CheckBox"));
@@ -257,7 +289,7 @@ void FormPagePrint::fillPrintPage(const PickedPage &page)
                 ticked = report.BlockData.B_Checks[std::size_t(check)] == 1;
             if (m_pageKind == pkLightnRod && std::size_t(check) < report.LightnRodData.S_Checks.size())
                 ticked = report.LightnRodData.S_Checks[std::size_t(check)] == 1;
-            static_cast<ReportImage *>(element.get())->Picture = CheckBoxPicture(ticked);
+            static_cast<ReportImage *>(element)->Picture = CheckBoxPicture(ticked);
         }
     }
     if (m_pageKind == pkFloorPlan)
@@ -291,8 +323,8 @@ void FormPagePrint::fillFloorPlan(const PickedPage &page)
 void FormPagePrint::closeUpRows()
 {
     for (const CloseUpStep &step : RulesOfFormPage(m_pageKind).closeUp) {
-        ReportElement *follower = m_detail->find(QLatin1String(step.follower));
-        const ReportElement *leader = m_detail->find(QLatin1String(step.leader));
+        ReportElement *follower = m_layout.findElement(QLatin1String(step.follower));
+        const ReportElement *leader = m_layout.findElement(QLatin1String(step.leader));
         if (!follower)
             continue;
         if (!leader) {

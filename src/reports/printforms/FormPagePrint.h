@@ -31,6 +31,8 @@ public:
     ReportElement *twin(const QString &name) const;
 
 private:
+    enum class TwinKind { None, Label, Edit, CheckBox, Picture };
+    TwinKind twinKindOf(const QWidget &control) const;
     void buildTwins(const QWidget &screenPage);
     void placeEditsOnLabelLines();
     void beforePrint(ReportRun &run);
@@ -42,6 +44,7 @@ private:
     ProPrintContext &m_context;
     ReportLayout m_layout;
     ReportBand *m_detail = nullptr;
+    ReportBand *m_continued = nullptr;   // rows below the first sheet's bottom
     QHash<QString, QPointer<const QLabel>> m_screenLabels;   // twin name -> screen label
     QSize m_floorPlanBox;
 };
