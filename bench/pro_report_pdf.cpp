@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int ObjectPages = 40;
-constexpr int FuseRows = 1120;   // about 60 sheets of table
+constexpr int FuseRows = 1140;   // 60 sheets of table
 constexpr int Dpi = 1200;
 
 QApplication &application()

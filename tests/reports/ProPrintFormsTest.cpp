@@ -258,8 +258,15 @@ TEST_F(ProPrintFormsTest, FloorPlanPictureKeepsItsProportionsWithinTheScreenBox)
         ReportComposite composite = print->compose(document);
         composite.Reports.removeLast();   // stop after the first page to look at its twin
         ReportOutput::toImages(composite, 24);
+        const ReportLayout &layout = print->formPage(pkFloorPlan)->layout();
+        const double sheetBottom = layout.pageHeight() - layout.margins().top() - layout.margins().bottom()
+                                   - layout.band(BandKind::PageHeader)->chainHeight();
+        EXPECT_LE(twin->Top + twin->Height, sheetBottom) << "the picture stays on its sheet";
+        EXPECT_NEAR(twin->Width * c.picture.height(), twin->Height * c.picture.width(),
+                    std::max(c.picture.width(), c.picture.height()))
+            << "proportions kept";
         if (c.fillsHeight) {
-            EXPECT_EQ(twin->Height, H);
+            EXPECT_NEAR(twin->Height, std::min(H, sheetBottom - twin->Top), 1.0);
             EXPECT_LT(twin->Width, W);
         } else {
             EXPECT_EQ(twin->Width, W);

@@ -125,10 +125,19 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
     // second sheet: the rows that would pass the sheet's bottom move there.
     const double available = m_layout.pageHeight() - m_layout.margins().top() - m_layout.margins().bottom()
                              - m_layout.band(BandKind::PageHeader)->chainHeight();
+    // The floor-plan picture box ends at the sheet's bottom; the picture is scaled into it.
+    auto boxOf = [&](const QWidget &control, TwinKind kind) {
+        QRect box = control.geometry();
+        if (kind == TwinKind::Picture && box.bottom() + 1 > available && available - box.top() > 0)
+            box.setHeight(int(available) - box.top());
+        return box;
+    };
     double split = std::numeric_limits<double>::max();
-    for (const QWidget *control : controls)
-        if (twinKindOf(*control) != TwinKind::None && control->geometry().bottom() + 1 > available)
+    for (const QWidget *control : controls) {
+        const TwinKind kind = twinKindOf(*control);
+        if (kind != TwinKind::None && boxOf(*control, kind).bottom() + 1 > available)
             split = std::min<double>(split, control->geometry().top());
+    }
     double bottom[2] = {0, 0};
 
     for (const QWidget *control : controls) {
@@ -137,7 +146,7 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
             continue;
         const QString name = control->objectName();
         const QString twinName = QStringLiteral("P_") + name;
-        const QRect box = control->geometry();
+        const QRect box = boxOf(*control, kind);
         const int sheet = box.top() >= split ? 1 : 0;
         ReportBand *band = sheet == 0 ? m_detail : m_continued;
         ReportElement *twin = nullptr;
