@@ -133,8 +133,12 @@ TEST_F(ProPrintFormsTest, PrintingTwicePrintsEveryPageBothTimes)
 {
     addFuseRows(3);
     setPages({{pkObject, 1}, {pkFuseTable, 2}});
-    const QString first = printPdf(QStringLiteral("pro-first.pdf"));
-    const QString second = printPdf(QStringLiteral("pro-second.pdf"));
+    // One composite, made twice: as a preview does and then its Print.
+    ReportComposite composite = print->compose(document);
+    const QString first = OutputFile(QStringLiteral("pro-first.pdf"));
+    const QString second = OutputFile(QStringLiteral("pro-second.pdf"));
+    ReportOutput::toPdf(composite, first, 300);
+    ReportOutput::toPdf(composite, second, 300);
     EXPECT_EQ(PdfTools::pageCount(first), 2);
     EXPECT_EQ(PdfTools::pageCount(second), 2);
     EXPECT_TRUE(PdfTools::pageText(second, 1).contains(QStringLiteral("ObjValue1")));

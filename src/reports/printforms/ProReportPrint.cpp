@@ -36,6 +36,13 @@ ReportComposite ProReportPrint::compose(StructureDocument &document)
 {
     Context.Document = &document;
     ReportComposite composite;
+    composite.Prepare = [this, &document] { markPagesToPrint(document, nullptr); };
+    markPagesToPrint(document, &composite.Reports);
+    return composite;
+}
+
+void ProReportPrint::markPagesToPrint(StructureDocument &document, QList<ReportLayout *> *layouts) const
+{
     TFileProtData &list = document.ProtData;
     const int count = std::min<int>(list.PageCount, list.Pages.size());
     for (int i = 0; i < count; ++i) {
@@ -44,15 +51,16 @@ ReportComposite ProReportPrint::compose(StructureDocument &document)
             flag = QStringLiteral("T");
         if (FormPagePrint *form = formPage(entry.Kind)) {
             entry.PrintFlags[std::size_t(form->printFlag())] = QStringLiteral("F");
-            composite.Reports.append(&form->layout());
+            if (layouts)
+                layouts->append(&form->layout());
         }
         // A fuse-and-RCD page prints the fuse table, then the RCD table.
         for (const auto &table : m_tables) {
             if (!table->printsPageKind(entry.Kind) || table->rowCountFor(entry) == 0)
                 continue;
             entry.PrintFlags[std::size_t(table->printFlag())] = QStringLiteral("F");
-            composite.Reports.append(&table->layout());
+            if (layouts)
+                layouts->append(&table->layout());
         }
     }
-    return composite;
 }

@@ -28,6 +28,9 @@ public:
     TablePrintForm *tableForm(ReportTable table) const;
 
 private:
+    // Sets every entry's print flags for one generation; with `layouts`, lists the runs.
+    void markPagesToPrint(StructureDocument &document, QList<ReportLayout *> *layouts) const;
+
     std::vector<std::unique_ptr<FormPagePrint>> m_formPages;   // by page kind 0..3
     std::vector<std::unique_ptr<TablePrintForm>> m_tables;     // fuse, RCD, lightning rod
 };
