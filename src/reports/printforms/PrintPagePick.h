@@ -8,7 +8,7 @@ class StructTreeItem;
 class StructureDocument;
 
 // Print flags of a page-list entry, one per print form: "F" waiting to be
-// printed in the current report, "T" printed.
+// printed in the current report, "T" printed, "N" not printed by that form.
 namespace PrintFlag {
 constexpr int FuseTable = 1;
 constexpr int RCDTable = 2;

@@ -48,7 +48,7 @@ void ProReportPrint::markPagesToPrint(StructureDocument &document, QList<ReportL
     for (int i = 0; i < count; ++i) {
         TPageData &entry = list.Pages[i];
         for (QString &flag : entry.PrintFlags)
-            flag = QStringLiteral("T");
+            flag = QStringLiteral("N");
         if (FormPagePrint *form = formPage(entry.Kind)) {
             entry.PrintFlags[std::size_t(form->printFlag())] = QStringLiteral("F");
             if (layouts)
