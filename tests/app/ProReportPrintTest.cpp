@@ -82,7 +82,7 @@ TEST_F(ProReportPrintTest, PreviewShowsEveryPageAndPrintsTheSamePages)
     main->action(QStringLiteral("tbnCreateRep"))->trigger();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(windowDisabled);
-    EXPECT_GE(previewPages, listPages - 1) << "every form page of the list (comment pages not yet printed)";
+    EXPECT_GE(previewPages, listPages) << "every page of the list prints at least one sheet";
     ASSERT_EQ(PdfTools::pageCount(printed), previewPages);
     const QString text = PdfTools::text(printed);
     EXPECT_TRUE(text.contains(QStringLiteral("Object1")));

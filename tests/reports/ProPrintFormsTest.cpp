@@ -284,4 +284,32 @@ TEST_F(ProPrintFormsTest, FloorPlanPictureKeepsItsProportionsWithinTheScreenBox)
     EXPECT_TRUE(twin->Picture.isNull());
 }
 
+
+TEST_F(ProPrintFormsTest, CommentPagesPrintEveryLineInOrderOverAsManySheetsAsNeeded)
+{
+    QStringList &comments = document.ProtData.CommentPages[1];
+    for (int line = 1; line <= 80; ++line)
+        comments.append(line == 40 ? QString() : QStringLiteral("CommentLine%1").arg(line, 3, 10, QLatin1Char('0')));
+    comments.append(QStringList(60, QStringLiteral("wide")).join(QLatin1Char(' ')) + QStringLiteral(" LastWord"));
+    setPages({{pkComment0, 0}, {pkComment1, 0}});
+    const QString pdf = printPdf(QStringLiteral("pro-comments.pdf"));
+
+    const int pages = PdfTools::pageCount(pdf);
+    ASSERT_GE(pages, 3) << "an empty comment page prints its header sheet; 81 lines need more than one sheet";
+    EXPECT_FALSE(PdfTools::pageText(pdf, 1).contains(QStringLiteral("CommentLine")));
+    EXPECT_TRUE(PdfTools::pageText(pdf, 1).contains(QStringLiteral("Operator")));
+    const QString text = PdfTools::text(pdf);
+    int at = 0;
+    for (int line = 1; line <= 80; ++line) {
+        if (line == 40)
+            continue;
+        const int found = text.indexOf(QStringLiteral("CommentLine%1").arg(line, 3, 10, QLatin1Char('0')), at);
+        ASSERT_GE(found, 0) << "line " << line << " printed, after the one before";
+        at = found;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("LastWord"))) << "a line wider than the sheet wraps, not cut";
+    EXPECT_TRUE(PdfTools::pageText(pdf, pages).contains(QRegularExpression(QStringLiteral("Page\\s+%1\\b").arg(pages))));
+    EXPECT_FALSE(PdfTools::renderPng(pdf, 2, 96, OutputFile(QStringLiteral("pro-comment-page"))).isEmpty());
+}
+
 }

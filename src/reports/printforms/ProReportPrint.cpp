@@ -20,11 +20,19 @@ ProReportPrint::ProReportPrint(const TfrmProtocols &window)
         font.setPointSize(8);
         m_tables.push_back(std::make_unique<TablePrintForm>(table, grid ? grid->font() : font, Context));
     }
+    for (int page = 0; page < 5; ++page)
+        m_comments.push_back(std::make_unique<CommentPrintForm>(page, Context));
 }
 
 FormPagePrint *ProReportPrint::formPage(int pageKind) const
 {
     return pageKind >= pkObject && pageKind <= pkFloorPlan ? m_formPages[std::size_t(pageKind)].get() : nullptr;
+}
+
+CommentPrintForm *ProReportPrint::commentForm(int commentPage) const
+{
+    return commentPage >= 0 && commentPage < int(m_comments.size()) ? m_comments[std::size_t(commentPage)].get()
+                                                                    : nullptr;
 }
 
 TablePrintForm *ProReportPrint::tableForm(ReportTable table) const
@@ -62,5 +70,8 @@ void ProReportPrint::markPagesToPrint(StructureDocument &document, QList<ReportL
             if (layouts)
                 layouts->append(&table->layout());
         }
+        // Comment pages need no flag: the list holds each of them once.
+        if (CommentPrintForm *comment = commentForm(entry.Kind - pkComment0); comment && layouts)
+            layouts->append(&comment->layout());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/ReportComposite.h"
+#include "reports/printforms/CommentPrintForm.h"
 #include "reports/printforms/FormPagePrint.h"
 #include "reports/printforms/ProPageHeader.h"
 #include "reports/printforms/TablePrintForm.h"
@@ -26,6 +27,7 @@ public:
 
     FormPagePrint *formPage(int pageKind) const;
     TablePrintForm *tableForm(ReportTable table) const;
+    CommentPrintForm *commentForm(int commentPage) const;
 
 private:
     // Sets every entry's print flags for one generation; with `layouts`, lists the runs.
@@ -33,4 +35,5 @@ private:
 
     std::vector<std::unique_ptr<FormPagePrint>> m_formPages;   // by page kind 0..3
     std::vector<std::unique_ptr<TablePrintForm>> m_tables;     // fuse, RCD, lightning rod
+    std::vector<std::unique_ptr<CommentPrintForm>> m_comments; // comment pages 0..4
 };
