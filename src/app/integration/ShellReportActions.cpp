@@ -7,6 +7,8 @@
 #include "reports/ReportHost.h"
 #include "reports/prodata/ProReportCommands.h"
 #include "reports/structure/PrintStructure.h"
+#include "reports/printforms/ProReportPreview.h"
+#include "reports/printforms/ProReportPrint.h"
 #include "reports/protocols/Protocols.h"
 
 TfrmReport *ShellReportActions::createLightReport()
@@ -70,10 +72,14 @@ void ShellReportActions::printStructure()
     createStructurePrintout()->PrintStructureExecute();
 }
 
+ShellReportActions::ShellReportActions(TfrmMainForm &mainForm) : m_main(mainForm) {}
+ShellReportActions::~ShellReportActions() = default;
+
 void ShellReportActions::createReportWindows()
 {
     if (m_protocols)
         return;
     m_protocols = new TfrmProtocols(&m_main);
     SetProReportWindow(m_protocols);
+    m_proPrint = InstallProReportPrinting(*m_protocols, [this] { return m_header.data(); });
 }

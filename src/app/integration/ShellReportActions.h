@@ -4,12 +4,15 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QWidget;
 class TfrmHeader;
 class TfrmMainForm;
 class TfrmOptions;
 class TfrmPrintStructure;
 class TfrmProtocols;
+class ProReportPrint;
 class TfrmReport;
 
 // The main window's report commands carried out by the report windows: the light report
@@ -18,7 +21,8 @@ class TfrmReport;
 class ShellReportActions : public ReportActions
 {
 public:
-    explicit ShellReportActions(TfrmMainForm &mainForm) : m_main(mainForm) {}
+    explicit ShellReportActions(TfrmMainForm &mainForm);
+    ~ShellReportActions() override;
 
     void headerSetup() override;
     void lightReportPreview() override;
@@ -46,4 +50,5 @@ private:
     QPointer<TfrmOptions> m_options;
     QPointer<TfrmPrintStructure> m_structurePrintout;
     QPointer<TfrmProtocols> m_protocols;
+    std::unique_ptr<ProReportPrint> m_proPrint;   // the PRO print forms, made from the report window
 };

@@ -4,6 +4,8 @@
 
 ReportTrace ReportComposite::generate(PageSink &sink) const
 {
+    if (Prepare)
+        Prepare();
     ReportTrace trace;
     ReportRun run(sink, trace);
     for (ReportLayout *layout : Reports)

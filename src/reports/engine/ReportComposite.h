@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class PageSink;
 class ReportLayout;
 
@@ -16,6 +18,8 @@ public:
     explicit ReportComposite(ReportLayout &layout) { Reports.append(&layout); }
 
     QList<ReportLayout *> Reports;   // not owned
+    // Runs before every generation (a preview and each print make the pages anew).
+    std::function<void()> Prepare;
 
     // Produces every page into the sink and returns what was produced.
     ReportTrace generate(PageSink &sink) const;

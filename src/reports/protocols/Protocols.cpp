@@ -111,6 +111,8 @@ void TfrmProtocols::buildMenus()
         m_actions.insert(QLatin1String(entry.name), action);
     }
     action(QStringLiteral("pmAddPage"))->setVisible(false);
+    connect(menus.value(QStringLiteral("pmPage")), &QMenu::aboutToShow, this, &TfrmProtocols::pmPageClick);
+    connect(action(QStringLiteral("pmAddPage")), &QAction::triggered, this, &TfrmProtocols::pmAddPageClick);
     action(QStringLiteral("pmEditCopy"))->setEnabled(false);
     action(QStringLiteral("pmEditPaste"))->setEnabled(false);
     action(QStringLiteral("pmEditCopy"))->setShortcut(QKeySequence::Copy);
@@ -187,6 +189,7 @@ void TfrmProtocols::buildCommentPages()
         memo->setFont(QFont(QStringLiteral("Arial"), 10));
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->installEventFilter(this);
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, kind] { commentMemoChanged(kind - pkComment0); });
         box->setWidget(panel);
         m_pages.insert(kind, box);
         m_panels.insert(kind, panel);

@@ -48,6 +48,10 @@ public:
     // The floor-plan picture command and the Clear Picture entry.
     void FileOpenBMPAccept(const QString &fileName);
     void pmPictClearClick();
+    // The Page menu's drop-down, Add Page, and typing in comment memo k.
+    void pmPageClick();
+    void pmAddPageClick();
+    void commentMemoChanged(int commentPage);
     // Copy and Paste of table cells and rows.
     void pmCopyClick();
     void pmPasteClick();
@@ -70,6 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool mayAddPage() const;
     void buildMenus();
     void buildToolBars();
     void buildFormPage(int pageKind);
