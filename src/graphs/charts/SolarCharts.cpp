@@ -41,20 +41,20 @@ struct CurveSpec
     const char *corruptPrefix;
 };
 
-bool corrupt(const TGraphData_Solar &curve, const CurveSpec &spec)
+bool corrupt(const TGraphData_Solar &curve, const CurveSpec &curveShape)
 {
     const auto &max = curve.MaxValue;
     const auto &end = curve.AxisEnd;
-    return (max[spec.xSeries] > end[spec.xSeries] || max[spec.ySeries] > end[spec.ySeries])
-        && (max[spec.xSeries] != 0 || max[spec.ySeries] != 0);
+    return (max[curveShape.xSeries] > end[curveShape.xSeries] || max[curveShape.ySeries] > end[curveShape.ySeries])
+        && (max[curveShape.xSeries] != 0 || max[curveShape.ySeries] != 0);
 }
 
 // Adds one curve, or sets its corruption label; returns whether a point had both values non-zero.
-bool addCurve(const TGraphData_Solar &curve, const CurveSpec &spec, CoordinateReader &reader,
+bool addCurve(const TGraphData_Solar &curve, const CurveSpec &curveShape, CoordinateReader &reader,
               QList<QPointF> &series, QString &corruptLabel)
 {
-    if (corrupt(curve, spec)) {
-        corruptLabel = QString::fromLatin1(spec.corruptPrefix) + LangText(QStringLiteral("msgDataCorrupt_35"));
+    if (corrupt(curve, curveShape)) {
+        corruptLabel = QString::fromLatin1(curveShape.corruptPrefix) + LangText(QStringLiteral("msgDataCorrupt_35"));
         return false;
     }
     bool bothNonZero = false;
@@ -62,8 +62,8 @@ bool addCurve(const TGraphData_Solar &curve, const CurveSpec &spec, CoordinateRe
     series.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const TGraph_Piont &point = curve.Points[i];
-        const double x = reader.x(point.*spec.x);
-        const double y = reader.y(point.*spec.y);
+        const double x = reader.x(point.*curveShape.x);
+        const double y = reader.y(point.*curveShape.y);
         bothNonZero = bothNonZero || (x != 0 && y != 0);
         series.append({x, y});
     }
