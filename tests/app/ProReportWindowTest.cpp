@@ -392,6 +392,14 @@ TEST_F(ProReportWindowTest, CommentMemoTakesEnterUpTo35Lines)
         EXPECT_EQ(memo->document()->blockCount(), 35);
         PressKey(memo, Qt::Key_Return);
         EXPECT_EQ(memo->document()->blockCount(), 35);
+
+        // Entering the memo leaves Ctrl+C and Ctrl+V to it.
+        report->action("pmEditCopy")->setEnabled(true);
+        report->action("pmEditPaste")->setEnabled(true);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(memo, &in);
+        EXPECT_FALSE(enabled("pmEditCopy"));
+        EXPECT_FALSE(enabled("pmEditPaste"));
     });
 }
 

@@ -343,6 +343,11 @@ void TfrmProtocols::tbnRightEndClick()
 
 bool TfrmProtocols::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && qobject_cast<QPlainTextEdit *>(watched)) {
+        // In a comment memo Ctrl+C and Ctrl+V work on the memo's own text.
+        action(QStringLiteral("pmEditCopy"))->setEnabled(false);
+        action(QStringLiteral("pmEditPaste"))->setEnabled(false);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *memo = qobject_cast<QPlainTextEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
