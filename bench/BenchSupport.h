@@ -7,7 +7,9 @@
 #include "common/UserMessages.h"
 #include "platform/AppPaths.h"
 
+#include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,6 +59,20 @@ inline void useSourceResources()
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
         std::exit(1);
     });
+}
+
+// The program's QApplication, made on first use (before any widget or font) for the
+// benchmarks that build their fixtures lazily; its settings live in a scratch folder.
+inline QApplication &application(const char *programName)
+{
+    static QTemporaryDir home;
+    prepareEnvironment();
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    static int argc = 1;
+    static QByteArray name(programName);
+    static char *argv[] = {name.data(), nullptr};
+    static QApplication app(argc, argv);
+    return app;
 }
 
 // Runs the benchmarks with their repetitions taking turns, so that a change in

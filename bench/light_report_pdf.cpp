@@ -31,15 +31,7 @@ constexpr int TargetPages = 200;
 
 QApplication &application()
 {
-    static QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "light_report_pdf";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return BenchSupport::application("light_report_pdf");
 }
 
 QString languageFile()

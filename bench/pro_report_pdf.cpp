@@ -1,6 +1,7 @@
 // Time to print a 100-page PRO report (object pages and a long fuse table)
 // to a PDF file, against a PDF writer that draws the same texts and table
 // rules at their places without any layout.
+#include "BenchSupport.h"
 #include "common/LangText.h"
 #include "document/StructTreeItem.h"
 #include "document/StructureDocument.h"
@@ -31,15 +32,7 @@ constexpr int Dpi = 1200;
 
 QApplication &application()
 {
-    static QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "pro_report_pdf";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return BenchSupport::application("pro_report_pdf");
 }
 
 struct BenchReport
@@ -160,20 +153,6 @@ void PlainPdfSameTexts(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
-// Keeps the median CPU time of each benchmark's repetitions for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }
 
 BENCHMARK(ProReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -181,15 +160,10 @@ BENCHMARK(PlainPdfSameTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double report = reporter.times["ProReportToPdf"];
-    const double baseline = reporter.times["PlainPdfSameTexts"];
+    BenchSupport::runInterleaved(argc, argv, reporter);
+    const double report = reporter.cpu["ProReportToPdf"];
+    const double baseline = reporter.cpu["PlainPdfSameTexts"];
     if (report > 0 && baseline > 0)
         std::printf("%d-page PRO report to PDF: %.0f ms; the same texts and rules without layout: %.0f ms "
                     "(median CPU time)\nratio %.2f (goal <= 3)\n",

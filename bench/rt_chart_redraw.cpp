@@ -30,14 +30,7 @@ constexpr int PointCount = 10000;
 
 QApplication &application()
 {
-    static QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "rt_chart_redraw";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    QApplication &app = BenchSupport::application("rt_chart_redraw");
     SetLanguageFile(QDir(QStringLiteral(KALIVANT_SOURCE_DIR)).filePath(QStringLiteral("resources/English.ini")));
     return app;
 }

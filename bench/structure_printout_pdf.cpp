@@ -28,15 +28,7 @@ constexpr int FusesPerBlock = 125;   // each with one RCD: 5,000 items below the
 
 QApplication &application()
 {
-    static QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "structure_printout_pdf";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return BenchSupport::application("structure_printout_pdf");
 }
 
 struct Line
