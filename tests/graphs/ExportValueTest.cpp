@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 struct NormalizeCase
@@ -36,8 +39,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalizeCase{"Empty", "", "kOhm", ""},
                       NormalizeCase{"BlankFillerEmpty", "#S272#S272#S272", "kOhm", ""},
                       NormalizeCase{"NoDigitsAsStored", "-.--", "kOhm", "-.--"},
-                      NormalizeCase{"NotANumberAsStored", "1.2.3", "kOhm", "1.2.3"}),
+                      NormalizeCase{"NotANumberAsStored", "1.2.3", "kOhm", "1.2.3"},
+                      NormalizeCase{"MarkOnlyAsStored", ".", "kOhm", "."},
+                      NormalizeCase{"TrailingMark", "5.", "kW", "5000"},
+                      NormalizeCase{"LongDigitRun", "0.000000000000000000000000000000000000000000000000000000000000000000001", "kW",
+                                    "1e-66"}),
     [](const ::testing::TestParamInfo<NormalizeCase> &info) { return std::string(info.param.name); });
+
+// The export writes numbers as Qt's general form with 15 digits does, ties at
+// the 15th digit (rounded up, not to even) and exponent forms included.
+TEST(ExportValue, NumberTextIsQtsGeneralForm)
+{
+    std::vector<double> numbers = {0, 1e15, 1e14, 999999999999999.0, 1e-4, 1e-5, 1.25e-7, 1e300, 5e-324,
+                                   778025510120264.5, 99991412867445.25, 3552864742081845, -0.0, -2.5,
+                                   std::nan(""), HUGE_VAL};
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> exponent(-25, 25);
+    for (int i = 0; i < 20000; ++i) {
+        const double decimal = double(random() % 10000000000000000ULL) * std::pow(10.0, exponent(random));
+        numbers.insert(numbers.end(), {decimal, decimal * 1000, decimal / 1000, decimal * 1e6});
+        numbers.push_back(double(random() % 100000000000000000ULL) + 0.5);  // ties
+    }
+    for (double number : numbers)
+        ASSERT_EQ(ExportValue::numberText(number), QString::number(number, 'g', 15)) << number;
+}
 
 TEST(ExportValue, SecondsToMilliseconds)
 {

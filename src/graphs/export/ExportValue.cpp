@@ -2,6 +2,12 @@
 
 #include "common/ValueText.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace ExportValue {
 
 namespace {
@@ -31,6 +37,22 @@ double prefixFactor(QChar prefix)
     }
 }
 
+// The digits and decimal marks of a value, as plain characters.
+using NumberChars = QVarLengthArray<char, 32>;
+
+// Reads the digits as the value conversion does, without its copies; when
+// they do not read that way, the conversion decides (and gives its errors).
+double readNumber(const NumberChars &digits)
+{
+    NumberChars text = digits;
+    std::replace(text.begin(), text.end(), ',', '.');
+    double number = 0;
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error == std::errc() && stop == text.end())
+        return number;
+    return TextToNumber(QString::fromLatin1(digits.data(), digits.size()));
+}
+
 }
 
 bool isFiller(const QString &value)
@@ -45,12 +67,24 @@ bool beginsWithFiller(const QString &value)
 
 bool containsFiller(const QString &value)
 {
-    return value.contains(filler());
+    return value.size() >= filler().size() && value.contains(filler());
 }
 
+// Qt's general form with 15 digits. std::to_chars writes the same text far
+// faster, except that it rounds a tie at the 15th digit to even where Qt rounds
+// it up: a value whose 16th digit is 5 takes Qt's way, as do -0 and the
+// values that are no number.
 QString numberText(double number)
 {
-    return QString::number(number, 'g', 15);
+    if (number == 0 || !std::isfinite(number))
+        return QString::number(number, 'g', 15);
+    char buffer[40];
+    const auto sixteenDigits = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number),
+                                             std::chars_format::scientific, 15);
+    if (sixteenDigits.ec != std::errc() || buffer[16] == '5')
+        return QString::number(number, 'g', 15);
+    const auto text = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+    return QString::fromLatin1(buffer, text.ptr - buffer);
 }
 
 QString normalized(const QString &value, const QString &unit)
@@ -58,8 +92,7 @@ QString normalized(const QString &value, const QString &unit)
     if (value.isEmpty())
         return QString();
 
-    QString number;
-    number.reserve(value.size());
+    NumberChars number;
     QChar mark;
     QChar prefix;
     bool negative = false;
@@ -69,11 +102,11 @@ QString normalized(const QString &value, const QString &unit)
         const QChar c = text[i];
         if (c == u'#' && text.sliced(i).startsWith(blankSymbol()))
             return QString();
-        if (c.isDigit() && c.unicode() < 128) {
-            number += c;
+        if (c >= u'0' && c <= u'9') {
+            number.append(char(c.unicode()));
             anyDigit = true;
         } else if (c == u'.' || c == u',') {
-            number += c;
+            number.append(char(c.unicode()));
         } else if (c == u'<' || c == u'>') {
             mark = c;
         } else if (prefixFactor(c) != 0) {
@@ -91,19 +124,22 @@ QString normalized(const QString &value, const QString &unit)
     else if (!unit.isEmpty() && (unit[0] == u'G' || unit[0] == u'M' || unit[0] == u'k'))
         factor = prefixFactor(unit[0]);
 
-    QString result = number;
-    if (factor != 0) {
-        try {
-            result = numberText(TextToNumber(number) * factor);
-        } catch (const ValueConversionError &) {
-            return value;  // "1.2.3": no number to scale
-        }
-    }
-    if (negative)
-        result.prepend(u'-');
+    if (factor == 0 && mark.isNull() && !negative && number.size() == value.size())
+        return value;  // digits and marks only
+    QString result;
     if (!mark.isNull())
-        result.prepend(mark);
-    return result;
+        result += mark;
+    if (negative)
+        result += u'-';
+    if (factor == 0) {
+        result += QLatin1StringView(number.data(), number.size());
+        return result;
+    }
+    try {
+        return result + numberText(readNumber(number) * factor);
+    } catch (const ValueConversionError &) {
+        return value;  // "1.2.3": no number to scale
+    }
 }
 
 QString secondsToMs(const QString &value, const QString &unit)

@@ -81,6 +81,7 @@ enum class Cell : std::uint8_t {
     SecondsToMs,
     WithoutPercent,
     RcdTypeLetters,
+    // From here on the cells are made of lists or of the item's curve, not of the source text.
     Harmonics,   // 2 N cells: the U then the I value of each harmonic
     ScopeU,      // every sample's U value followed by "?"
     ScopeI,

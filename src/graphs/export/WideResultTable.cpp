@@ -55,6 +55,12 @@ bool countsLine(const WideGroup &group, const QString &code)
     return false;
 }
 
+// The other cells are made of a list of the record or of the item's curve.
+bool isMadeOfSourceText(Cell cell)
+{
+    return cell < Cell::Harmonics;
+}
+
 bool isCurve(Cell cell)
 {
     return cell >= Cell::CurveU && cell <= Cell::CurvePstc;
@@ -115,14 +121,12 @@ QString groupPrefix(const WideGroup &group)
     return group.literalKey ? QString::fromLatin1(group.key) : LangText(QString::fromLatin1(group.key));
 }
 
-// TAB, CR and LF would split a cell or a row: a cell keeps a blank in their place.
-void appendCellText(QString &row, QStringView cell, bool dotsToCommas)
+// TAB, CR and LF would split a cell or a row: a cell keeps a blank in their
+// place. Makes the text from start on fit for a row.
+void fitCellText(QString &text, qsizetype start, qsizetype end, bool dotsToCommas)
 {
-    const qsizetype start = row.size();
-    row += cell;
-    QChar *c = row.data() + start;
-    QChar *const end = row.data() + row.size();
-    for (; c != end; ++c) {
+    QChar *const data = text.data();
+    for (QChar *c = data + start; c != data + end; ++c) {
         const char16_t u = c->unicode();
         if (u == u'\t' || u == u'\r' || u == u'\n')
             *c = u' ';
@@ -131,10 +135,71 @@ void appendCellText(QString &row, QStringView cell, bool dotsToCommas)
     }
 }
 
+void appendCellText(QString &row, QStringView cell, bool dotsToCommas)
+{
+    const qsizetype start = row.size();
+    row += cell;
+    fitCellText(row, start, row.size(), dotsToCommas);
+}
+
 struct ActiveColumn
 {
-    const WideColumn *column;
-    QString header;  // for the harmonics: the U header part
+    int index;       // in Columns()
+    QString header;  // unused for the harmonics: they have a header per value
+};
+
+// A cell kept from the decoding pass, its text already made fit for a row.
+struct KeptCell
+{
+    std::uint32_t column;
+    std::uint32_t length;  // the text follows the cell before it in the kept text
+};
+
+// A measurement line of the table: its item and its non-empty cells, in column order.
+struct KeptLine
+{
+    const StructTreeItem *item;
+    std::size_t firstCell;
+    std::size_t cellCount = 0;
+    qsizetype textLength = 0;  // of all its cells
+    qsizetype harmonics = 0;   // U then I cells of the harmonics column
+};
+
+// Writes pieces into a text after making room for all of them at once: far
+// cheaper than appending them one by one. The room must hold every piece.
+class TextCursor
+{
+public:
+    TextCursor(QString &text, qsizetype room)
+        : m_text(text)
+    {
+        const qsizetype start = text.size();
+        text.resize(start + room);
+        m_at = text.data() + start;
+        m_end = text.data() + text.size();
+    }
+
+    ~TextCursor() { m_text.resize(m_at - m_text.constData()); }
+
+    void put(QStringView piece)
+    {
+        Q_ASSERT(piece.size() <= m_end - m_at);
+        std::copy(piece.begin(), piece.end(), m_at);
+        m_at += piece.size();
+    }
+
+    // A cell made fit for a row (see fitCellText).
+    void putCell(QStringView cell, bool dotsToCommas)
+    {
+        const qsizetype start = m_at - m_text.constData();
+        put(cell);
+        fitCellText(m_text, start, m_at - m_text.constData(), dotsToCommas);
+    }
+
+private:
+    QString &m_text;
+    QChar *m_at;
+    QChar *m_end;
 };
 
 class TableWriter
@@ -154,13 +219,14 @@ public:
     QString run()
     {
         const std::uint8_t corrupt = m_document.DataCorrupt;
-        findPresentColumns();
+        readLines();
+        m_document.DataCorrupt = corrupt;  // the reader reported unknown content already
+        chooseColumns();
         if (m_options.numberedItemCount != 0) {
             m_pending = headerLine();
             writeRows();
             flush();
         }
-        m_document.DataCorrupt = corrupt;  // the reader reported unknown content already
         return m_error;
     }
 
@@ -170,7 +236,7 @@ private:
     // The item is not handed to the decoder: its PV curve was decoded when the
     // document was read, and rebuilding it for every line would cost far more
     // than the whole table.
-    void decode(const QString &line, TStructItemData &item)
+    void decode(const QString &line, const TStructItemData &item)
     {
         TResultsData &data = m_document.ResultsData;
         if (m_wholeResultDirty) {
@@ -188,49 +254,135 @@ private:
             DecodeResultRecord(m_document.ResultsContext, line, item.ProtVer, nullptr);
     }
 
-    template <typename Visit>
-    void forEachExportedLine(bool measurementItemsOnly, Visit visit)
+    // Decodes every line once: each line of a numbered item counts for the
+    // columns, and the cells of measurement lines are kept for the rows, which
+    // can only be written once the columns are known.
+    void readLines()
     {
-        m_wholeResultDirty = true;  // whatever was decoded before the pass
+        const std::vector<WideGroup> &groups = Groups();
+        m_columnFlags.assign(Columns().size(), 0);
+        m_groupFlags.assign(groups.size(), 0);
+        for (size_t g = 0; g < groups.size(); ++g)
+            m_groupFlags[g] = groups[g].groupSubs == AnySub;
+
+        m_wholeResultDirty = true;  // whatever was decoded before
         for (StructTreeItem *treeItem : m_document.tlTreeList.itemsInTreeOrder()) {
-            TStructItemData &item = treeItem->itemData();
+            const TStructItemData &item = treeItem->itemData();
             if (item.TableRow == 0 || item.FP_String.isEmpty())
                 continue;
-            if (measurementItemsOnly && !IsMeasurementType(item.Type))
-                continue;
+            const bool measurement = IsMeasurementType(item.Type);
             const QStringList lines = item.FP_String;
             for (const QString &line : lines) {
                 decode(line, item);
-                visit(treeItem, item);
+                if (measurement)
+                    m_lines.push_back({treeItem, m_cells.size()});
+                readLine(item, measurement);
             }
         }
     }
 
-    void findPresentColumns()
+    void readLine(const TStructItemData &item, bool keepCells)
     {
         const std::vector<WideGroup> &groups = Groups();
         const std::vector<WideColumn> &columns = Columns();
-        std::vector<char> columnFlags(columns.size(), 0);
-        std::vector<char> groupFlags(groups.size(), 0);
+        const TResultsData &data = m_document.ResultsData;
+        viewGroups(data, m_groupViews);
         for (size_t g = 0; g < groups.size(); ++g)
-            groupFlags[g] = groups[g].groupSubs == AnySub;
+            if (!m_groupFlags[g] && m_groupViews[g].counts && inSet(groups[g].groupSubs, m_groupViews[g].sub))
+                m_groupFlags[g] = 1;
+        if (!data.Funct_POWER.HarmonicCount.isEmpty())
+            m_harmonicCount = std::max<qsizetype>(m_harmonicCount, data.Funct_POWER.Harmonics.size());
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const WideColumn &column = columns[c];
+            // Most columns have no text in a line: neither present nor a cell.
+            if (isMadeOfSourceText(column.cell) && sourceText(column, data).isEmpty())
+                continue;
+            const GroupView &group = m_groupViews[column.group];
+            if (!m_columnFlags[c] && isPresent(column, group, data, item))
+                m_columnFlags[c] = 1;
+            if (keepCells && inSet(column.cellSubs, group.sub))
+                keepCell(std::uint32_t(c), column, item);
+        }
+    }
 
-        forEachExportedLine(false, [&](StructTreeItem *, TStructItemData &item) {
-            const TResultsData &data = m_document.ResultsData;
-            viewGroups(data, m_groupViews);
-            for (size_t g = 0; g < groups.size(); ++g)
-                if (!groupFlags[g] && m_groupViews[g].counts && inSet(groups[g].groupSubs, m_groupViews[g].sub))
-                    groupFlags[g] = 1;
-            for (size_t c = 0; c < columns.size(); ++c)
-                if (!columnFlags[c] && isPresent(columns[c], m_groupViews[columns[c].group], data, item))
-                    columnFlags[c] = 1;
-            if (!data.Funct_POWER.HarmonicCount.isEmpty())
-                m_harmonicCount = std::max<qsizetype>(m_harmonicCount, data.Funct_POWER.Harmonics.size());
-        });
+    void keepCell(std::uint32_t index, const WideColumn &column, const TStructItemData &item)
+    {
+        const TResultsData &data = m_document.ResultsData;
+        switch (column.cell) {
+        case Cell::Harmonics: {
+            const QList<THarmonic_Piont> &harmonics = data.Funct_POWER.Harmonics;
+            for (const THarmonic_Piont &harmonic : harmonics)
+                keep(index, harmonic.U.Value, true);
+            for (const THarmonic_Piont &harmonic : harmonics)
+                keep(index, harmonic.I.Value, true);
+            m_lines.back().harmonics = harmonics.size();
+            return;
+        }
+        case Cell::ScopeU:
+        case Cell::ScopeI:
+            keep(index, scopeText(data.Funct_POWER.Scope, column.cell == Cell::ScopeU));
+            return;
+        default:
+            break;
+        }
+        if (isCurve(column.cell)) {
+            const qsizetype start = m_keptText.size();
+            appendCurveText(m_keptText, item, column.cell);
+            keptFrom(index, start);
+            return;
+        }
+        const QString &text = sourceText(column, data);
+        if (text.isEmpty() || holds(column.emptyWhen, text))
+            return;
+        switch (column.cell) {
+        case Cell::BaseUnits:
+            keep(index, ExportValue::normalized(text, column.value(data).Unit));
+            break;
+        case Cell::SecondsToMs:
+            keep(index, ExportValue::secondsToMs(text, column.value(data).Unit));
+            break;
+        case Cell::WithoutPercent:
+            keep(index, ExportValue::withoutPercentSign(text));
+            break;
+        case Cell::RcdTypeLetters:
+            keep(index, ExportValue::rcdTypeLetters(text));
+            break;
+        default:
+            keep(index, text);
+            break;
+        }
+    }
 
+    // An empty cell is kept only where its place counts (the harmonics).
+    void keep(std::uint32_t column, const QString &text, bool evenEmpty = false)
+    {
+        if (text.isEmpty() && !evenEmpty)
+            return;
+        const qsizetype start = m_keptText.size();
+        m_keptText += text;
+        keptFrom(column, start, evenEmpty);
+    }
+
+    // The kept text from start on is the next cell of the line.
+    void keptFrom(std::uint32_t column, qsizetype start, bool evenEmpty = false)
+    {
+        const qsizetype length = m_keptText.size() - start;
+        if (length == 0 && !evenEmpty)
+            return;
+        fitCellText(m_keptText, start, m_keptText.size(), true);
+        m_cells.push_back({column, std::uint32_t(length)});
+        KeptLine &line = m_lines.back();
+        ++line.cellCount;
+        line.textLength += length;
+    }
+
+    void chooseColumns()
+    {
+        const std::vector<WideGroup> &groups = Groups();
+        const std::vector<WideColumn> &columns = Columns();
         for (size_t c = 0; c < columns.size(); ++c)
-            if (columnFlags[c] && groupFlags[columns[c].group])
-                m_active.push_back({&columns[c], groupPrefix(groups[columns[c].group]) + expandLabel(columns[c].label)});
+            if (m_columnFlags[c] && m_groupFlags[columns[c].group])
+                m_active.push_back({int(c), groupPrefix(groups[columns[c].group]) + expandLabel(columns[c].label)});
     }
 
     QString headerLine()
@@ -244,7 +396,7 @@ private:
         cell(instrument.InstrName + u'?' + instrument.Model + u'?' + instrument.SerialNumber);
         cell(QStringLiteral("Date/Time"));
         for (const ActiveColumn &active : m_active) {
-            if (active.column->cell != Cell::Harmonics) {
+            if (Columns()[active.index].cell != Cell::Harmonics) {
                 cell(active.header);
                 continue;
             }
@@ -259,21 +411,98 @@ private:
         return line + m_options.lineEnd;
     }
 
+    // Walks the kept cells of the lines in order, handing out those of the active columns.
+    class KeptCells
+    {
+    public:
+        KeptCells(const std::vector<KeptCell> &cells, const QString &text)
+            : m_cells(cells)
+            , m_text(text)
+        {
+        }
+
+        void startLine(const KeptLine &line)
+        {
+            skipTo(line.firstCell);
+            m_end = line.firstCell + line.cellCount;
+        }
+
+        // The text of the next cell when it belongs to column; cells of inactive columns before it are passed.
+        QStringView take(std::uint32_t column)
+        {
+            while (m_next < m_end && m_cells[m_next].column < column)
+                pass();
+            if (m_next == m_end || m_cells[m_next].column != column)
+                return {};
+            const QStringView text = QStringView(m_text).mid(m_offset, m_cells[m_next].length);
+            pass();
+            return text;
+        }
+
+    private:
+        void skipTo(std::size_t cell)
+        {
+            while (m_next < cell)
+                pass();
+        }
+
+        void pass()
+        {
+            m_offset += m_cells[m_next].length;
+            ++m_next;
+        }
+
+        const std::vector<KeptCell> &m_cells;
+        const QString &m_text;
+        std::size_t m_next = 0;
+        std::size_t m_end = 0;
+        qsizetype m_offset = 0;
+    };
+
     void writeRows()
     {
-        QString &row = m_pending;
-        forEachExportedLine(true, [&](StructTreeItem *treeItem, TStructItemData &item) {
-            row += pathCell(treeItem);
-            if (!item.ResText.isEmpty())
-                appendCellText(row, QStringView(item.ResText.first()).mid(4), true);
-            row += m_options.separator;
-            viewGroups(m_document.ResultsData, m_groupViews);
-            for (const ActiveColumn &active : m_active)
-                addCells(row, *active.column, item);
-            row += m_options.lineEnd;
-            if (row.size() >= FlushSize)
+        KeptCells cells(m_cells, m_keptText);
+        for (const KeptLine &line : m_lines) {
+            writeRow(line, cells);
+            if (m_pending.size() >= FlushSize)
                 flush();
-        });
+        }
+    }
+
+    void writeRow(const KeptLine &line, KeptCells &cells)
+    {
+        const QString &separator = m_options.separator;
+        const std::vector<WideColumn> &columns = Columns();
+        const TStructItemData &item = line.item->itemData();
+        const QString &path = pathCell(line.item);
+        const QStringView date = item.ResText.isEmpty() ? QStringView() : QStringView(item.ResText.first()).mid(4);
+        const qsizetype separators = 1 + qsizetype(m_active.size()) + 2 * m_harmonicCount;
+        TextCursor row(m_pending, path.size() + date.size() + line.textLength + separators * separator.size()
+                                      + m_options.lineEnd.size());
+        row.put(path);
+        row.putCell(date, true);
+        row.put(separator);
+        cells.startLine(line);
+        for (const ActiveColumn &active : m_active) {
+            const std::uint32_t index = std::uint32_t(active.index);
+            if (columns[index].cell != Cell::Harmonics) {
+                row.put(cells.take(index));
+                row.put(separator);
+                continue;
+            }
+            // The U then the I values, as many as the table has columns for.
+            const qsizetype kept = std::max(m_harmonicCount, line.harmonics);
+            for (int half = 0; half < 2; ++half) {
+                for (qsizetype i = 0; i < kept; ++i) {
+                    const QStringView text = i < line.harmonics ? cells.take(index) : QStringView();
+                    if (i < m_harmonicCount) {
+                        row.put(text);
+                        row.put(separator);
+                    }
+                }
+            }
+        }
+        row.put(m_options.lineEnd);
     }
 
     // The path cell with its separator; the items of one parent share it.
@@ -289,64 +518,6 @@ private:
         return m_pathCell;
     }
 
-    void addCell(QString &row, const QString &text)
-    {
-        appendCellText(row, text, true);
-        row += m_options.separator;
-    }
-
-    void addCells(QString &row, const WideColumn &column, const TStructItemData &item)
-    {
-        const TResultsData &data = m_document.ResultsData;
-        const bool filled = inSet(column.cellSubs, m_groupViews[column.group].sub);
-        switch (column.cell) {
-        case Cell::Harmonics:
-            addHarmonics(row, filled ? &data.Funct_POWER.Harmonics : nullptr);
-            return;
-        case Cell::ScopeU:
-        case Cell::ScopeI:
-            addCell(row, filled ? scopeText(data.Funct_POWER.Scope, column.cell == Cell::ScopeU) : QString());
-            return;
-        default:
-            break;
-        }
-        if (isCurve(column.cell)) {
-            addCell(row, filled ? curveText(item, column.cell) : QString());
-            return;
-        }
-        const QString &text = sourceText(column, data);
-        if (!filled || holds(column.emptyWhen, text)) {
-            row += m_options.separator;
-            return;
-        }
-        switch (column.cell) {
-        case Cell::BaseUnits:
-            addCell(row, ExportValue::normalized(text, column.value(data).Unit));
-            break;
-        case Cell::SecondsToMs:
-            addCell(row, ExportValue::secondsToMs(text, column.value(data).Unit));
-            break;
-        case Cell::WithoutPercent:
-            addCell(row, ExportValue::withoutPercentSign(text));
-            break;
-        case Cell::RcdTypeLetters:
-            addCell(row, ExportValue::rcdTypeLetters(text));
-            break;
-        default:
-            addCell(row, text);
-            break;
-        }
-    }
-
-    void addHarmonics(QString &row, const QList<THarmonic_Piont> *harmonics)
-    {
-        const qsizetype have = harmonics ? harmonics->size() : 0;
-        for (qsizetype i = 0; i < m_harmonicCount; ++i)
-            addCell(row, i < have ? harmonics->at(i).U.Value : QString());
-        for (qsizetype i = 0; i < m_harmonicCount; ++i)
-            addCell(row, i < have ? harmonics->at(i).I.Value : QString());
-    }
-
     static QString scopeText(const QList<TScope_Piont> &samples, bool voltage)
     {
         QString text;
@@ -355,23 +526,37 @@ private:
         return text;
     }
 
-    static QString curveText(const TStructItemData &item, Cell cell)
+    // Every point's value followed by "?".
+    static void appendCurveText(QString &text, const TStructItemData &item, Cell cell)
     {
         if (!hasWholeCurve(item))
-            return QString();
-        QString text;
-        for (const TGraph_Piont &point : item.GraphData_Solar.Points) {
-            switch (cell) {
-            case Cell::CurveU: text += point.U.Value; break;
-            case Cell::CurveI: text += point.I.Value; break;
-            case Cell::CurveP: text += ExportValue::normalized(point.P.Value, point.P.Unit); break;
-            case Cell::CurveUstc: text += point.Ustc.Value; break;
-            case Cell::CurveIstc: text += point.Istc.Value; break;
-            default: text += ExportValue::normalized(point.Pstc.Value, point.Pstc.Unit); break;
-            }
+            return;
+        const QList<TGraph_Piont> &points = item.GraphData_Solar.Points;
+        switch (cell) {
+        case Cell::CurveU: return appendEach(text, points, &TGraph_Piont::U);
+        case Cell::CurveI: return appendEach(text, points, &TGraph_Piont::I);
+        case Cell::CurveUstc: return appendEach(text, points, &TGraph_Piont::Ustc);
+        case Cell::CurveIstc: return appendEach(text, points, &TGraph_Piont::Istc);
+        default: break;
+        }
+        const TResultValue TGraph_Piont::*power = cell == Cell::CurveP ? &TGraph_Piont::P : &TGraph_Piont::Pstc;
+        for (const TGraph_Piont &point : points) {
+            const TResultValue &value = point.*power;
+            text += ExportValue::normalized(value.Value, value.Unit);
             text += u'?';
         }
-        return text;
+    }
+
+    static void appendEach(QString &text, const QList<TGraph_Piont> &points, TResultValue TGraph_Piont::*field)
+    {
+        qsizetype room = 0;
+        for (const TGraph_Piont &point : points)
+            room += (point.*field).Value.size() + 1;
+        TextCursor cursor(text, room);
+        for (const TGraph_Piont &point : points) {
+            cursor.put((point.*field).Value);
+            cursor.put(u"?");
+        }
     }
 
     // Rows are encoded and written in blocks, not one by one.
@@ -393,10 +578,15 @@ private:
     const Options &m_options;
     QString m_codePage;
     QStringEncoder m_encoder;  // one for the whole table: opening a converter per row costs more than the row
-    std::vector<ActiveColumn> m_active;
-    qsizetype m_harmonicCount = 0;
     bool m_wholeResultDirty = true;
     std::vector<GroupView> m_groupViews;
+    std::vector<char> m_columnFlags;  // the column was present in some line
+    std::vector<char> m_groupFlags;   // the group may be written
+    qsizetype m_harmonicCount = 0;
+    std::vector<KeptLine> m_lines;
+    std::vector<KeptCell> m_cells;
+    QString m_keptText;  // the texts of m_cells, one after the other
+    std::vector<ActiveColumn> m_active;
     QString m_error;
     QString m_pending;  // rows not yet written
     const StructTreeItem *m_pathParent = nullptr;

@@ -1,7 +1,9 @@
 #include "results/decode/StoredLineFields.h"
 
-#include <QStringTokenizer>
+#include <algorithm>
 
+// One pass over the line: the check sum search and the field cuts look at each
+// character once (long curve lines hold hundreds of fields).
 void SplitStoredLine(QStringView line, StoredLineViews &parts)
 {
     parts.isResult = false;
@@ -12,22 +14,30 @@ void SplitStoredLine(QStringView line, StoredLineViews &parts)
         return;
     parts.isResult = true;
 
-    QStringView text = line;
-    if (const qsizetype checkSum = text.indexOf(u";!"); checkSum >= 0)
-        text.truncate(checkSum + 1);
+    const QChar *const begin = line.begin();
+    const QChar *const end = line.end();
+    const auto isCheckSum = [end](const QChar *semicolon) { return semicolon + 1 != end && semicolon[1] == u'!'; };
+    if (line.size() > 2 && line[1] == u';' && line[2] == u'!')
+        return;  // the check sum leaves "F;": no code
 
-    const qsizetype codeEnd = text.size() > 2 ? text.indexOf(u';', 2) : -1;
-    if (codeEnd < 0)
+    const QChar *codeEnd = line.size() > 2 ? std::find(begin + 2, end, u';') : end;
+    if (codeEnd == end)
         return;
     parts.hasCode = true;
-    parts.code = text.mid(2, codeEnd - 2);
+    parts.code = QStringView(begin + 2, codeEnd);
+    if (isCheckSum(codeEnd))
+        return;
 
-    // Text after the last ";" is dropped.
-    const QStringView rest = text.mid(codeEnd + 1);
-    const qsizetype lastClose = rest.lastIndexOf(u';');
-    if (lastClose >= 0)
-        for (QStringView field : rest.first(lastClose).tokenize(u';'))
-            parts.fields.push_back(field);
+    // Each field is closed by ";"; text after the last one is dropped.
+    const QChar *fieldStart = codeEnd + 1;
+    for (const QChar *c = fieldStart; c != end; ++c) {
+        if (*c != u';')
+            continue;
+        parts.fields.emplace_back(fieldStart, c);
+        if (isCheckSum(c))
+            return;
+        fieldStart = c + 1;
+    }
 }
 
 StoredLineFields SplitStoredLine(const QString &line)
