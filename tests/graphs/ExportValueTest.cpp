@@ -22,7 +22,9 @@ class NormalizedValue : public ::testing::TestWithParam<NormalizeCase>
 TEST_P(NormalizedValue, GivesBaseUnits)
 {
     const NormalizeCase &c = GetParam();
-    EXPECT_EQ(ExportValue::normalized(c.value, c.unit).toStdString(), c.expected);
+    QString text = QStringLiteral("cells before;");
+    ExportValue::appendNormalized(text, c.value, c.unit);
+    EXPECT_EQ(text.toStdString(), std::string("cells before;") + c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "platform/CodePage.h"
+#include "platform/CodePageEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,21 @@ TEST(CodePage, RoundTripsTheWindowsCodePages)
         ASSERT_TRUE(CodePage::isKnown(c.name));
         EXPECT_EQ(CodePage::decode(c.bytes, c.name), c.text);
         EXPECT_EQ(CodePage::encode(c.text, c.name), c.bytes);
+        // One encoder for many texts, plain ASCII ones among them.
+        CodePage::Encoder encoder(c.name);
+        EXPECT_EQ(encoder.encode(u"plain;1.5\r\n"), "plain;1.5\r\n");
+        EXPECT_EQ(encoder.encode(c.text), c.bytes);
+        EXPECT_EQ(encoder.encode(QString("x" + c.text + "y")), "x" + c.bytes + "y");
     }
+}
+
+TEST(CodePage, EncoderKeepsAsciiOnlyWhereTheCodePageDoes)
+{
+    EXPECT_EQ(CodePage::Encoder("UTF-16LE").encode(u"ab"), QByteArray("a\0b\0", 4));
+    EXPECT_EQ(CodePage::Encoder("no-such-code-page").encode(u"\u00A7a"), "\xA7" "a");
+    EXPECT_EQ(CodePage::Encoder(QString()).encode(u"\u20AC"), "\x80");
+    const QString lacking = QStringLiteral("\u0416");  // a letter windows-1252 lacks
+    EXPECT_EQ(CodePage::Encoder("windows-1252").encode(lacking), CodePage::encode(lacking, "windows-1252"));
 }
 
 TEST(CodePage, UnknownNameFallsBackToWindows1252)

@@ -87,21 +87,18 @@ QString numberText(double number)
     return QString::fromLatin1(buffer, text.ptr - buffer);
 }
 
-QString normalized(const QString &value, const QString &unit)
+void appendNormalized(QString &text, const QString &value, const QString &unit)
 {
-    if (value.isEmpty())
-        return QString();
-
     NumberChars number;
     QChar mark;
     QChar prefix;
     bool negative = false;
     bool anyDigit = false;
-    const QStringView text(value);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'#' && text.sliced(i).startsWith(blankSymbol()))
-            return QString();
+    const QStringView view(value);
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const QChar c = view[i];
+        if (c == u'#' && view.sliced(i).startsWith(blankSymbol()))
+            return;
         if (c >= u'0' && c <= u'9') {
             number.append(char(c.unicode()));
             anyDigit = true;
@@ -115,8 +112,10 @@ QString normalized(const QString &value, const QString &unit)
             negative = true;
         }
     }
-    if (!anyDigit)
-        return value;
+    if (!anyDigit) {
+        text += value;
+        return;
+    }
 
     double factor = 0;
     if (!prefix.isNull())
@@ -124,22 +123,23 @@ QString normalized(const QString &value, const QString &unit)
     else if (!unit.isEmpty() && (unit[0] == u'G' || unit[0] == u'M' || unit[0] == u'k'))
         factor = prefixFactor(unit[0]);
 
-    if (factor == 0 && mark.isNull() && !negative && number.size() == value.size())
-        return value;  // digits and marks only
-    QString result;
+    QString scaled;
+    if (factor != 0) {
+        try {
+            scaled = numberText(readNumber(number) * factor);
+        } catch (const ValueConversionError &) {
+            text += value;  // "1.2.3": no number to scale
+            return;
+        }
+    }
     if (!mark.isNull())
-        result += mark;
+        text += mark;
     if (negative)
-        result += u'-';
-    if (factor == 0) {
-        result += QLatin1StringView(number.data(), number.size());
-        return result;
-    }
-    try {
-        return result + numberText(readNumber(number) * factor);
-    } catch (const ValueConversionError &) {
-        return value;  // "1.2.3": no number to scale
-    }
+        text += u'-';
+    if (factor == 0)
+        text += QLatin1StringView(number.data(), number.size());
+    else
+        text += scaled;
 }
 
 QString secondsToMs(const QString &value, const QString &unit)

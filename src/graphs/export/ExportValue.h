@@ -13,12 +13,12 @@ bool isFiller(const QString &value);
 bool beginsWithFiller(const QString &value);
 bool containsFiller(const QString &value);
 
-// A value in base units: the digits and decimal marks of the value with its
-// "<" or ">" and a leading minus, scaled by a multiplier letter of the value
-// (k M G m u) or else by the first letter of the unit (G M k). An empty value
-// or one holding a blank symbol gives an empty text; a value without digits or
-// one that does not read as a number is returned as it stands.
-QString normalized(const QString &value, const QString &unit);
+// Appends a value in base units: the digits and decimal marks of the value
+// with its "<" or ">" and a leading minus, scaled by a multiplier letter of the
+// value (k M G m u) or else by the first letter of the unit (G M k). An empty
+// value or one holding a blank symbol appends nothing; a value without digits
+// or one that does not read as a number is appended as it stands.
+void appendNormalized(QString &text, const QString &value, const QString &unit);
 
 // A value with unit "s" in milliseconds; any other unit, or a value that is no
 // number, as it stands.

@@ -4,7 +4,7 @@
 #include "document/StructureDocument.h"
 #include "graphs/export/ExportValue.h"
 #include "graphs/export/WideColumns.h"
-#include "platform/CodePage.h"
+#include "platform/CodePageEncoder.h"
 #include "results/decode/CodeRegistry.h"
 #include "results/decode/DecodeResultRecord.h"
 
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QStringEncoder>
 
 #include <vector>
 
@@ -61,6 +60,30 @@ bool isMadeOfSourceText(Cell cell)
     return cell < Cell::Harmonics;
 }
 
+// Where each column's source text lies within a decoded result, or -1 for the
+// cells made of lists and curves (and a column without source). The emptiness
+// test runs for every column of every line: reading the text at its place
+// spares a call each time.
+const std::vector<std::ptrdiff_t> &SourceTextPlaces()
+{
+    static const std::vector<std::ptrdiff_t> places = [] {
+        static const TResultsData probe;
+        const char *const start = reinterpret_cast<const char *>(&probe);
+        std::vector<std::ptrdiff_t> found;
+        for (const WideColumn &column : Columns())
+            found.push_back(isMadeOfSourceText(column.cell) && (column.value || column.text)
+                                ? reinterpret_cast<const char *>(&sourceText(column, probe)) - start
+                                : -1);
+        return found;
+    }();
+    return places;
+}
+
+bool hasEmptyTextAt(const TResultsData &data, std::ptrdiff_t place)
+{
+    return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(&data) + place)->isEmpty();
+}
+
 bool isCurve(Cell cell)
 {
     return cell >= Cell::CurveU && cell <= Cell::CurvePstc;
@@ -79,12 +102,19 @@ struct GroupView
     int sub = 0;
 };
 
-void viewGroups(const TResultsData &data, std::vector<GroupView> &views)
+// views keep what they were made for: a line of the same code as the line
+// before counts for the same groups.
+void viewGroups(const TResultsData &data, std::vector<GroupView> &views, QString &viewedCode)
 {
     const std::vector<WideGroup> &groups = Groups();
+    const bool sameCode = views.size() == groups.size() && data.Code == viewedCode;
     views.resize(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g)
-        views[g] = {countsLine(groups[g], data.Code), subFunction(groups[g], data)};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (!sameCode)
+            views[g].counts = countsLine(groups[g], data.Code);
+        views[g].sub = subFunction(groups[g], data);
+    }
+    viewedCode = data.Code;
 }
 
 bool isPresent(const WideColumn &column, const GroupView &group, const TResultsData &data,
@@ -209,10 +239,7 @@ public:
         : m_document(document)
         , m_out(out)
         , m_options(options)
-        , m_codePage(document.CodePageName.isEmpty() ? QString::fromLatin1(CodePage::DefaultName)
-                                                     : document.CodePageName)
-        , m_encoder(CodePage::isKnown(m_codePage) ? m_codePage.toLatin1().constData() : CodePage::DefaultName,
-                    QStringConverter::Flag::Stateless)
+        , m_encoder(document.CodePageName)
     {
     }
 
@@ -286,17 +313,18 @@ private:
         const std::vector<WideGroup> &groups = Groups();
         const std::vector<WideColumn> &columns = Columns();
         const TResultsData &data = m_document.ResultsData;
-        viewGroups(data, m_groupViews);
+        viewGroups(data, m_groupViews, m_viewedCode);
         for (size_t g = 0; g < groups.size(); ++g)
             if (!m_groupFlags[g] && m_groupViews[g].counts && inSet(groups[g].groupSubs, m_groupViews[g].sub))
                 m_groupFlags[g] = 1;
         if (!data.Funct_POWER.HarmonicCount.isEmpty())
             m_harmonicCount = std::max<qsizetype>(m_harmonicCount, data.Funct_POWER.Harmonics.size());
-        for (size_t c = 0; c < columns.size(); ++c) {
-            const WideColumn &column = columns[c];
+        const std::vector<std::ptrdiff_t> &places = SourceTextPlaces();
+        for (size_t c = 0; c < places.size(); ++c) {
             // Most columns have no text in a line: neither present nor a cell.
-            if (isMadeOfSourceText(column.cell) && sourceText(column, data).isEmpty())
+            if (places[c] >= 0 && hasEmptyTextAt(data, places[c]))
                 continue;
+            const WideColumn &column = columns[c];
             const GroupView &group = m_groupViews[column.group];
             if (!m_columnFlags[c] && isPresent(column, group, data, item))
                 m_columnFlags[c] = 1;
@@ -336,7 +364,7 @@ private:
             return;
         switch (column.cell) {
         case Cell::BaseUnits:
-            keep(index, ExportValue::normalized(text, column.value(data).Unit));
+            keepNormalized(index, text, column.value(data).Unit);
             break;
         case Cell::SecondsToMs:
             keep(index, ExportValue::secondsToMs(text, column.value(data).Unit));
@@ -361,6 +389,13 @@ private:
         const qsizetype start = m_keptText.size();
         m_keptText += text;
         keptFrom(column, start, evenEmpty);
+    }
+
+    void keepNormalized(std::uint32_t column, const QString &value, const QString &unit)
+    {
+        const qsizetype start = m_keptText.size();
+        ExportValue::appendNormalized(m_keptText, value, unit);
+        keptFrom(column, start);
     }
 
     // The kept text from start on is the next cell of the line.
@@ -542,7 +577,7 @@ private:
         const TResultValue TGraph_Piont::*power = cell == Cell::CurveP ? &TGraph_Piont::P : &TGraph_Piont::Pstc;
         for (const TGraph_Piont &point : points) {
             const TResultValue &value = point.*power;
-            text += ExportValue::normalized(value.Value, value.Unit);
+            ExportValue::appendNormalized(text, value.Value, value.Unit);
             text += u'?';
         }
     }
@@ -563,8 +598,7 @@ private:
     void flush()
     {
         if (m_error.isEmpty() && !m_pending.isEmpty()) {
-            const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(m_pending))
-                                                         : CodePage::encode(m_pending, m_codePage);
+            const QByteArray bytes = m_encoder.encode(m_pending);
             if (m_out.write(bytes) != bytes.size())
                 m_error = m_out.errorString();
         }
@@ -576,10 +610,10 @@ private:
     StructureDocument &m_document;
     QIODevice &m_out;
     const Options &m_options;
-    QString m_codePage;
-    QStringEncoder m_encoder;  // one for the whole table: opening a converter per row costs more than the row
+    CodePage::Encoder m_encoder;
     bool m_wholeResultDirty = true;
     std::vector<GroupView> m_groupViews;
+    QString m_viewedCode;  // of m_groupViews
     std::vector<char> m_columnFlags;  // the column was present in some line
     std::vector<char> m_groupFlags;   // the group may be written
     qsizetype m_harmonicCount = 0;

@@ -1,11 +1,6 @@
 #include "link/download/DownloadFile.h"
 
-#include "platform/CodePage.h"
-
-DownloadFile::DownloadFile()
-    : m_encoder(CodePage::DefaultName, QStringConverter::Flag::Stateless)
-{
-}
+DownloadFile::DownloadFile() = default;
 
 bool DownloadFile::create(const QString &path)
 {
@@ -49,7 +44,7 @@ void DownloadFile::writeLine(const QString &text)
         noteFailure();
         return;
     }
-    const QByteArray bytes = m_encoder.isValid() ? QByteArray(m_encoder.encode(text)) : CodePage::encode(text);
+    const QByteArray bytes = m_encoder.encode(text);
     if (m_file.write(bytes + "\r\n") < 0)
         noteFailure();
 }

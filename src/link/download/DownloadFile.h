@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/CodePageEncoder.h"
+
 #include <QFile>
 #include <QString>
-#include <QStringEncoder>
 
 // The document file of a running download (the window's DocFile): created
 // empty, then opened for appending while a download stage writes it. Text is
@@ -32,8 +33,7 @@ private:
 
     QString m_path;
     QFile m_file;
-    // One encoder for every line: making one per line costs more than the writing.
-    QStringEncoder m_encoder;
+    CodePage::Encoder m_encoder;
     bool m_writeFailed = false;
     QString m_writeError;
 };
