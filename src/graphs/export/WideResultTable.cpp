@@ -3,7 +3,9 @@
 #include "document/StructTreeItem.h"
 #include "document/StructureDocument.h"
 #include "graphs/export/ExportValue.h"
-#include "graphs/export/WideColumns.h"
+#include "graphs/export/WideColumnRules.h"
+#include "graphs/export/WideKeptCells.h"
+#include "graphs/export/WideRowText.h"
 #include "platform/CodePageEncoder.h"
 #include "results/decode/CodeRegistry.h"
 #include "results/decode/DecodeResultRecord.h"
@@ -12,8 +14,8 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace WideResultTable {
@@ -22,214 +24,10 @@ namespace {
 
 using namespace WideTable;
 
-const QString &sourceText(const WideColumn &column, const TResultsData &data)
-{
-    static const QString none;
-    if (column.value)
-        return column.value(data).Value;
-    return column.text ? column.text(data) : none;
-}
-
-bool holds(std::uint8_t tests, const QString &text)
-{
-    return ((tests & IsDash) && text == QLatin1String("-"))
-        || ((tests & IsFiller) && ExportValue::isFiller(text))
-        || ((tests & BeginsFiller) && ExportValue::beginsWithFiller(text))
-        || ((tests & HoldsFiller) && ExportValue::containsFiller(text))
-        || ((tests & IsNoFuse) && text == QLatin1String("*F"));
-}
-
-int subFunction(const WideGroup &group, const TResultsData &data)
-{
-    return group.sub ? group.sub(data) : 0;
-}
-
-bool countsLine(const WideGroup &group, const QString &code)
-{
-    if (group.codes.empty())
-        return true;
-    for (const char *counted : group.codes)
-        if (code == QLatin1String(counted))
-            return true;
-    return false;
-}
-
-// The other cells are made of a list of the record or of the item's curve.
-bool isMadeOfSourceText(Cell cell)
-{
-    return cell < Cell::Harmonics;
-}
-
-// Where each column's source text lies within a decoded result, or -1 for the
-// cells made of lists and curves (and a column without source). The emptiness
-// test runs for every column of every line: reading the text at its place
-// spares a call each time.
-const std::vector<std::ptrdiff_t> &SourceTextPlaces()
-{
-    static const std::vector<std::ptrdiff_t> places = [] {
-        static const TResultsData probe;
-        const char *const start = reinterpret_cast<const char *>(&probe);
-        std::vector<std::ptrdiff_t> found;
-        for (const WideColumn &column : Columns())
-            found.push_back(isMadeOfSourceText(column.cell) && (column.value || column.text)
-                                ? reinterpret_cast<const char *>(&sourceText(column, probe)) - start
-                                : -1);
-        return found;
-    }();
-    return places;
-}
-
-bool hasEmptyTextAt(const TResultsData &data, std::ptrdiff_t place)
-{
-    return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(&data) + place)->isEmpty();
-}
-
-bool isCurve(Cell cell)
-{
-    return cell >= Cell::CurveU && cell <= Cell::CurvePstc;
-}
-
-bool hasWholeCurve(const TStructItemData &item)
-{
-    const TGraphData_Solar &curve = item.GraphData_Solar;
-    return curve.PointCount > 0 && curve.Points.size() == curve.PointCount;
-}
-
-// What one decoded line means for each group: whether it counts for presence, and its sub-function.
-struct GroupView
-{
-    bool counts = false;
-    int sub = 0;
-};
-
-// views keep what they were made for: a line of the same code as the line
-// before counts for the same groups.
-void viewGroups(const TResultsData &data, std::vector<GroupView> &views, QString &viewedCode)
-{
-    const std::vector<WideGroup> &groups = Groups();
-    const bool sameCode = views.size() == groups.size() && data.Code == viewedCode;
-    views.resize(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
-        if (!sameCode)
-            views[g].counts = countsLine(groups[g], data.Code);
-        views[g].sub = subFunction(groups[g], data);
-    }
-    viewedCode = data.Code;
-}
-
-bool isPresent(const WideColumn &column, const GroupView &group, const TResultsData &data,
-               const TStructItemData &item)
-{
-    if (!group.counts || !inSet(column.presentSubs, group.sub))
-        return false;
-    if (isCurve(column.cell))
-        return hasWholeCurve(item);
-    const QString &text = sourceText(column, data);
-    if (text.isEmpty() || holds(column.notPresentWhen, text))
-        return false;
-    return !(column.notPresentWhen & NotPlainR) || data.Funct_ISO.Mode == 1;
-}
-
-// "{key}" in a label stands for the language text of the key.
-QString expandLabel(const char *label)
-{
-    static const QRegularExpression keyPattern(QStringLiteral("\\{([^}]+)\\}"));
-    QString text = QString::fromUtf8(label);
-    QString result;
-    qsizetype last = 0;
-    for (auto it = keyPattern.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        result += text.mid(last, match.capturedStart() - last);
-        result += LangText(match.captured(1));
-        last = match.capturedEnd();
-    }
-    return result + text.mid(last);
-}
-
-QString groupPrefix(const WideGroup &group)
-{
-    return group.literalKey ? QString::fromLatin1(group.key) : LangText(QString::fromLatin1(group.key));
-}
-
-// TAB, CR and LF would split a cell or a row: a cell keeps a blank in their
-// place. Makes the text from start on fit for a row.
-void fitCellText(QString &text, qsizetype start, qsizetype end, bool dotsToCommas)
-{
-    QChar *const data = text.data();
-    for (QChar *c = data + start; c != data + end; ++c) {
-        const char16_t u = c->unicode();
-        if (u == u'\t' || u == u'\r' || u == u'\n')
-            *c = u' ';
-        else if (dotsToCommas && u == u'.')
-            *c = u',';
-    }
-}
-
-void appendCellText(QString &row, QStringView cell, bool dotsToCommas)
-{
-    const qsizetype start = row.size();
-    row += cell;
-    fitCellText(row, start, row.size(), dotsToCommas);
-}
-
 struct ActiveColumn
 {
     int index;       // in Columns()
     QString header;  // unused for the harmonics: they have a header per value
-};
-
-// A cell kept from the decoding pass, its text already made fit for a row.
-struct KeptCell
-{
-    std::uint32_t column;
-    std::uint32_t length;  // the text follows the cell before it in the kept text
-};
-
-// A measurement line of the table: its item and its non-empty cells, in column order.
-struct KeptLine
-{
-    const StructTreeItem *item;
-    std::size_t firstCell;
-    std::size_t cellCount = 0;
-    qsizetype textLength = 0;  // of all its cells
-    qsizetype harmonics = 0;   // U then I cells of the harmonics column
-};
-
-// Writes pieces into a text after making room for all of them at once: far
-// cheaper than appending them one by one. The room must hold every piece.
-class TextCursor
-{
-public:
-    TextCursor(QString &text, qsizetype room)
-        : m_text(text)
-    {
-        const qsizetype start = text.size();
-        text.resize(start + room);
-        m_at = text.data() + start;
-        m_end = text.data() + text.size();
-    }
-
-    ~TextCursor() { m_text.resize(m_at - m_text.constData()); }
-
-    void put(QStringView piece)
-    {
-        Q_ASSERT(piece.size() <= m_end - m_at);
-        std::copy(piece.begin(), piece.end(), m_at);
-        m_at += piece.size();
-    }
-
-    // A cell made fit for a row (see fitCellText).
-    void putCell(QStringView cell, bool dotsToCommas)
-    {
-        const qsizetype start = m_at - m_text.constData();
-        put(cell);
-        fitCellText(m_text, start, m_at - m_text.constData(), dotsToCommas);
-    }
-
-private:
-    QString &m_text;
-    QChar *m_at;
-    QChar *m_end;
 };
 
 class TableWriter
@@ -302,7 +100,7 @@ private:
             for (const QString &line : lines) {
                 decode(line, item);
                 if (measurement)
-                    m_lines.push_back({treeItem, m_cells.size()});
+                    m_kept.startLine(treeItem);
                 readLine(item, measurement);
             }
         }
@@ -313,7 +111,7 @@ private:
         const std::vector<WideGroup> &groups = Groups();
         const std::vector<WideColumn> &columns = Columns();
         const TResultsData &data = m_document.ResultsData;
-        viewGroups(data, m_groupViews, m_viewedCode);
+        m_groupViews.show(data);
         for (size_t g = 0; g < groups.size(); ++g)
             if (!m_groupFlags[g] && m_groupViews[g].counts && inSet(groups[g].groupSubs, m_groupViews[g].sub))
                 m_groupFlags[g] = 1;
@@ -322,11 +120,11 @@ private:
         const std::vector<std::ptrdiff_t> &places = SourceTextPlaces();
         for (size_t c = 0; c < places.size(); ++c) {
             // Most columns have no text in a line: neither present nor a cell.
-            if (places[c] >= 0 && hasEmptyTextAt(data, places[c]))
+            if (places[c] >= 0 && HasEmptyTextAt(data, places[c]))
                 continue;
             const WideColumn &column = columns[c];
             const GroupView &group = m_groupViews[column.group];
-            if (!m_columnFlags[c] && isPresent(column, group, data, item))
+            if (!m_columnFlags[c] && IsPresent(column, group, data, item))
                 m_columnFlags[c] = 1;
             if (keepCells && inSet(column.cellSubs, group.sub))
                 keepCell(std::uint32_t(c), column, item);
@@ -340,84 +138,56 @@ private:
         case Cell::Harmonics: {
             const QList<THarmonic_Piont> &harmonics = data.Funct_POWER.Harmonics;
             for (const THarmonic_Piont &harmonic : harmonics)
-                keep(index, harmonic.U.Value, true);
+                m_kept.keep(index, harmonic.U.Value, true);
             for (const THarmonic_Piont &harmonic : harmonics)
-                keep(index, harmonic.I.Value, true);
-            m_lines.back().harmonics = harmonics.size();
+                m_kept.keep(index, harmonic.I.Value, true);
+            m_kept.setHarmonics(harmonics.size());
             return;
         }
         case Cell::ScopeU:
         case Cell::ScopeI:
-            keep(index, scopeText(data.Funct_POWER.Scope, column.cell == Cell::ScopeU));
+            m_kept.keep(index, scopeText(data.Funct_POWER.Scope, column.cell == Cell::ScopeU));
             return;
         default:
             break;
         }
-        if (isCurve(column.cell)) {
-            const qsizetype start = m_keptText.size();
-            appendCurveText(m_keptText, item, column.cell);
-            keptFrom(index, start);
+        if (IsCurve(column.cell)) {
+            const qsizetype start = m_kept.text().size();
+            appendCurveText(m_kept.text(), item, column.cell);
+            m_kept.endCell(index, start);
             return;
         }
-        const QString &text = sourceText(column, data);
-        if (text.isEmpty() || holds(column.emptyWhen, text))
+        const QString &text = SourceText(column, data);
+        if (text.isEmpty() || Holds(column.emptyWhen, text))
             return;
         switch (column.cell) {
-        case Cell::BaseUnits:
-            keepNormalized(index, text, column.value(data).Unit);
-            break;
-        case Cell::SecondsToMs:
-            keep(index, ExportValue::secondsToMs(text, column.value(data).Unit));
-            break;
-        case Cell::WithoutPercent:
-            keep(index, ExportValue::withoutPercentSign(text));
-            break;
-        case Cell::RcdTypeLetters:
-            keep(index, ExportValue::rcdTypeLetters(text));
-            break;
-        default:
-            keep(index, text);
+        case Cell::BaseUnits: {
+            const qsizetype start = m_kept.text().size();
+            ExportValue::appendNormalized(m_kept.text(), text, column.value(data).Unit);
+            m_kept.endCell(index, start);
             break;
         }
-    }
-
-    // An empty cell is kept only where its place counts (the harmonics).
-    void keep(std::uint32_t column, const QString &text, bool evenEmpty = false)
-    {
-        if (text.isEmpty() && !evenEmpty)
-            return;
-        const qsizetype start = m_keptText.size();
-        m_keptText += text;
-        keptFrom(column, start, evenEmpty);
-    }
-
-    void keepNormalized(std::uint32_t column, const QString &value, const QString &unit)
-    {
-        const qsizetype start = m_keptText.size();
-        ExportValue::appendNormalized(m_keptText, value, unit);
-        keptFrom(column, start);
-    }
-
-    // The kept text from start on is the next cell of the line.
-    void keptFrom(std::uint32_t column, qsizetype start, bool evenEmpty = false)
-    {
-        const qsizetype length = m_keptText.size() - start;
-        if (length == 0 && !evenEmpty)
-            return;
-        fitCellText(m_keptText, start, m_keptText.size(), true);
-        m_cells.push_back({column, std::uint32_t(length)});
-        KeptLine &line = m_lines.back();
-        ++line.cellCount;
-        line.textLength += length;
+        case Cell::SecondsToMs:
+            m_kept.keep(index, ExportValue::secondsToMs(text, column.value(data).Unit));
+            break;
+        case Cell::WithoutPercent:
+            m_kept.keep(index, ExportValue::withoutPercentSign(text));
+            break;
+        case Cell::RcdTypeLetters:
+            m_kept.keep(index, ExportValue::rcdTypeLetters(text));
+            break;
+        default:
+            m_kept.keep(index, text);
+            break;
+        }
     }
 
     void chooseColumns()
     {
-        const std::vector<WideGroup> &groups = Groups();
         const std::vector<WideColumn> &columns = Columns();
         for (size_t c = 0; c < columns.size(); ++c)
             if (m_columnFlags[c] && m_groupFlags[columns[c].group])
-                m_active.push_back({int(c), groupPrefix(groups[columns[c].group]) + expandLabel(columns[c].label)});
+                m_active.push_back({int(c), HeaderText(columns[c])});
     }
 
     QString headerLine()
@@ -425,7 +195,7 @@ private:
         const TInstrumentData &instrument = m_document.InstrumentData;
         QString line;
         auto cell = [&](const QString &text) {
-            appendCellText(line, text, false);
+            AppendCellText(line, text, false);
             line += m_options.separator;
         };
         cell(instrument.InstrName + u'?' + instrument.Model + u'?' + instrument.SerialNumber);
@@ -446,65 +216,17 @@ private:
         return line + m_options.lineEnd;
     }
 
-    // Walks the kept cells of the lines in order, handing out those of the active columns.
-    class KeptCells
-    {
-    public:
-        KeptCells(const std::vector<KeptCell> &cells, const QString &text)
-            : m_cells(cells)
-            , m_text(text)
-        {
-        }
-
-        void startLine(const KeptLine &line)
-        {
-            skipTo(line.firstCell);
-            m_end = line.firstCell + line.cellCount;
-        }
-
-        // The text of the next cell when it belongs to column; cells of inactive columns before it are passed.
-        QStringView take(std::uint32_t column)
-        {
-            while (m_next < m_end && m_cells[m_next].column < column)
-                pass();
-            if (m_next == m_end || m_cells[m_next].column != column)
-                return {};
-            const QStringView text = QStringView(m_text).mid(m_offset, m_cells[m_next].length);
-            pass();
-            return text;
-        }
-
-    private:
-        void skipTo(std::size_t cell)
-        {
-            while (m_next < cell)
-                pass();
-        }
-
-        void pass()
-        {
-            m_offset += m_cells[m_next].length;
-            ++m_next;
-        }
-
-        const std::vector<KeptCell> &m_cells;
-        const QString &m_text;
-        std::size_t m_next = 0;
-        std::size_t m_end = 0;
-        qsizetype m_offset = 0;
-    };
-
     void writeRows()
     {
-        KeptCells cells(m_cells, m_keptText);
-        for (const KeptLine &line : m_lines) {
+        KeptCells::Reader cells(m_kept);
+        for (const KeptCells::Line &line : m_kept.lines()) {
             writeRow(line, cells);
             if (m_pending.size() >= FlushSize)
                 flush();
         }
     }
 
-    void writeRow(const KeptLine &line, KeptCells &cells)
+    void writeRow(const KeptCells::Line &line, KeptCells::Reader &cells)
     {
         const QString &separator = m_options.separator;
         const std::vector<WideColumn> &columns = Columns();
@@ -547,7 +269,7 @@ private:
         if (!m_pathParent || parent != m_pathParent) {
             m_pathParent = parent;
             m_pathCell.clear();
-            appendCellText(m_pathCell, AncestorPathText(treeItem), true);
+            AppendCellText(m_pathCell, AncestorPathText(treeItem), true);
             m_pathCell += m_options.separator;
         }
         return m_pathCell;
@@ -564,7 +286,7 @@ private:
     // Every point's value followed by "?".
     static void appendCurveText(QString &text, const TStructItemData &item, Cell cell)
     {
-        if (!hasWholeCurve(item))
+        if (!HasWholeCurve(item))
             return;
         const QList<TGraph_Piont> &points = item.GraphData_Solar.Points;
         switch (cell) {
@@ -612,14 +334,11 @@ private:
     const Options &m_options;
     CodePage::Encoder m_encoder;
     bool m_wholeResultDirty = true;
-    std::vector<GroupView> m_groupViews;
-    QString m_viewedCode;  // of m_groupViews
+    GroupViews m_groupViews;
     std::vector<char> m_columnFlags;  // the column was present in some line
     std::vector<char> m_groupFlags;   // the group may be written
     qsizetype m_harmonicCount = 0;
-    std::vector<KeptLine> m_lines;
-    std::vector<KeptCell> m_cells;
-    QString m_keptText;  // the texts of m_cells, one after the other
+    KeptCells m_kept;
     std::vector<ActiveColumn> m_active;
     QString m_error;
     QString m_pending;  // rows not yet written
