@@ -5,6 +5,7 @@
 // and splits it into lines and fields. The document has one Object, 1,000
 // fuses and 10 results each: 10,000 measurement items with 50,000 stored lines.
 #include "BenchSupport.h"
+#include "ProgramBenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -95,13 +96,7 @@ struct Fixture
 
     QString write(const QString &name, int fuses)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(GeneratedDocument(fuses)) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        return path;
+        return BenchSupport::writeFile(dir.filePath(name), GeneratedDocument(fuses));
     }
 };
 
@@ -111,30 +106,15 @@ Fixture &SharedFixture()
     return fixture;
 }
 
-// The Open command of the program, until its window has painted and no event waits.
-TfrmChildForm *OpenLikeTheProgram(const QString &path)
-{
-    TfrmChildForm *window = DocumentCommands::FileOpenAccept(path);
-    if (!window) {
-        std::fprintf(stderr, "the document did not open\n");
-        std::exit(1);
-    }
-    QApplication::processEvents();
-    return window;
-}
-
-void CloseWindow(TfrmChildForm *window)
-{
-    delete window;
-    QApplication::processEvents();
-}
+using BenchSupport::closeWindow;
+using BenchSupport::openLikeTheProgram;
 
 void OpenDocument(benchmark::State &state)
 {
     for (auto _ : state) {
-        TfrmChildForm *window = OpenLikeTheProgram(SharedFixture().large);
+        TfrmChildForm *window = openLikeTheProgram(SharedFixture().large);
         state.PauseTiming();
-        CloseWindow(window);
+        closeWindow(window);
         state.ResumeTiming();
     }
 }
@@ -142,23 +122,12 @@ void OpenDocument(benchmark::State &state)
 void OpenAndCloseDocument(benchmark::State &state)
 {
     for (auto _ : state)
-        CloseWindow(OpenLikeTheProgram(SharedFixture().large));
+        closeWindow(openLikeTheProgram(SharedFixture().large));
 }
 
 void ReadAndSplitLines(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QFile file(SharedFixture().large);
-        file.open(QIODevice::ReadOnly);
-        const QString text = CodePage::decode(file.readAll());
-        const QList<QStringView> lines = QStringView(text).split(QStringLiteral("\r\n"));
-        qsizetype fields = 0;
-        for (QStringView line : lines) {
-            for (QStringView field : line.tokenize(QLatin1Char(';')))
-                fields += field.isEmpty() ? 0 : 1;
-        }
-        benchmark::DoNotOptimize(fields);
-    }
+    BenchSupport::readAndSplitLines(state, SharedFixture().large);
 }
 
 // Resident memory of this process, from /proc/self/statm.
@@ -181,14 +150,14 @@ double HeapMegabytes()
 // What the open document adds, after a small document has taken the one-time costs.
 void ReportAddedMemory()
 {
-    CloseWindow(OpenLikeTheProgram(SharedFixture().small));
+    closeWindow(openLikeTheProgram(SharedFixture().small));
     malloc_trim(0);
     const double heapBefore = HeapMegabytes();
     const double residentBefore = ResidentMegabytes();
-    TfrmChildForm *window = OpenLikeTheProgram(SharedFixture().large);
+    TfrmChildForm *window = openLikeTheProgram(SharedFixture().large);
     const double heapAdded = HeapMegabytes() - heapBefore;
     const double residentAdded = ResidentMegabytes() - residentBefore;
-    CloseWindow(window);
+    closeWindow(window);
     std::printf("Open document: heap added MB %.1f; added MB %.1f (goal < %.0f)\n", heapAdded, residentAdded,
                 AddedMegabytesGoal);
 }

@@ -5,6 +5,7 @@
 // results per Fuse: about 10,000 items with 45,000 stored lines of the
 // installation tests that the report tables summarise.
 #include "BenchSupport.h"
+#include "ProgramBenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -88,41 +89,23 @@ QByteArray GeneratedDocument()
 QString &DocumentPath()
 {
     static QTemporaryDir dir;
-    static QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("Large.TVX"));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(GeneratedDocument()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            std::exit(1);
-        }
-        return file;
-    }();
+    static QString path = BenchSupport::writeFile(dir.filePath(QStringLiteral("Large.TVX")), GeneratedDocument());
     return path;
 }
 
 TfrmChildForm *OpenLikeTheProgram()
 {
-    TfrmChildForm *window = DocumentCommands::FileOpenAccept(DocumentPath());
-    if (!window) {
-        std::fprintf(stderr, "the document did not open\n");
-        std::exit(1);
-    }
-    QApplication::processEvents();
-    return window;
+    return BenchSupport::openLikeTheProgram(DocumentPath());
 }
 
-void CloseWindow(TfrmChildForm *window)
-{
-    delete window;
-    QApplication::processEvents();
-}
+using BenchSupport::closeWindow;
 
 void OpenDocument(benchmark::State &state)
 {
     for (auto _ : state) {
         TfrmChildForm *window = OpenLikeTheProgram();
         state.PauseTiming();
-        CloseWindow(window);
+        closeWindow(window);
         state.ResumeTiming();
     }
 }
@@ -146,7 +129,7 @@ void CreateReport(benchmark::State &state)
         ProReportCommands::createReport(&document);
     }
     state.counters["pages"] = document.ProtData.PageCount;
-    CloseWindow(window);
+    closeWindow(window);
 }
 
 }

@@ -4,6 +4,7 @@
 // both windows). The baseline opens a document holding those items with the Open
 // command. The subtree is one Block with 500 Fuses of 9 results each.
 #include "BenchSupport.h"
+#include "ProgramBenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -79,13 +80,7 @@ struct Fixture
 
     QString write(const QString &name, bool withBlock)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(GeneratedDocument(withBlock)) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        return path;
+        return BenchSupport::writeFile(dir.filePath(name), GeneratedDocument(withBlock));
     }
 };
 
@@ -93,17 +88,6 @@ Fixture &SharedFixture()
 {
     static Fixture fixture;
     return fixture;
-}
-
-TfrmChildForm *Open(const QString &path)
-{
-    TfrmChildForm *window = DocumentCommands::FileOpenAccept(path);
-    if (!window) {
-        std::fprintf(stderr, "the document did not open\n");
-        std::exit(1);
-    }
-    QApplication::processEvents();
-    return window;
 }
 
 StructTreeItem *ObjectOf(TfrmChildForm *window)
@@ -114,7 +98,7 @@ StructTreeItem *ObjectOf(TfrmChildForm *window)
 void OpenDocumentWithTheSubtree(benchmark::State &state)
 {
     for (auto _ : state) {
-        TfrmChildForm *window = Open(SharedFixture().full);
+        TfrmChildForm *window = BenchSupport::openLikeTheProgram(SharedFixture().full);
         state.PauseTiming();
         delete window;
         QApplication::processEvents();
@@ -126,8 +110,8 @@ void OpenDocumentWithTheSubtree(benchmark::State &state)
 // empty one, then back.
 void MoveSubtreeToAnotherDocument(benchmark::State &state)
 {
-    TfrmChildForm *from = Open(SharedFixture().full);
-    TfrmChildForm *to = Open(SharedFixture().empty);
+    TfrmChildForm *from = BenchSupport::openLikeTheProgram(SharedFixture().full);
+    TfrmChildForm *to = BenchSupport::openLikeTheProgram(SharedFixture().empty);
     for (auto _ : state) {
         StructTreeItem *block = ObjectOf(from)->childItem(0);
         from->document().tlTreeList.setSelected(block);

@@ -5,6 +5,7 @@
 // and the whole command (with reading the document into its window). The
 // baseline reads the same log and splits it into lines and fields.
 #include "BenchSupport.h"
+#include "ProgramBenchSupport.h"
 #include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
@@ -82,12 +83,7 @@ struct Fixture
 
     Fixture()
     {
-        log = dir.filePath(QStringLiteral("Large.QKV"));
-        QFile file(log);
-        if (!file.open(QIODevice::WriteOnly) || file.write(GeneratedLog()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(log));
-            std::exit(1);
-        }
+        log = BenchSupport::writeFile(dir.filePath(QStringLiteral("Large.QKV")), GeneratedLog());
     }
 };
 
@@ -130,18 +126,7 @@ void ImportCommandWithReading(benchmark::State &state)
 
 void ReadAndSplitLines(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QFile file(SharedFixture().log);
-        file.open(QIODevice::ReadOnly);
-        const QString text = CodePage::decode(file.readAll());
-        const QList<QStringView> lines = QStringView(text).split(QStringLiteral("\r\n"));
-        qsizetype fields = 0;
-        for (QStringView line : lines) {
-            for (QStringView field : line.tokenize(QLatin1Char(';')))
-                fields += field.isEmpty() ? 0 : 1;
-        }
-        benchmark::DoNotOptimize(fields);
-    }
+    BenchSupport::readAndSplitLines(state, SharedFixture().log);
 }
 
 void PrintRatio(const RatioReporter &reporter, const char *label, const std::string &name, double goal)
