@@ -3,7 +3,13 @@
 #include "document/StructureDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace Attachments {
 
@@ -58,14 +64,58 @@ QString safeItemName(const QString &itemName)
     return name;
 }
 
-QString nameWithId(const QString &fileName, const QString &itemName, int newId)
+int nameLimit(const QString &folder)
+{
+    constexpr int Usual = 255;
+    QFileInfo place(folder);
+    while (!place.exists() && !place.isRoot() && place.absolutePath() != place.absoluteFilePath())
+        place = QFileInfo(place.absolutePath());
+    const long limit = ::pathconf(QFile::encodeName(place.absoluteFilePath()).constData(), _PC_NAME_MAX);
+    return limit > 0 ? int(std::min<long>(limit, 4096)) : Usual;
+}
+
+namespace {
+
+qsizetype EncodedLength(const QString &text)
+{
+    return QFile::encodeName(text).size();
+}
+
+// Drops characters from the end of `text` (never half of a surrogate pair) until the
+// whole name made with it fits, or `text` is empty.
+void ShortenToFit(QString &text, const std::function<qsizetype()> &nameBytes, qsizetype maxBytes)
+{
+    while (!text.isEmpty() && nameBytes() > maxBytes) {
+        text.chop(1);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+    }
+}
+
+}
+
+QString nameWithId(const QString &fileName, const QString &itemName, int newId, int maxBytes)
 {
     const qsizetype first = fileName.indexOf(QLatin1Char('_'));
     const qsizetype second = first < 0 ? -1 : fileName.indexOf(QLatin1Char('_'), first + 1);
-    const QString rest = second < 0 ? QString() : fileName.mid(second);
+    const QString rest = second < 0 ? QString() : safeItemName(fileName.mid(second));
     // A "_" in the item name would move the ID out of its place between the first two "_".
-    const QString namePart = safeItemName(itemName).replace(QLatin1Char('_'), QLatin1Char('-'));
-    return namePart + QLatin1Char('_') + QString::number(newId) + safeItemName(rest);
+    QString namePart = safeItemName(itemName).replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QString idPart = QLatin1Char('_') + QString::number(newId);
+    // The extension stays when the file's own name must be shortened.
+    const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && rest.size() - dot <= 16 ? rest.mid(dot) : QString();
+    QString stem = rest.left(rest.size() - extension.size());
+    const auto nameBytes = [&] { return EncodedLength(namePart + idPart + stem + extension); };
+    ShortenToFit(namePart, nameBytes, maxBytes);
+    // The own name keeps its leading "_", which separates it from the ID.
+    QString ownName = stem.mid(1);
+    const auto withOwnName = [&] { return EncodedLength(namePart + idPart + QLatin1Char('_') + ownName + extension); };
+    if (!stem.isEmpty() && nameBytes() > maxBytes) {
+        ShortenToFit(ownName, withOwnName, maxBytes);
+        stem = QLatin1Char('_') + ownName;
+    }
+    return namePart + idPart + stem + extension;
 }
 
 QString pathInFolder(const QString &folder, const QString &fileName)

@@ -28,9 +28,15 @@ QStringList itemFiles(int id, const QString &folder, StructureDocument *document
 // characters are replaced, so a name cannot leave the folder.
 QString safeItemName(const QString &itemName);
 
+// The longest file name, in bytes, that the file system of `folder` (or of the nearest
+// folder above it that exists) takes.
+int nameLimit(const QString &folder);
+
 // AttachmentNameWithId: item name + "_" + new ID + the file name from its second "_" on;
-// a "_" of the item name becomes "-", so the file keeps belonging to its item.
-QString nameWithId(const QString &fileName, const QString &itemName, int newId);
+// a "_" of the item name becomes "-", so the file keeps belonging to its item. A name
+// longer than `maxBytes` loses the end of its item name first, then the end of its own
+// name before the extension; the ID always stays between the first two "_".
+QString nameWithId(const QString &fileName, const QString &itemName, int newId, int maxBytes = 255);
 
 // The full path of `fileName` in `folder`, or an empty text when the path's
 // parent would not be the folder itself.

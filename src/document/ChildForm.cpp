@@ -57,7 +57,7 @@ TfrmChildForm::TfrmChildForm(QWidget *parent)
     structureLayout->addWidget(m_settingsPanel);
     // The type button drops down the type menu; new items take the panel's values.
     m_settingsPanel->tbnType->setMenu(pmType);
-    connect(pmType, &ItemTypeMenu::typeApplied, m_settingsPanel, &ItemSettingsPanel::showSelectedTypeImage);
+    connect(pmType, &ItemTypeMenu::typeApplied, m_settingsPanel, &ItemSettingsPanel::showRetypedItem);
     editorValues = [this] { return m_settingsPanel ? m_settingsPanel->editorValues() : EditorValues{}; };
     structureLayout->addWidget(tree, 1);
     m_splitter->addWidget(structureSide);
@@ -123,6 +123,8 @@ void TfrmChildForm::showSelectedItem()
         return;
     if (StructTreeItem *item = m_document.tlTreeList.selected())
         Services().presentation->showItem(*this, item);
+    else if (m_settingsPanel)
+        m_settingsPanel->showNoItem();
 }
 
 void TfrmChildForm::closeEvent(QCloseEvent *event)

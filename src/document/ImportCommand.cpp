@@ -16,6 +16,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <functional>
 
 namespace ImportCommand {
 
@@ -58,6 +62,10 @@ void ReloadImportedDocument(TfrmChildForm *window, const QString &temporaryPath)
 
 TfrmChildForm *ImportTransferLogFile(const QString &logPath, Origin origin)
 {
+    if (QFileInfo(logPath).size() > TransferLog::MaxLogSize) {
+        UserMessages::information(LangText(QStringLiteral("msgFileTooLarge_35")));
+        return nullptr;
+    }
     DocumentHost &host = Host();
     const QString temporaryName = TemporaryName(host.nextImportNumber());
     TfrmChildForm *window =
@@ -105,6 +113,35 @@ QString RefusedEntriesText(const QStringList &refused)
     return text;
 }
 
+// A modal progress window with Cancel while a zipped document is extracted: the program
+// goes on answering events (repaints, timers, the Cancel button) between the pieces written.
+class ExtractionProgress
+{
+public:
+    ExtractionProgress()
+        : m_dialog(LangText(QStringLiteral("msgZipExtracting_50")), LangText(QStringLiteral("btnCancel_8")), 0, Steps,
+                   QApplication::activeWindow())
+    {
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setMinimumDuration(ShowAfterMs);
+    }
+
+    bool operator()(qint64 done, qint64 total)
+    {
+        m_dialog.setValue(total > 0 ? int(std::min(done, total) * Steps / total) : 0);
+        // Until the modal window shows, the user's input waits, so that no command starts meanwhile.
+        QApplication::processEvents(m_dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    static constexpr int ShowAfterMs = 400;
+    QProgressDialog m_dialog;
+};
+
 TfrmChildForm *ImportZippedDocument(const QString &archivePath)
 {
     const QString document = ZippedDocument::documentPath(archivePath);
@@ -118,15 +155,17 @@ TfrmChildForm *ImportZippedDocument(const QString &archivePath)
     }
     ZippedDocument::ImportResult result;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = ZippedDocument::extractBesideArchive(archivePath, replacing);
-        QApplication::restoreOverrideCursor();
+        ExtractionProgress progress;
+        result = ZippedDocument::extractBesideArchive(archivePath, replacing, std::ref(progress));
     }
+    const bool failed = !result.extracted && !result.noDocument;
+    QStringList message;
+    if (failed)
+        message << LangText(QStringLiteral("msgZipError_50")) + QLatin1Char('\n') + result.error;
     if (!result.refused.isEmpty())
-        UserMessages::information(RefusedEntriesText(result.refused));
-    if (!result.extracted && !result.noDocument)
-        UserMessages::information(LangText(QStringLiteral("msgZipError_50")) + QLatin1Char('\n')
-                                  + BoundedText::excerpt(result.error, RefusedNameLength));
+        message << RefusedEntriesText(result.refused);
+    if (!message.isEmpty())
+        UserMessages::information(message.join(QStringLiteral("\n\n")));
     if (!QFileInfo::exists(document)) {
         UserMessages::information(LangText(QStringLiteral("msgFileNotExist_35")));
         return nullptr;

@@ -29,6 +29,38 @@ std::array<std::uint8_t, 5> DefaultMeasures(int type)
     }
 }
 
+// The number of a child name's rest as plain decimal digits: a rest of digits of any length
+// keeps its value (so the next name never repeats one), other integer texts count as
+// themselves, anything else as 0.
+QString NameNumber(QStringView rest)
+{
+    const bool digitsOnly = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitsOnly)
+        return QString::number(std::max(0, rest.toInt()));
+    qsizetype zeros = 0;
+    while (zeros < rest.size() && rest[zeros] == u'0')
+        ++zeros;
+    return zeros == rest.size() ? QStringLiteral("0") : rest.mid(zeros).toString();
+}
+
+// Order of two texts of decimal digits without leading zeros.
+bool DecimalLess(const QString &a, const QString &b)
+{
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+QString DecimalPlusOne(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != u'9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+        digits[i] = u'0';
+    }
+    return QLatin1Char('1') + digits;
+}
+
 void ClearCreatedFlags(TStructItemData &data)
 {
     // An absent report block reads as not created already.
@@ -79,14 +111,16 @@ void FillNewItemBuffer(StructureDocument &document, int type, const EditorValues
 QString NewChildName(const StructureDocument &document, const StructTreeItem *parent)
 {
     const QString prefix = document.NewItemData.Name;
-    qint64 highest = 0;  // one more than the largest int stays a number
+    QString highest = QStringLiteral("0");
     for (int i = 0; parent && i < parent->childCount(); ++i) {
         const QString &text = parent->childItem(i)->itemData().Name;
         if (!text.startsWith(prefix) || text.size() == prefix.size())
             continue;
-        highest = std::max<qint64>(highest, QStringView(text).mid(prefix.size()).toInt());  // no number counts as 0
+        const QString number = NameNumber(QStringView(text).mid(prefix.size()));
+        if (DecimalLess(highest, number))
+            highest = number;
     }
-    return prefix + QString::number(highest + 1);
+    return prefix + DecimalPlusOne(highest);
 }
 
 void ResetProtocolData_REBT(StructTreeItem *item)

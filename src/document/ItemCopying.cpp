@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <utility>
 
@@ -30,6 +32,7 @@ public:
             return;
         m_sourceFolder = Attachments::folderFor(source.FileName);
         m_targetFolder = Attachments::folderFor(target.FileName);
+        m_targetNameLimit = Attachments::nameLimit(m_targetFolder);
         for (const QString &name : Attachments::listFiles(m_sourceFolder))
             m_sourceFiles[Attachments::itemId(name)].append(name);
     }
@@ -74,6 +77,34 @@ public:
         });
     }
 
+    // The first attachment file of the subtree that could not follow its copy, as the
+    // copy run would move it; empty when every file can. Nothing changes.
+    QString fileThatCannotFollow(StructTreeItem *item)
+    {
+        if (!m_movesFiles)
+            return QString();
+        const bool folderExists = QDir(m_targetFolder).exists();
+        const bool targetWritable = folderExists ? QFileInfo(m_targetFolder).isWritable() : canMakeTargetFolder();
+        const bool sourceWritable = QFileInfo(m_sourceFolder).isWritable();
+        QSet<QString> taken;
+        int copyId = m_target.NextItemID;
+        QString blocked;
+        ForEachInSubtree(item, [&](StructTreeItem *each) {
+            const int id = m_treesDiffer ? ++copyId : each->itemData().ID;
+            for (const QString &name : m_sourceFiles.value(each->itemData().ID)) {
+                const QString newName = targetName(name, each, each->itemData().Name, id);
+                const QString to = Attachments::pathInFolder(m_targetFolder, newName);
+                const bool fits = !to.isEmpty() && !Attachments::pathInFolder(m_sourceFolder, name).isEmpty()
+                    && QFile::encodeName(newName).size() <= m_targetNameLimit && !taken.contains(newName)
+                    && !(folderExists && QFileInfo::exists(to));
+                if (blocked.isEmpty() && !(fits && targetWritable && sourceWritable))
+                    blocked = name;
+                taken.insert(newName);
+            }
+        });
+        return blocked;
+    }
+
     // A detached copy with a record of its own; in a target with attachments it
     // carries the item's attachment mark.
     StructTreeItem *makeCopy(StructTreeItem *item, int id)
@@ -99,7 +130,7 @@ private:
             return;
         const TStructItemData &data = copy->itemData();
         for (const QString &name : files) {
-            const QString newName = data.ID == item->itemData().ID ? name : Attachments::nameWithId(name, data.Name, data.ID);
+            const QString newName = targetName(name, item, data.Name, data.ID);
             const QString from = Attachments::pathInFolder(m_sourceFolder, name);
             const QString to = Attachments::pathInFolder(m_targetFolder, newName);
             if (!from.isEmpty() && !to.isEmpty())
@@ -109,13 +140,35 @@ private:
             copy->setSecondImageIndex(StructTreeItem::AttachmentImage);
     }
 
+    // A file keeps its name when its copy keeps the item's ID; otherwise the name carries
+    // the copy's name and ID, shortened to what the target folder takes.
+    QString targetName(const QString &name, const StructTreeItem *item, const QString &copyName, int copyId) const
+    {
+        return copyId == item->itemData().ID ? name : Attachments::nameWithId(name, copyName, copyId, m_targetNameLimit);
+    }
+
+    bool mayMakeTargetFolder() const
+    {
+        const QString path = m_target.FileName;
+        return path.contains(QLatin1Char('/')) || !path.contains(LangText(QStringLiteral("NewStructure_25")));
+    }
+
+    // Whether the folder could be made: allowed, and the nearest existing folder above it is writable.
+    bool canMakeTargetFolder() const
+    {
+        if (!mayMakeTargetFolder())
+            return false;
+        QFileInfo place(QFileInfo(m_targetFolder).absolutePath());
+        while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
+            place = QFileInfo(place.absolutePath());
+        return place.isDir() && place.isWritable();
+    }
+
     bool targetFolderReady()
     {
         if (QDir(m_targetFolder).exists())
             return true;
-        const QString path = m_target.FileName;
-        const bool hasFolder = path.contains(QLatin1Char('/'));
-        if (!hasFolder && path.contains(LangText(QStringLiteral("NewStructure_25"))))
+        if (!mayMakeTargetFolder())
             return false;
         if (!QDir().mkpath(m_targetFolder))
             return false;
@@ -131,6 +184,7 @@ private:
     const bool m_movesFiles;
     QString m_sourceFolder;
     QString m_targetFolder;
+    int m_targetNameLimit = 255;
     QHash<int, QStringList> m_sourceFiles;
     bool m_folderMade = false;
     QList<StructTreeItem *> m_expanded;
@@ -171,6 +225,13 @@ StructTreeItem *CopyItemToTree(StructTreeItem *item, StructTreeItem *parent, Str
     StructTreeItem *copy = copier.copy(item, copyAll, nullptr, tops);
     copier.attach(parent, tops);
     return copy;
+}
+
+QString AttachmentThatCannotFollow(StructTreeItem *item, StructureDocument &source, StructureDocument &target)
+{
+    if (!item)
+        return QString();
+    return SubtreeCopier(source, target, target.tlTreeList).fileThatCannotFollow(item);
 }
 
 void CopySubtree(StructTreeItem *item, StructTreeItem *parent, StructureDocument &document, bool firstLevel,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class StructureDocument;
 class StructureTree;
 class StructTreeItem;
@@ -13,6 +15,11 @@ class StructTreeItem;
 // With copyAll off measurement items are left out. Returns the copy of the item.
 StructTreeItem *CopyItemToTree(StructTreeItem *item, StructTreeItem *parent, StructureDocument &source,
                                bool copyAll, StructureDocument &target, StructureTree &targetTree);
+
+// Before a copy of the item into another document: the first of the subtree's attachment
+// files that could not move along (name taken or invalid in the target folder, a folder
+// that cannot be made or written); empty when all can, or when no file moves. Changes nothing.
+QString AttachmentThatCannotFollow(StructTreeItem *item, StructureDocument &source, StructureDocument &target);
 
 // CopySubtree: copies a report page's part of the subtree into `targetTree` of the
 // same document: with firstLevel on, the item and everything below it except

@@ -211,6 +211,12 @@ bool DropItem(const DropRequest &request)
             UserMessages::information(LangText(QStringLiteral("msgMaxLevel_35")));
             return false;
         }
+        // Attachment files left behind would belong to no item: such a move does not start.
+        const QString stuck = AttachmentThatCannotFollow(dragged, source, target);
+        if (!stuck.isEmpty()) {
+            UserMessages::information(LangText(QStringLiteral("msgAttachMoveRefused_50")) + QLatin1Char('\n') + stuck);
+            return false;
+        }
         MoveOnto(source, target, dragged, request.targetItem);
     }
     Refresh(source, target);

@@ -13,8 +13,9 @@ void RenameItemAttachments(StructureDocument &document, StructTreeItem *item)
         return;
     const TStructItemData &data = item->itemData();
     const QString folder = Attachments::folderFor(document.FileName);
+    const int limit = Attachments::nameLimit(folder);
     for (const QString &oldName : Attachments::itemFiles(data.ID, folder, &document)) {
-        const QString newName = Attachments::nameWithId(oldName, data.Name, data.ID);
+        const QString newName = Attachments::nameWithId(oldName, data.Name, data.ID, limit);
         if (newName == oldName)
             continue;
         const QString from = Attachments::pathInFolder(folder, oldName);

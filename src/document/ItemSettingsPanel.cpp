@@ -162,6 +162,7 @@ QLabel *ItemSettingsPanel::propertyLabel(int tag) const
 void ItemSettingsPanel::itemChanging(StructTreeItem *item)
 {
     if (item) {
+        tbnType->setEnabled(true);
         EnablePropertyCombos(item);
         EnableMeasurementChecks(item);
         ShowItemInEditor(item);
@@ -182,10 +183,20 @@ void ItemSettingsPanel::showTypeImage(StructTreeItem *item)
     tbnType->setIcon(item->data(0, Qt::DecorationRole).value<QIcon>());
 }
 
-void ItemSettingsPanel::showSelectedTypeImage()
+void ItemSettingsPanel::showRetypedItem()
 {
     if (StructTreeItem *item = m_document.tlTreeList.selected())
-        tbnType->setIcon(item->data(0, Qt::DecorationRole).value<QIcon>());
+        itemChanging(item);
+}
+
+void ItemSettingsPanel::showNoItem()
+{
+    const Filling filling(m_filling);
+    cbItemName->setEditText(QString());
+    cbItemName->setEnabled(false);
+    lbItemName->setEnabled(false);
+    tbnType->setIcon(QIcon());
+    tbnType->setEnabled(false);
 }
 
 EditorValues ItemSettingsPanel::editorValues() const
@@ -284,14 +295,6 @@ void ItemSettingsPanel::applyItemSetting(Store store)
     store(item);
     Host().enableChildItemActions(item);
     Host().updateActionStates();
-}
-
-void ItemSettingsPanel::applyItemType(int type)
-{
-    applyItemSetting([this, type](StructTreeItem *item) {
-        item->itemData().Type = type;
-        showTypeImage(item);
-    });
 }
 
 void ItemSettingsPanel::onMeasureChanged(int entry, bool ticked)

@@ -36,16 +36,18 @@ public:
     void EnableMeasurementChecks(StructTreeItem *item);
     // Fills the property boxes' lists from "StructureNames.ini".
     void LoadSettingLists();
-    // A type menu entry: the selected item takes the type and its image.
-    void applyItemType(int type);
+    // Nothing is selected (after a delete): the name box and type button are emptied and
+    // disabled until an item is selected.
+    void showNoItem();
     // Leaving the name box (also run before a report is built): recent names, attachment
     // files and the report data of a pending rename.
     void cbItemNameExit();
 
     // What a new item takes over from the panel: the values of its enabled controls.
     EditorValues editorValues() const;
-    // The type button shows the picture of the selected item (after the type menu set a type).
-    void showSelectedTypeImage();
+    // The selected item took another type: the panel shows it as for a newly selected item
+    // (enabled boxes and check entries, type names, type button picture).
+    void showRetypedItem();
 
     QComboBox *propertyBox(int tag) const;
     QLabel *propertyLabel(int tag) const;

@@ -1,6 +1,7 @@
 #include "document/ItemTypeChange.h"
 
 #include "common/StructItem.h"
+#include "document/DocumentHost.h"
 #include "document/ItemTypes.h"
 #include "document/StructureDocument.h"
 
@@ -20,6 +21,9 @@ void ApplyItemType(StructureDocument &document, StructTreeItem *item, int type)
     document.Modified = true;
     item->itemData().Type = type;
     item->setImageIndex(ItemTypeImageIndex(type));
+    // What may be added under the item, and every command's state, follow its new type.
+    Host().enableChildItemActions(item);
+    Host().updateActionStates();
 }
 
 void RedefineAll(StructureDocument &document)

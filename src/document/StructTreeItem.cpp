@@ -7,21 +7,38 @@
 #include <QHash>
 #include <QIcon>
 
-QIcon StructTreeItem::imageOfIndex(int imageIndex)
+namespace {
+
+// The picture of an icon file beside the program, loaded once per path (the program
+// folder may differ between runs of the same process, as in tests).
+QIcon ProgramIcon(const QString &fileName)
 {
-    static QHash<int, QIcon> icons;
-    const auto known = icons.constFind(imageIndex);
+    static QHash<QString, QIcon> icons;
+    const QString path = AppPaths::programFile(fileName);
+    const auto known = icons.constFind(path);
     if (known != icons.constEnd())
         return *known;
-    QIcon icon;
-    for (int type = 0; type <= itEarthElectr_AN; ++type) {
-        if (ItemTypeImageIndex(type) == imageIndex) {
-            icon = QIcon(AppPaths::programFile(QStringLiteral("icons/item_%1.svg").arg(type)));
-            break;
-        }
-    }
-    icons.insert(imageIndex, icon);
+    const QIcon icon(path);
+    icons.insert(path, icon);
     return icon;
+}
+
+}
+
+QIcon StructTreeItem::imageOfIndex(int imageIndex)
+{
+    for (int type = 0; type <= itEarthElectr_AN; ++type) {
+        if (ItemTypeImageIndex(type) == imageIndex)
+            return ProgramIcon(QStringLiteral("icons/item_%1.svg").arg(type));
+    }
+    return QIcon();
+}
+
+QIcon StructTreeItem::markOfIndex(int secondImageIndex)
+{
+    if (secondImageIndex != AttachmentImage && secondImageIndex != NoAttachmentImage)
+        return QIcon();
+    return ProgramIcon(QStringLiteral("icons/mark_%1.svg").arg(secondImageIndex));
 }
 
 StructTreeItem::StructTreeItem(const TStructItemData &data, int imageIndex)
@@ -67,6 +84,8 @@ QVariant StructTreeItem::data(int column, int role) const
 {
     if (column == 0 && role == Qt::DecorationRole && m_imageIndex >= 0)
         return imageOfIndex(m_imageIndex);
+    if (column == 0 && role == SecondImageRole && m_secondImageIndex >= 0)
+        return markOfIndex(m_secondImageIndex);
     return QTreeWidgetItem::data(column, role);
 }
 

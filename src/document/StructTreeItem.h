@@ -16,6 +16,8 @@ public:
     static constexpr int NoImage = -1;
     static constexpr int AttachmentImage = 76;     // second image: the item has attachment files
     static constexpr int NoAttachmentImage = 77;   // second image: it has none
+    // The item's second picture, the attachment mark (none without a second image).
+    static constexpr int SecondImageRole = Qt::UserRole + 76;
     // The tree shows at most this many characters of a name; the record keeps it whole.
     static constexpr qsizetype MaxShownNameLength = 200;
 
@@ -30,6 +32,8 @@ public:
 
     // The item picture of an image index ("icons/item_<type>.svg" beside the program).
     static QIcon imageOfIndex(int imageIndex);
+    // The attachment mark of a second image index ("icons/mark_76.svg", "icons/mark_77.svg").
+    static QIcon markOfIndex(int secondImageIndex);
 
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index);
@@ -45,7 +49,7 @@ public:
     // True when this item is `other` or lies below it.
     bool isSelfOrBelow(const StructTreeItem *other) const;
 
-    // The tree shows the picture of the item's image index.
+    // The tree shows the picture of the item's image index and, beside it, its mark.
     QVariant data(int column, int role) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "document/ItemMoving.h"
 #include "document/StructTreeItem.h"
+#include "document/StructTreeMarkDelegate.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -40,6 +41,7 @@ StructureTreeView::StructureTreeView(QWidget *parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
+    setItemDelegate(new StructTreeMarkDelegate(this));
 }
 
 StructureTreeView::~StructureTreeView()

@@ -85,10 +85,11 @@ qint64 HexNumber(QByteArrayView text)
     return HexTextToInt(QString::fromLatin1(text));
 }
 
-// A parent or sibling number: "FFFF" and an empty line stand for none.
+// A parent or sibling number: "FFFF" (exactly so) and an empty line stand for none;
+// "ffff" is the number 65535 like any other hexadecimal text.
 qint64 LinkNumber(QByteArrayView text)
 {
-    if (text.isEmpty() || text.compare("FFFF", Qt::CaseInsensitive) == 0)
+    if (text.isEmpty() || text.compare("FFFF", Qt::CaseSensitive) == 0)
         return -1;
     return HexNumber(text);
 }

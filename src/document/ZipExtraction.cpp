@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ZipExtraction {
@@ -32,15 +33,6 @@ struct EntryTarget
     EntryKind kind = EntryKind::Refused;
     QString relativePath;
 };
-
-QString ErrorText(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
 
 bool IsDriveLetter(const QString &name)
 {
@@ -92,154 +84,181 @@ EntryTarget TargetOf(const QString &storedName, mode_t fileType, const QString &
     return {EntryKind::File, relative};
 }
 
+// An entry planned for writing.
+struct PlannedEntry
+{
+    zip_uint64_t index = 0;
+    EntryTarget target;
+    QString storedName;
+    qint64 compressedSize = 0;
+};
+
+bool OverCompressed(qint64 size, qint64 compressedSize)
+{
+    return size > FreeEntryBytes && size > compressedSize * MaxCompressionRatio;
+}
+
 class Extractor
 {
 public:
-    Extractor(zip_t *archive, const QString &documentName, const QString &stagingFolder)
-        : m_archive(archive), m_documentName(documentName), m_staging(stagingFolder)
+    Extractor(zip_t *archive, const QString &documentName, const QString &stagingFolder, const Progress &progress)
+        : m_archive(archive), m_documentName(documentName), m_staging(stagingFolder), m_progress(progress)
     {
     }
 
     Result run()
     {
-        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
-        if (count < 0 || count > MaxEntries)
-            return fail(QStringLiteral("too many entries (%1)").arg(count));
-        for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
-            if (!extractEntry(index))
-                return std::move(m_result);
-        }
-        m_result.ok = true;
+        if (plan() && writePlanned())
+            m_result.ok = true;
         return std::move(m_result);
     }
 
 private:
-    Result fail(const QString &error)
+    bool fail(Failure failure, const QString &subject = QString())
     {
         m_result.ok = false;
-        m_result.error = error;
-        return std::move(m_result);
+        m_result.failure = failure;
+        m_result.subject = subject;
+        return false;
     }
 
-    bool extractEntry(zip_uint64_t index)
+    // Checks every entry's name and declared sizes before anything is written.
+    bool plan()
     {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-            fail(QString::fromUtf8(zip_strerror(m_archive)));
-            return false;
-        }
-        const QString storedName = QString::fromUtf8(stat.name);
-        const EntryTarget target = TargetOf(storedName, StoredFileType(m_archive, index), m_documentName);
-        switch (target.kind) {
-        case EntryKind::Refused:
-            m_result.refused.append(storedName);
-            return true;
-        case EntryKind::Folder:
-            if (!QDir(m_staging).mkpath(target.relativePath)) {
-                fail(QStringLiteral("cannot create %1").arg(target.relativePath));
-                return false;
+        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        if (count < 0)
+            return fail(Failure::NotAnArchive);
+        if (count > MaxEntries)
+            return fail(Failure::TooManyEntries, QString::number(count));
+        for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+                return fail(Failure::NotAnArchive);
+            PlannedEntry entry{index, {}, QString::fromUtf8(stat.name), 0};
+            entry.target = TargetOf(entry.storedName, StoredFileType(m_archive, index), m_documentName);
+            if (entry.target.kind == EntryKind::Refused) {
+                m_result.refused.append(entry.storedName);
+                continue;
             }
-            return true;
-        case EntryKind::File:
-            break;
+            if (entry.target.kind == EntryKind::File) {
+                entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(std::min<zip_uint64_t>(stat.comp_size, MaxTotalBytes)) : 0;
+                const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(std::min<zip_uint64_t>(stat.size, MaxTotalBytes + 1)) : 0;
+                // The first entry over a bound stops the extraction; the rest are still
+                // looked at, so that every refused name is listed.
+                if (OverCompressed(size, entry.compressedSize) && m_result.failure == Failure::None)
+                    fail(Failure::OverCompressed, entry.storedName);
+                m_plannedBytes += size;
+                if (m_plannedBytes > MaxTotalBytes && m_result.failure == Failure::None)
+                    fail(Failure::TooLarge);
+            }
+            m_planned.append(entry);
         }
-        if (!writeFile(index, target.relativePath))
-            return false;
-        if (target.relativePath == m_documentName)
-            m_result.hasDocument = true;
+        return m_result.failure == Failure::None;
+    }
+
+    bool writePlanned()
+    {
+        for (const PlannedEntry &entry : std::as_const(m_planned)) {
+            if (entry.target.kind == EntryKind::Folder) {
+                if (!QDir(m_staging).mkpath(entry.target.relativePath))
+                    return fail(Failure::FolderNotMade, entry.target.relativePath);
+                continue;
+            }
+            if (!writeFile(entry))
+                return false;
+            if (entry.target.relativePath == m_documentName)
+                m_result.hasDocument = true;
+        }
         return true;
     }
 
-    bool writeFile(zip_uint64_t index, const QString &relativePath)
+    bool writeFile(const PlannedEntry &entry)
     {
+        const QString &relativePath = entry.target.relativePath;
         const QString path = m_staging + QLatin1Char('/') + relativePath;
-        if (!QDir(m_staging).mkpath(QFileInfo(relativePath).path())) {
-            fail(QStringLiteral("cannot create the folder of %1").arg(relativePath));
-            return false;
-        }
-        std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen_index(m_archive, index, 0));
-        if (!entry) {
-            fail(QString::fromUtf8(zip_strerror(m_archive)));
-            return false;
-        }
+        const QString folder = QFileInfo(relativePath).path();
+        if (!QDir(m_staging).mkpath(folder))
+            return fail(Failure::FolderNotMade, folder);
+        std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(m_archive, entry.index, 0));
+        if (!file)
+            return fail(Failure::DamagedEntry, entry.storedName);
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            fail(out.errorString());
-            return false;
-        }
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(Failure::FileNotWritten, relativePath);
         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                            | QFileDevice::ReadOther);
         char buffer[64 * 1024];
+        qint64 entryBytes = 0;
         for (;;) {
-            const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
-            if (read < 0) {
-                fail(QString::fromUtf8(zip_file_strerror(entry.get())));
-                return false;
-            }
+            if (m_progress && !m_progress(m_totalBytes, m_plannedBytes))
+                return fail(Failure::Cancelled);
+            const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+            if (read < 0)
+                return fail(Failure::DamagedEntry, entry.storedName);
             if (read == 0)
                 break;
+            // The declared sizes were checked already; these hold against sizes that lie.
+            entryBytes += read;
             m_totalBytes += read;
-            if (m_totalBytes > MaxTotalBytes) {
-                fail(QStringLiteral("larger than %1 bytes").arg(MaxTotalBytes));
-                return false;
-            }
-            if (out.write(buffer, read) != read) {
-                fail(out.errorString());
-                return false;
-            }
+            if (OverCompressed(entryBytes, entry.compressedSize))
+                return fail(Failure::OverCompressed, entry.storedName);
+            if (m_totalBytes > MaxTotalBytes)
+                return fail(Failure::TooLarge);
+            if (out.write(buffer, read) != read)
+                return fail(Failure::FileNotWritten, relativePath);
         }
-        if (!out.flush()) {
-            fail(out.errorString());
-            return false;
-        }
+        if (!out.flush())
+            return fail(Failure::FileNotWritten, relativePath);
         return true;
     }
 
     zip_t *m_archive;
     QString m_documentName;
     QString m_staging;
+    const Progress &m_progress;
     Result m_result;
+    QList<PlannedEntry> m_planned;
+    qint64 m_plannedBytes = 0;
     qint64 m_totalBytes = 0;
 };
 
-Result Failed(const QString &error)
+Result NotAnArchive()
 {
     Result result;
-    result.error = error;
+    result.failure = Failure::NotAnArchive;
     return result;
 }
 
 }
 
-Result extractFile(const QString &archivePath, const QString &documentName, const QString &stagingFolder)
+Result extractFile(const QString &archivePath, const QString &documentName, const QString &stagingFolder,
+                   const Progress &progress)
 {
     int code = 0;
     ZipArchive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
     if (!archive)
-        return Failed(ErrorText(code));
-    return Extractor(archive.get(), documentName, stagingFolder).run();
+        return NotAnArchive();
+    return Extractor(archive.get(), documentName, stagingFolder, progress).run();
 }
 
-Result extractBytes(const QByteArray &bytes, const QString &documentName, const QString &stagingFolder)
+Result extractBytes(const QByteArray &bytes, const QString &documentName, const QString &stagingFolder,
+                    const Progress &progress)
 {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (!source) {
-        const QString text = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        return Failed(text);
+        return NotAnArchive();
     }
     ZipArchive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
     if (!archive) {
         zip_source_free(source);
-        const QString text = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        return Failed(text);
+        return NotAnArchive();
     }
-    zip_error_fini(&error);
-    return Extractor(archive.get(), documentName, stagingFolder).run();
+    return Extractor(archive.get(), documentName, stagingFolder, progress).run();
 }
 
 }

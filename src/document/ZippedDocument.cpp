@@ -1,7 +1,10 @@
 #include "document/ZippedDocument.h"
 
+#include "common/BoundedText.h"
+#include "common/LangText.h"
 #include "document/AttachmentFolder.h"
-#include "document/ZipExtraction.h"
+#include "document/DocumentReadMessage.h"
+#include "document/DocumentReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +18,41 @@
 namespace ZippedDocument {
 
 namespace {
+
+constexpr qsizetype SubjectLength = 80;
+
+struct FailureText
+{
+    ZipExtraction::Failure failure;
+    const char *key;
+};
+
+const FailureText FailureTexts[] = {
+    {ZipExtraction::Failure::NotAnArchive, "msgZipNotArchive_50"},
+    {ZipExtraction::Failure::TooManyEntries, "msgZipTooManyEntries_50"},
+    {ZipExtraction::Failure::TooLarge, "msgZipTooLarge_50"},
+    {ZipExtraction::Failure::OverCompressed, "msgZipBomb_50"},
+    {ZipExtraction::Failure::DamagedEntry, "msgZipDamagedEntry_50"},
+    {ZipExtraction::Failure::FolderNotMade, "msgFolderCreateFail_50"},
+    {ZipExtraction::Failure::FileNotWritten, "msgFileWriteFail_50"},
+    {ZipExtraction::Failure::Cancelled, "msgZipCancelled_50"},
+};
+
+// A language text followed by what it names, if anything.
+QString TextNaming(const char *key, const QString &subject)
+{
+    const QString text = LangText(QLatin1String(key));
+    return subject.isEmpty() ? text : text + QLatin1Char(' ') + BoundedText::excerpt(subject, SubjectLength);
+}
+
+QString ExtractionFailureText(const ZipExtraction::Result &extraction)
+{
+    for (const FailureText &entry : FailureTexts) {
+        if (entry.failure == extraction.failure)
+            return TextNaming(entry.key, extraction.subject);
+    }
+    return TextNaming("msgZipNotArchive_50", QString());
+}
 
 // Moves `from` over `to`, replacing a file there in one step.
 bool MoveOver(const QString &from, const QString &to)
@@ -53,35 +91,54 @@ QString documentPath(const QString &archivePath)
     return archivePath.left(archivePath.size() - 1);
 }
 
-ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments)
+ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments,
+                                  const ZipExtraction::Progress &progress)
 {
     ImportResult result;
     const QString document = documentPath(archivePath);
     const QFileInfo documentInfo(document);
-    QTemporaryDir staging(documentInfo.absolutePath() + QLatin1String("/.") + documentInfo.fileName()
-                          + QLatin1String(".import-XXXXXX"));
+    const QString folder = documentInfo.absolutePath();
+    QTemporaryDir staging(folder + QLatin1String("/.") + documentInfo.fileName() + QLatin1String(".import-XXXXXX"));
     if (!staging.isValid()) {
-        result.error = staging.errorString();
+        result.error = TextNaming("msgFolderCreateFail_50", folder);
         return result;
     }
     const ZipExtraction::Result extraction =
-        ZipExtraction::extractFile(archivePath, documentInfo.fileName(), staging.path());
+        ZipExtraction::extractFile(archivePath, documentInfo.fileName(), staging.path(), progress);
     result.refused = extraction.refused;
     if (!extraction.ok) {
-        result.error = extraction.error;
+        result.error = ExtractionFailureText(extraction);
         return result;
     }
     if (!extraction.hasDocument) {
         result.noDocument = true;
         return result;
     }
+    const QString stagedDocument = staging.path() + QLatin1Char('/') + documentInfo.fileName();
+    QByteArray bytes;
+    const DocumentReadResult readable = DocumentReader::loadFile(stagedDocument, bytes);
+    if (!readable.ok) {
+        result.error = TextNaming("msgZipUnreadable_50", documentInfo.fileName()) + QLatin1Char('\n')
+            + DocumentReadMessage(readable);
+        return result;
+    }
+    bytes.clear();
+
     const QString attachments = Attachments::folderFor(document);
-    if (replaceAttachments)
-        Attachments::deleteFolderTree(attachments);
     const QString stagedAttachments = staging.path() + QLatin1String("/.") + documentInfo.fileName() + QLatin1String("_data");
-    if (!MoveAttachments(stagedAttachments, attachments)
-        || !MoveOver(staging.path() + QLatin1Char('/') + documentInfo.fileName(), documentInfo.absoluteFilePath())) {
-        result.error = QStringLiteral("cannot move the extracted files into %1").arg(documentInfo.absolutePath());
+    // The old attachment folder waits inside the staging folder until the new files are in place.
+    const QString oldAttachments = staging.path() + QLatin1String("/old_data");
+    const bool setAside = replaceAttachments && QFileInfo(attachments).isDir();
+    if (setAside && !MoveOver(attachments, oldAttachments)) {
+        result.error = TextNaming("msgZipNotMovedIn_50", folder);
+        return result;
+    }
+    if (!MoveAttachments(stagedAttachments, attachments) || !MoveOver(stagedDocument, documentInfo.absoluteFilePath())) {
+        if (setAside) {
+            Attachments::deleteFolderTree(attachments);
+            MoveOver(oldAttachments, attachments);
+        }
+        result.error = TextNaming("msgZipNotMovedIn_50", folder);
         return result;
     }
     result.extracted = true;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/ZipExtraction.h"
+
 // A zipped document ("<document>X", e.g. Site.KVDX holding Site.KVD and its
 // attachment folder) brought in beside the archive. The entries are extracted
 // into a staging folder next to the archive first; only when that succeeded
@@ -21,12 +23,15 @@ struct ImportResult
     bool extracted = false;  // the document (and its attachments) are in place
     bool noDocument = false; // the archive holds no entry of the document: nothing was replaced
     QStringList refused;     // entries that were not extracted, as stored
-    QString error;           // why nothing was replaced (empty when extracted)
+    QString error;           // why nothing was replaced, from the language file (empty when extracted)
 };
 
-// Extracts the archive beside itself. With `replaceAttachments` the document's
-// attachment folder is emptied before the new files move in; without it the
-// new files join those already there.
-ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments);
+// Extracts the archive beside itself. The extracted document must read as a document
+// before anything is replaced. With `replaceAttachments` the document's attachment
+// folder is replaced by the extracted one (and comes back when the new files cannot
+// be put in place); without it the new files join those already there. `progress`
+// sees the extraction and may cancel it.
+ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments,
+                                  const ZipExtraction::Progress &progress = {});
 
 }

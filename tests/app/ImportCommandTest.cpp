@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace ShellTest;
 
@@ -256,4 +259,216 @@ TEST_F(ImportCommandTest, RefusedEntriesAreReportedAndABrokenArchiveKeepsTheOldF
         EXPECT_EQ(names(*window).mid(1), (QStringList{"New object", "Fuse 3"}));
     }
     EXPECT_TRUE(QFileInfo::exists(attachments() + QStringLiteral("/Fuse 3_12_old.pdf")));
+}
+
+namespace {
+
+// The old document and its attachment folder that a failed import must leave as they were.
+struct OldFiles
+{
+    QByteArray document;
+    QByteArray attachment;
+};
+
+class ZipImportKeepsOldFiles : public ImportCommandTest
+{
+protected:
+    OldFiles writeOldFiles()
+    {
+        const OldFiles old{SiteDocument("Old object"), "old attachment bytes"};
+        Write(document(), old.document);
+        QDir().mkpath(attachments());
+        Write(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), old.attachment);
+        return old;
+    }
+
+    void expectOldFiles(const OldFiles &old)
+    {
+        EXPECT_EQ(Bytes(document()), old.document);
+        EXPECT_EQ(QDir(attachments()).entryList(QDir::Files | QDir::Hidden), QStringList{"Fuse 3_12_old.pdf"});
+        EXPECT_EQ(Bytes(attachments() + QStringLiteral("/Fuse 3_12_old.pdf")), old.attachment);
+        // No staging folder or other file is left beside the document.
+        EXPECT_EQ(QDir(siteFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{".Site.KVD_data", "Site.KVD", "Site.KVDX"}));
+    }
+
+    // Imports the archive, agreeing to replace the old document; returns the messages shown after the question.
+    QStringList importAgreeing()
+    {
+        UserMessages::Recorder messages(UserMessages::Answer::Yes);
+        TfrmChildForm *window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
+        EXPECT_NE(window, nullptr) << "the old document opens";
+        if (window)
+            EXPECT_EQ(names(*window).mid(1), (QStringList{"Old object", "Fuse 3"}));
+        return messages.texts().mid(1);
+    }
+};
+
+// Bytes that do not compress: each a step of a linear congruential sequence.
+QByteArray Incompressible(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char &byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+// Where the stored data of the archive's entry `name` begin (after its local header).
+qsizetype EntryDataOffset(const QByteArray &archive, const QByteArray &name)
+{
+    const qsizetype header = archive.lastIndexOf("PK\x03\x04", archive.indexOf(name));
+    const auto field = [&](qsizetype at) { return qsizetype(quint8(archive[at])) | qsizetype(quint8(archive[at + 1])) << 8; };
+    return header + 30 + field(header + 26) + field(header + 28);
+}
+
+}
+
+TEST_F(ZipImportKeepsOldFiles, ZipBombIsRefusedNamingItsEntryAndTheRefusedOnes)
+{
+    auto main = start();
+    const OldFiles old = writeOldFiles();
+    // 40 MiB of zeros pack into some 40 KiB: far over 200 times, and over 16 MiB.
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"../evil", "x"},
+                                              {"Site.KVD", SiteDocument("New object")},
+                                              {".Site.KVD_data/Fuse 3_12_bomb.bin", QByteArray(40 << 20, '\0')}}));
+
+    const QStringList shown = importAgreeing();
+
+    expectOldFiles(old);
+    EXPECT_EQ(shown, QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipBomb_50")
+                                 + " .Site.KVD_data/Fuse 3_12_bomb.bin\n\n" + LangText("msgZipRefused_50") + "\n../evil"});
+}
+
+TEST_F(ZipImportKeepsOldFiles, EmptyDocumentEntryDoesNotReplaceAReadableDocument)
+{
+    auto main = start();
+    const OldFiles old = writeOldFiles();
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", QByteArray()},
+                                              {".Site.KVD_data/Fuse 3_12_new.pdf", "new attachment"}}));
+
+    const QStringList shown = importAgreeing();
+
+    expectOldFiles(old);
+    EXPECT_EQ(shown, QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipUnreadable_50") + " Site.KVD\n"
+                                 + LangText("msgNotADocument_35")});
+}
+
+TEST_F(ZipImportKeepsOldFiles, DamagedEntryIsNamedTogetherWithTheRefusedEntries)
+{
+    auto main = start();
+    const OldFiles old = writeOldFiles();
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"../evil", "x"}, {"Site.KVD", SiteDocument("New object") + Incompressible(8000)}}));
+    QByteArray bytes = Bytes(archive());
+    const qsizetype data = EntryDataOffset(bytes, "Site.KVD");
+    for (qsizetype at = data + 100; at < data + 140; ++at)
+        bytes[at] = char(~bytes[at]);
+    Write(archive(), bytes);
+
+    const QStringList shown = importAgreeing();
+
+    expectOldFiles(old);
+    EXPECT_EQ(shown, QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipDamagedEntry_50") + " Site.KVD\n\n"
+                                 + LangText("msgZipRefused_50") + "\n../evil"});
+}
+
+TEST_F(ZipImportKeepsOldFiles, ExtractionShowsProgressAnswersEventsAndCanBeCancelled)
+{
+    auto main = start();
+    const OldFiles old = writeOldFiles();
+    QList<ZipBuilder::Entry> entries{{"Site.KVD", SiteDocument("New object")}};
+    for (int i = 0; i < 4; ++i)
+        entries.append({".Site.KVD_data/Fuse 3_12_part" + QByteArray::number(i) + ".bin", Incompressible(2 << 20)});
+    ASSERT_TRUE(ZipBuilder::write(archive(), entries));
+
+    // A timer of the program's event loop: it runs while the entries are written, finds
+    // the progress window with its Cancel button there and presses it.
+    int ticksDuringExtraction = 0;
+    QString cancelText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || progress->wasCanceled())
+                continue;
+            ++ticksDuringExtraction;
+            EXPECT_TRUE(QFileInfo::exists(document())) << "nothing is replaced while extracting";
+            if (auto *cancel = progress->findChild<QPushButton *>())
+                cancelText = cancel->text();
+            progress->cancel();
+        }
+    });
+    poll.start(0);
+    const QStringList shown = importAgreeing();
+    poll.stop();
+
+    EXPECT_EQ(ticksDuringExtraction, 1);
+    EXPECT_EQ(cancelText, LangText("btnCancel_8"));
+    expectOldFiles(old);
+    EXPECT_EQ(shown, QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipCancelled_50")});
+}
+
+TEST_F(ImportCommandTest, ZipFailureTextsComeFromTheLanguageFile)
+{
+    writeSetting("Language", "NEDERLANDS");
+    auto main = start();
+    Write(archive(), "This is no zip archive at all.");
+    UserMessages::Recorder messages;
+
+    EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
+
+    EXPECT_EQ(messages.texts(), (QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipNotArchive_50"),
+                                             LangText("msgFileNotExist_35")}));
+    EXPECT_TRUE(LangText("msgZipNotArchive_50").startsWith(QStringLiteral("Het bestand")));
+}
+
+namespace {
+
+// The identity lines of a transfer log, then its structure section.
+QByteArray TransferLog(const QByteArray &structureRecords)
+{
+    return ">>MWH<<\r\n01.22\r\n02.Tester 3000\r\n03.MI3000\r\n--->>>SER<---\r\n>>MST<<\r\n" + structureRecords
+        + ">>>SER\r\n";
+}
+
+}
+
+TEST_F(ImportCommandTest, LowerCaseFfffParentIsANumberAndTheItemGoesUnderTheOrphanContainer)
+{
+    auto main = start();
+    const QString log = siteFolder() + QStringLiteral("/links.QKV");
+    Write(log, TransferLog("0001\r\nFFFF\r\n\r\nObject A\r\n01\r\n>+<\r\n"
+                           "0002\r\nffff\r\nFFFF\r\nFuse F2\r\n05\r\n>+<\r\n"
+                           "0003\r\nFFFF\r\nFFFF\r\nObject B\r\n01\r\n>+<\r\n"));
+    UserMessages::Recorder messages;
+
+    TfrmChildForm *window = ImportCommand::ImportAccept(log, ImportCommand::Origin::ImportAction);
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    // Parent 65535 names no item: the Fuse waits in the container, the first child of the root.
+    EXPECT_EQ(names(*window).mid(1), (QStringList{LangText("UnKnown_15"), "Fuse F2", "Object A", "Object B"}));
+    StructTreeItem *fuse = itemNamed(*window, QStringLiteral("Fuse F2"));
+    ASSERT_NE(fuse, nullptr);
+    EXPECT_EQ(fuse->parentItem()->itemData().Name, LangText("UnKnown_15"));
+    EXPECT_EQ(fuse->itemData().PID, 65535);
+}
+
+TEST_F(ImportCommandTest, OversizedLogIsRefusedAsTooLargeAndOpensNoWindow)
+{
+    auto main = start();
+    const QString log = siteFolder() + QStringLiteral("/huge.QKV");
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(50) << 20));
+    }
+    UserMessages::Recorder messages;
+
+    EXPECT_EQ(ImportCommand::ImportAccept(log, ImportCommand::Origin::ImportAction), nullptr);
+
+    EXPECT_EQ(messages.texts(), QStringList{LangText("msgFileTooLarge_35")});
+    EXPECT_TRUE(main->DocumentWindows().isEmpty());
 }

@@ -2,11 +2,17 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "document/AttachmentFolder.h"
+#include "document/DocumentCommands.h"
+#include "document/ItemSettingsPanel.h"
 #include "document/ItemTypeMenu.h"
 #include "document/StructureTreeView.h"
 #include "support/RealMessageBoxes.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QToolButton>
 #include <QDragEnterEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +42,16 @@ protected:
     void select(TfrmChildForm *window, StructTreeItem *item)
     {
         window->document().tlTreeList.setSelected(item);
+        QApplication::processEvents();
+    }
+    // Opens the type menu as the type button does and chooses the entry.
+    void chooseType(TfrmChildForm *window, const char *entryName)
+    {
+        emit window->pmType->aboutToShow();
+        for (QAction *entry : window->pmType->actions()) {
+            if (entry->objectName() == QLatin1String(entryName))
+                entry->trigger();
+        }
         QApplication::processEvents();
     }
     // The names of the enabled add-item commands of the main window.
@@ -147,7 +163,7 @@ TEST_F(StructureEditingInTheProgram, DeleteAsksAndRedefineAllRetypes)
     EXPECT_EQ(object->childCount(), 0);
 }
 
-TEST_F(StructureEditingInTheProgram, TypeMenuOffersWhatTheItemMayBecome)
+TEST_F(StructureEditingInTheProgram, EveryTypeChangeRefreshesTheAddCommandsAndThePanel)
 {
     auto main = start();
     TfrmChildForm *window = newDocument(*main);
@@ -164,12 +180,96 @@ TEST_F(StructureEditingInTheProgram, TypeMenuOffersWhatTheItemMayBecome)
             enabled.insert(entry->objectName());
     }
     EXPECT_EQ(enabled, QSet<QString>({"pmBlock", "pmRCD"}));
-    for (QAction *entry : window->pmType->actions()) {
-        if (entry->objectName() == "pmRCD")
-            entry->trigger();
+
+    // The add table for each new type; the check entries the panel enables for it.
+    const QSet<QString> deletes{"tbnDeleteInst", "tbnDeleteGen"};
+    struct Change
+    {
+        const char *entry;
+        int type;
+        QSet<QString> addCommands;
+        QList<int> checkEntries;
+    };
+    const Change changes[] = {
+        {"pmRCD", itRCD, deletes + QSet<QString>{"tbnBlock", "tbnFuse", "tbnRCD", "mmStrAddBlock", "mmStrAddFuse", "mmStrAddRCD"}, {8, 9}},
+        {"pmBlock", itBlock, deletes + QSet<QString>{"tbnBlock", "tbnFuse", "tbnRCD", "tbnRoom", "tbnTable", "mmStrAddBlock",
+                                                     "mmStrAddFuse", "mmStrAddRCD", "mmStrAddRoom", "mmStrAddTable"}, {}},
+        {"pmFuse", itFuse, deletes + QSet<QString>{"tbnBlock", "tbnFuse", "tbnRCD", "tbnConnection", "mmStrAddBlock",
+                                                   "mmStrAddFuse", "mmStrAddRCD", "mmStrAddConnection"}, {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    auto *panel = window->findChild<ItemSettingsPanel *>();
+    ASSERT_NE(panel, nullptr);
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.entry);
+        chooseType(window, change.entry);
+        EXPECT_EQ(fuse->itemData().Type, change.type);
+        EXPECT_TRUE(window->document().Modified);
+        EXPECT_EQ(enabledAddCommands(*main), change.addCommands);
+        QList<int> checkEntries;
+        for (int i = 0; i < panel->clbMeasure->count(); ++i) {
+            if (panel->clbMeasure->item(i)->flags() & Qt::ItemIsEnabled)
+                checkEntries.append(i);
+        }
+        EXPECT_EQ(checkEntries, change.checkEntries);
     }
-    EXPECT_EQ(fuse->itemData().Type, itRCD);
-    EXPECT_TRUE(window->document().Modified);
+
+    // No Connection goes under an RCD, however the type came.
+    chooseType(window, "pmRCD");
+    main->action("tbnConnection")->trigger();
+    main->action("mmStrAddConnection")->trigger();
+    EXPECT_EQ(fuse->childCount(), 0);
+}
+
+TEST_F(StructureEditingInTheProgram, AfterDeleteThePanelIsEmptyAndTakesNoNameUntilAnItemIsSelected)
+{
+    auto main = start();
+    TfrmChildForm *window = newDocument(*main);
+    StructTreeItem *object = window->document().tlTreeList.root()->childItem(0);
+    StructTreeItem *block = addUnder(*main, window, object, "tbnBlock");
+    StructTreeItem *first = addUnder(*main, window, block, "tbnFuse");
+    StructTreeItem *second = addUnder(*main, window, block, "tbnFuse");
+    const QString firstName = first->itemData().Name;
+    select(window, second);
+    {
+        RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+        main->action("tbnDeleteInst")->trigger();
+    }
+    ASSERT_EQ(block->childCount(), 1);
+    auto *panel = window->findChild<ItemSettingsPanel *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->cbItemName->currentText(), QString());
+    EXPECT_FALSE(panel->cbItemName->isEnabled());
+    EXPECT_FALSE(panel->tbnType->isEnabled());
+    typeText(panel->cbItemName->lineEdit(), QStringLiteral("Typed"));
+    EXPECT_EQ(first->itemData().Name, firstName);
+    EXPECT_EQ(block->itemData().Name.contains(QStringLiteral("Typed")), false);
+
+    select(window, first);
+    EXPECT_TRUE(panel->cbItemName->isEnabled());
+    EXPECT_TRUE(panel->tbnType->isEnabled());
+    EXPECT_EQ(panel->cbItemName->currentText(), firstName);
+}
+
+TEST_F(StructureEditingInTheProgram, NewChildNamesStayUniqueBeyondTheLargestInteger)
+{
+    auto main = start();
+    TfrmChildForm *window = newDocument(*main);
+    StructTreeItem *object = window->document().tlTreeList.root()->childItem(0);
+    StructTreeItem *block = addUnder(*main, window, object, "tbnBlock");
+    StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
+    ASSERT_TRUE(fuse->itemData().Name.endsWith(QLatin1Char('1')));
+    const QString prefix = fuse->itemData().Name.chopped(1);
+    select(window, fuse);
+    auto *panel = window->findChild<ItemSettingsPanel *>();
+    panel->cbItemName->lineEdit()->selectAll();
+    typeText(panel->cbItemName->lineEdit(), prefix + QStringLiteral("2147483647"));
+    ASSERT_EQ(fuse->itemData().Name, prefix + QStringLiteral("2147483647"));
+
+    StructTreeItem *next = addUnder(*main, window, block, "tbnFuse");
+    StructTreeItem *after = addUnder(*main, window, block, "tbnFuse");
+    ASSERT_TRUE(next && after);
+    EXPECT_EQ(next->itemData().Name, prefix + QStringLiteral("2147483648"));
+    EXPECT_EQ(after->itemData().Name, prefix + QStringLiteral("2147483649"));
 }
 
 TEST_F(StructureEditingInTheProgram, DragAndDropBetweenTwoDocumentWindows)
@@ -209,4 +309,150 @@ TEST_F(StructureEditingInTheProgram, DragAndDropBetweenTwoDocumentWindows)
     EXPECT_EQ(root->childItem(0), last);
 }
 
+}
+
+namespace {
+
+// Two saved documents side by side: "Source.TVX" with an Object (ID 1) and a Block (ID 9)
+// whose attachment file was named when the Block was called "Block 7", and "Target.TVX"
+// with an Object (ID 1).
+class AttachmentsInTheProgram : public StructureEditingInTheProgram
+{
+protected:
+    static QByteArray documentText(const QByteArray &items)
+    {
+        return "Version: 3\r\n\r\n$InstrumentData%\r\n------\r\n\r\n$HeaderOperator%\r\n------\r\n\r\n"
+               "$HeaderInstrData%\r\n------\r\n\r\n$EndTableData%\r\n------\r\n\r\n$ReportComments%\r\n------\r\n\r\n"
+               "$StructureItems%\r\n"
+            + items;
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString source() const { return m_folder.filePath(QStringLiteral("Source.TVX")); }
+    QString target() const { return m_folder.filePath(QStringLiteral("Target.TVX")); }
+    QString sourceFiles() const { return Attachments::folderFor(source()); }
+    QString targetFiles() const { return Attachments::folderFor(target()); }
+    static QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+    void writeDocuments(const QByteArray &blockName)
+    {
+        write(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
+                                     "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: " + blockName + "\r\nType: 2\r\n----------2\r\n"));
+        QDir().mkpath(sourceFiles());
+        write(sourceFiles() + QStringLiteral("/Block 7_9_photo.jpg"), "jpeg bytes");
+        write(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
+    }
+
+    static StructTreeItem *object(TfrmChildForm *window) { return window->document().tlTreeList.root()->childItem(0); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+}
+
+TEST_F(AttachmentsInTheProgram, MovedItemWithALongNameTakesItsAttachmentsAlong)
+{
+    // 230 characters: with the new ID and "_photo.jpg" the file name would pass 255 bytes.
+    const QByteArray longName = QByteArray("Distribution board of the east wing ").repeated(7).left(230);
+    writeDocuments(longName);
+    auto main = start();
+    TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
+    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
+    ASSERT_TRUE(from && to);
+    StructTreeItem *block = object(from)->childItem(0);
+    ASSERT_EQ(block->itemData().Name, QString::fromLatin1(longName));
+    const int newId = to->document().NextItemID + 1;
+    ASSERT_NE(newId, 9) << "the copy takes another ID, so its file takes another name";
+
+    select(from, block);
+    ASSERT_TRUE(dragAndDrop(from, to, object(to)));
+
+    EXPECT_EQ(object(from)->childCount(), 0);
+    ASSERT_EQ(object(to)->childCount(), 1);
+    StructTreeItem *moved = object(to)->childItem(0);
+    EXPECT_EQ(moved->itemData().ID, newId);
+    EXPECT_EQ(moved->secondImageIndex(), StructTreeItem::AttachmentImage);
+    EXPECT_TRUE(filesIn(sourceFiles()).isEmpty());
+    const QStringList files = filesIn(targetFiles());
+    ASSERT_EQ(files.size(), 1);
+    const QString file = files.first();
+    EXPECT_LE(QFile::encodeName(file).size(), 255);
+    EXPECT_EQ(Attachments::itemId(file), newId);
+    EXPECT_TRUE(file.startsWith(QStringLiteral("Distribution board of the east wing"))) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_%1_photo.jpg").arg(newId)));
+    EXPECT_EQ(bytes(targetFiles() + QLatin1Char('/') + file), QByteArray("jpeg bytes"));
+}
+
+TEST_F(AttachmentsInTheProgram, MoveWhoseAttachmentsCannotFollowIsRefusedWithAMessage)
+{
+    writeDocuments("Block 7");
+    auto main = start();
+    TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
+    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
+    ASSERT_TRUE(from && to);
+    // The name the file would take in the target is taken by a file of its own.
+    const QString taken = QStringLiteral("Block 7_%1_photo.jpg").arg(to->document().NextItemID + 1);
+    QDir().mkpath(targetFiles());
+    write(targetFiles() + QLatin1Char('/') + taken, "someone else's photo");
+    StructTreeItem *block = object(from)->childItem(0);
+    const int lastId = to->document().NextItemID;
+
+    select(from, block);
+    {
+        RealMessageBoxes boxes{RealMessageBoxes::Press::Ok};
+        ASSERT_TRUE(dragAndDrop(from, to, object(to)));
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.seen()[0].text, LangText("msgAttachMoveRefused_50") + "\nBlock 7_9_photo.jpg");
+    }
+
+    EXPECT_EQ(object(from)->childItem(0), block);
+    EXPECT_EQ(object(to)->childCount(), 0);
+    EXPECT_EQ(to->document().NextItemID, lastId);
+    EXPECT_FALSE(from->document().Modified);
+    EXPECT_FALSE(to->document().Modified);
+    EXPECT_EQ(filesIn(sourceFiles()), QStringList{"Block 7_9_photo.jpg"});
+    EXPECT_EQ(bytes(targetFiles() + QLatin1Char('/') + taken), QByteArray("someone else's photo"));
+}
+
+TEST_F(AttachmentsInTheProgram, AttachmentMarksAreDrawnBesideTheTypePicture)
+{
+    writeDocuments("Block 7");
+    auto main = start();
+    TfrmChildForm *window = DocumentCommands::FileOpenAccept(source());
+    ASSERT_NE(window, nullptr);
+    StructTreeItem *site = object(window);
+    StructTreeItem *block = site->childItem(0);
+    ASSERT_EQ(block->secondImageIndex(), StructTreeItem::AttachmentImage);
+    ASSERT_EQ(site->secondImageIndex(), StructTreeItem::NoAttachmentImage);
+    window->document().tlTreeList.root()->setExpanded(true);
+    site->setExpanded(true);
+    select(window, window->document().tlTreeList.root());
+    const QImage picture = writeScreenshot(*view(window)->viewport(), QStringLiteral("attachment_marks.png"));
+
+    // The paper clip (mark 76) is drawn in purple, a colour of no type picture, in the
+    // Block's row only; the Object's row shows the mark 77, a grey dot.
+    const auto rowHas = [&](StructTreeItem *item, const std::function<bool(QColor)> &wanted) {
+        const QRect row = view(window)->visualItemRect(item);
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= std::min(row.right(), picture.width() - 1); ++x)
+                if (wanted(picture.pixelColor(x, y)))
+                    return true;
+        return false;
+    };
+    const auto clipPurple = [](QColor c) { return c.red() > 80 && c.blue() > 110 && c.green() < 80; };
+    const auto dotGrey = [](QColor c) { return std::abs(c.red() - 0xB0) < 12 && std::abs(c.green() - 0xBE) < 12 && std::abs(c.blue() - 0xC5) < 12; };
+    EXPECT_TRUE(rowHas(block, clipPurple));
+    EXPECT_FALSE(rowHas(site, clipPurple));
+    EXPECT_TRUE(rowHas(site, dotGrey));
 }

@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"BareAndMixed", {"Fuse", "Fuse7a"}, "Fuse1"},
                       NameCase{"CaseSensitive", {"fuse9", "FUSE8"}, "Fuse1"},
                       NameCase{"LargestNumber", {"Fuse2147483647"}, "Fuse2147483648"},
-                      NameCase{"TooLargeForANumber", {"Fuse99999999999", "Fuse2"}, "Fuse3"}),
+                      NameCase{"PastTheLargestNumber", {"Fuse2147483647", "Fuse2147483648"}, "Fuse2147483649"},
+                      NameCase{"ManyDigits", {"Fuse99999999999999999999", "Fuse2"}, "Fuse100000000000000000000"},
+                      NameCase{"LeadingZeros", {"Fuse0009", "Fuse2"}, "Fuse10"}),
     [](const ::testing::TestParamInfo<NameCase> &info) { return std::string(info.param.label); });
 
 TEST_F(ItemEditingTest, NewItemsTakeOnlyEnabledSettings)

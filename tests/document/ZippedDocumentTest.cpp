@@ -11,6 +11,9 @@
 
 namespace {
 
+// The smallest text that reads as a document: one of its section lines.
+const QByteArray NewDocument = "$StructureItems%\r\n";
+
 constexpr QFileDevice::Permissions AnyExecute = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther
     | QFileDevice::ExeUser;
 
@@ -48,7 +51,7 @@ protected:
 
 TEST_F(ZippedDocumentTest, ExtractsTheDocumentAndItsAttachmentsWithoutExecutePermission)
 {
-    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", "new document"},
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", NewDocument},
                                               {".Site.KVD_data/", {}, 040755},
                                               {".Site.KVD_data/Fuse 3_12_photo.jpg", "jpeg", ZipBuilder::Executable},
                                               {".Site.KVD_data\\Fuse 3_12_plan.pdf", "pdf"}}));
@@ -60,7 +63,7 @@ TEST_F(ZippedDocumentTest, ExtractsTheDocumentAndItsAttachmentsWithoutExecutePer
     EXPECT_TRUE(result.refused.isEmpty());
     EXPECT_EQ(filesInSandbox(), (QStringList{"site/.Site.KVD_data/Fuse 3_12_photo.jpg",
                                              "site/.Site.KVD_data/Fuse 3_12_plan.pdf", "site/Site.KVD", "site/Site.KVDX"}));
-    EXPECT_EQ(DocumentTest::fileBytes(document()), QByteArray("new document"));
+    EXPECT_EQ(DocumentTest::fileBytes(document()), NewDocument);
     EXPECT_FALSE(QFileInfo(attachments() + QStringLiteral("/Fuse 3_12_photo.jpg")).permissions() & AnyExecute);
 }
 
@@ -74,7 +77,7 @@ TEST_F(ZippedDocumentTest, RefusesEntriesOutsideTheDocumentAndWritesNothingThere
         {".Site.KVD_data/link", "/etc/passwd", ZipBuilder::SymLink},
         {"Site.KVD/", {}, 040755},
         {"other.txt", "x"},
-        {"Site.KVD", "new document"},
+        {"Site.KVD", NewDocument},
     };
     ASSERT_TRUE(ZipBuilder::write(archive(), evil));
 
