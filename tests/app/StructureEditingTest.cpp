@@ -363,8 +363,8 @@ private:
 
 TEST_F(AttachmentsInTheProgram, MovedItemWithALongNameTakesItsAttachmentsAlong)
 {
-    // 230 characters: with the new ID and "_photo.jpg" the file name would pass 255 bytes.
-    const QByteArray longName = QByteArray("Distribution board of the east wing ").repeated(7).left(230);
+    // 250 characters: with the new ID and "_photo.jpg" the file name would pass 255 bytes.
+    const QByteArray longName = QByteArray("Distribution board of the east wing ").repeated(7).left(250);
     writeDocuments(longName);
     auto main = start();
     TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
