@@ -29,8 +29,9 @@ struct FileMove
 
 // The attachment files to carry along, per item in tree order: each file goes
 // with the first item whose old ID its name carries.
-QList<FileMove> PlannedMoves(const DocumentWriter::Output &output, const QString &folder)
+QList<FileMove> PlannedMoves(const DocumentWriter::Output &output, const QString &folder, const QString &targetFolder)
 {
+    const int limit = Attachments::nameLimit(targetFolder);
     QHash<int, QStringList> filesById;
     for (const QString &name : Attachments::listFiles(folder))
         filesById[Attachments::itemId(name)].append(name);
@@ -39,7 +40,7 @@ QList<FileMove> PlannedMoves(const DocumentWriter::Output &output, const QString
         const TStructItemData &item = output.itemsInOrder[i]->itemData();
         const QStringList files = filesById.take(item.ID);
         for (const QString &file : files)
-            moves.append({file, Attachments::nameWithId(file, item.Name, int(i + 1))});
+            moves.append({file, Attachments::nameWithId(file, item.Name, int(i + 1), limit)});
     }
     return moves;
 }
@@ -127,7 +128,7 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
     const QString currentFolder = Attachments::folderFor(document.FileName);
     const QString targetFolder = Attachments::folderFor(targetPath);
     const bool sameFolder = sameAttachmentFolder(document.FileName, targetPath);
-    const QList<FileMove> moves = document.HasAttachments ? PlannedMoves(output, currentFolder) : QList<FileMove>();
+    const QList<FileMove> moves = document.HasAttachments ? PlannedMoves(output, currentFolder, targetFolder) : QList<FileMove>();
     const QString staging = (document.HasAttachments && !sameFolder)
         ? BuildTargetFolder(currentFolder, targetFolder, moves)
         : QString();

@@ -174,4 +174,32 @@ TEST(AttachmentNames, NumbersAndNames)
     EXPECT_EQ(Attachments::nameWithId(QStringLiteral("x_1_a/b"), QString::fromUtf8("n\x01m"), 2), QStringLiteral("n-m_2_a-b"));
 }
 
+TEST(AttachmentNames, LongNamesAreShortenedToTheLimitKeepingTheId)
+{
+    struct Case
+    {
+        const char *label;
+        QString file;
+        QString item;
+        int id;
+        QString expected;
+    };
+    const QString eAcute = QString::fromUtf8("\xc3\xa9");
+    const Case cases[] = {
+        // 255 bytes less "_7_photo.jpg" (12) leave 243 of the item name.
+        {"LongItemName", "x_1_photo.jpg", QString(300, u'a'), 7, QString(243, u'a') + "_7_photo.jpg"},
+        // Two bytes each: 255 less "_12_a.jpg" (9) leave 246 bytes, 123 letters.
+        {"TwoByteLetters", "x_1_a.jpg", eAcute.repeated(200), 12, eAcute.repeated(123) + "_12_a.jpg"},
+        // The item name goes first, then the file's own name before its extension.
+        {"LongOwnName", "x_1_" + QString(300, u'b') + ".pdf", "Fuse", 7, "_7_" + QString(248, u'b') + ".pdf"},
+        {"FitsAsItIs", "Fuse 3_12_photo.jpg", "Fuse 3", 5, "Fuse 3_5_photo.jpg"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString name = Attachments::nameWithId(c.file, c.item, c.id, 255);
+        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(Attachments::itemId(name), c.id);
+    }
+}
+
 }
