@@ -122,6 +122,7 @@ public:
         : m_dialog(LangText(QStringLiteral("msgZipExtracting_50")), LangText(QStringLiteral("btnCancel_8")), 0, Steps,
                    QApplication::activeWindow())
     {
+        m_dialog.setWindowTitle(LangText(QStringLiteral("ImportTitle_15")));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);

@@ -397,6 +397,8 @@ TEST_F(ZipImportKeepsOldFiles, ExtractionShowsProgressAnswersEventsAndCanBeCance
             EXPECT_TRUE(QFileInfo::exists(document())) << "nothing is replaced while extracting";
             if (auto *cancel = progress->findChild<QPushButton *>())
                 cancelText = cancel->text();
+            progress->resize(progress->sizeHint());
+            writeScreenshot(*progress, QStringLiteral("zip_extraction_progress.png"));
             progress->cancel();
         }
     });

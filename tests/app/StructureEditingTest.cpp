@@ -44,6 +44,11 @@ protected:
         window->document().tlTreeList.setSelected(item);
         QApplication::processEvents();
     }
+    // A Block added under the Object of a new document.
+    StructTreeItem *newBlock(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        return addUnder(main, window, window->document().tlTreeList.root()->childItem(0), "tbnBlock");
+    }
     // Opens the type menu as the type button does and chooses the entry.
     void chooseType(TfrmChildForm *window, const char *entryName)
     {
@@ -167,8 +172,7 @@ TEST_F(StructureEditingInTheProgram, EveryTypeChangeRefreshesTheAddCommandsAndTh
 {
     auto main = start();
     TfrmChildForm *window = newDocument(*main);
-    StructTreeItem *object = window->document().tlTreeList.root()->childItem(0);
-    StructTreeItem *block = addUnder(*main, window, object, "tbnBlock");
+    StructTreeItem *block = newBlock(*main, window);
     StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
     select(window, fuse);
     window->document().Modified = false;
@@ -224,8 +228,7 @@ TEST_F(StructureEditingInTheProgram, AfterDeleteThePanelIsEmptyAndTakesNoNameUnt
 {
     auto main = start();
     TfrmChildForm *window = newDocument(*main);
-    StructTreeItem *object = window->document().tlTreeList.root()->childItem(0);
-    StructTreeItem *block = addUnder(*main, window, object, "tbnBlock");
+    StructTreeItem *block = newBlock(*main, window);
     StructTreeItem *first = addUnder(*main, window, block, "tbnFuse");
     StructTreeItem *second = addUnder(*main, window, block, "tbnFuse");
     const QString firstName = first->itemData().Name;
@@ -254,8 +257,7 @@ TEST_F(StructureEditingInTheProgram, NewChildNamesStayUniqueBeyondTheLargestInte
 {
     auto main = start();
     TfrmChildForm *window = newDocument(*main);
-    StructTreeItem *object = window->document().tlTreeList.root()->childItem(0);
-    StructTreeItem *block = addUnder(*main, window, object, "tbnBlock");
+    StructTreeItem *block = newBlock(*main, window);
     StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
     ASSERT_TRUE(fuse->itemData().Name.endsWith(QLatin1Char('1')));
     const QString prefix = fuse->itemData().Name.chopped(1);
