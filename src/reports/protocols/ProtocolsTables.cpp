@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,7 +57,7 @@ QRect SelectionOf(const TStringGridAll *grid)
 void TfrmProtocols::buildTablePages()
 {
     QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPixelSize(11);
+    gridFont.setPointSize(8);   // the table print forms print in this font
     for (const GridDesign &design : kGrids) {
         auto *grid = new TStringGridAll(ReportTableColumns(design.table), 2);
         grid->setObjectName(QLatin1String(design.name));
@@ -97,7 +96,8 @@ void TfrmProtocols::buildTablePages()
         m_grids.insert(design.table, grid);
     }
 
-    // Block/MPE tables: the path, the fuse table above, the RCD table below.
+    // Block/MPE tables: the path, the fuse table, the RCD table right below
+    // it; the sheet is as tall as its tables and the page scrolls.
     auto *blockBox = new QScrollArea(this);
     blockBox->setObjectName(QStringLiteral("sbTableBockMPE"));
     blockBox->setWidgetResizable(true);
@@ -105,17 +105,15 @@ void TfrmProtocols::buildTablePages()
     auto *blockLayout = new QVBoxLayout(blockSheet);
     m_pathBlock = PathPanel("panPathBlockMPE", blockSheet);
     blockLayout->addWidget(m_pathBlock);
-    auto *splitter = new QSplitter(Qt::Vertical, blockSheet);
     for (ReportTable table : {ReportTable::Fuse, ReportTable::RCD}) {
-        auto *panel = new QWidget(splitter);
+        auto *panel = new QWidget(blockSheet);
         panel->setObjectName(QLatin1String(kGrids[int(table)].panel));
         auto *panelLayout = new QVBoxLayout(panel);
         panelLayout->setContentsMargins(0, 0, 0, 0);
         panelLayout->addWidget(grid(table));
-        panelLayout->addStretch(1);
-        splitter->addWidget(panel);
+        blockLayout->addWidget(panel);
     }
-    blockLayout->addWidget(splitter, 1);
+    blockLayout->addStretch(1);
     blockBox->setWidget(blockSheet);
     m_pages.insert(pkFuseRCDTables, blockBox);
 
