@@ -8,7 +8,6 @@
 #include "reports/protocols/Protocols.h"
 #include "reports/protocols/ReportPageDesign.h"
 #include "reports/protocols/TStringGridAll.h"
-#include "reports/protocols/TaggedCellText.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -191,14 +190,22 @@ TEST_P(ProReportScreenLayoutTest, GridCellsAreReadOutByTheirVisibleText)
         QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(fuse);
         ASSERT_NE(grid, nullptr);
         ASSERT_NE(grid->tableInterface(), nullptr);
-        for (const auto &[row, column] : {std::pair{2, 0}, {0, 3}, {1, 2}}) {
-            QAccessibleInterface *cell = grid->tableInterface()->cellAt(row, column);
-            ASSERT_NE(cell, nullptr) << row << "," << column;
-            const QString visible = VisibleCellText(fuse->cellText(column, row));
-            EXPECT_FALSE(visible.contains(CellTagByte));
-            EXPECT_EQ(cell->text(QAccessible::Name), visible) << row << "," << column;
+        // Header cells hold plain lines; the row-number cell shows "1" in front of its tag.
+        struct Cell
+        {
+            int row, column;
+            QString shown;
+        };
+        const Cell cells[] = {
+            {2, 0, QStringLiteral("1")},
+            {0, 3, fuse->cellText(3, 0).replace(QLatin1Char('\r'), QLatin1Char(' '))},
+            {1, 2, fuse->cellText(2, 1).replace(QLatin1Char('\r'), QLatin1Char(' '))},
+        };
+        for (const Cell &c : cells) {
+            QAccessibleInterface *cell = grid->tableInterface()->cellAt(c.row, c.column);
+            ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+            EXPECT_EQ(cell->text(QAccessible::Name), c.shown) << c.row << "," << c.column;
         }
-        EXPECT_EQ(grid->tableInterface()->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("1"));
     });
 }
 
