@@ -108,6 +108,9 @@ int NeededRowHeight(const TStringGridAll &grid, int row)
 
 TEST_P(ProReportScreenLayoutTest, FormPageLabelsHoldTheirWholeTextAndOverlapNoOtherControl)
 {
+    onPageOfKind(pkBlockMPE, [&] {
+        writeScreenshot(*report, QStringLiteral("pro_report_block_page_%1.png").arg(language()));
+    });
     for (int kind : {pkObject, pkBlockMPE, pkLightnRod, pkFloorPlan}) {
         QWidget *sheet = report->pageBox(kind)->widget();
         const QString prefix = ReportPagePrefix(kind);

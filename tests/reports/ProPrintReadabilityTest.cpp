@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -262,6 +264,89 @@ TEST_P(ProPrintReadabilityTest, EveryPageKindPrintsAtItsScreenSizeInsideTheFrame
         checkWords(pdf, trace, QStringLiteral("%1 dpi").arg(dpi));
         if (dpi == 300)
             writeAndCheckPageImages(pdf);
+    }
+}
+
+// The white paper of the page the preview shows: as wide as its white
+// pixels reach, and as tall as the longest white run down its left margin
+// (the next page's top may show below it).
+QRect PaperIn(const QImage &shot)
+{
+    const auto white = [&shot](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    int left = shot.width(), right = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (white(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (right < left)
+        return QRect();
+    const int margin = left + 3;
+    int bestTop = 0, bestLength = 0;
+    for (int y = 0; y < shot.height();) {
+        int end = y;
+        while (end < shot.height() && white(margin, end))
+            ++end;
+        if (end - y > bestLength) {
+            bestTop = y;
+            bestLength = end - y;
+        }
+        y = end + 1;
+    }
+    return QRect(left, bestTop, right - left + 1, bestLength);
+}
+
+// How many pixel rows of `area` hold ink.
+int InkRows(const QImage &shot, const QRect &area)
+{
+    int rows = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) < 128;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_P(ProPrintReadabilityTest, ThePreviewsPagesShowTheirTextsAtTheirSize)
+{
+    const ReportComposite composite = print->compose(document);
+    ReportPreviewDialog preview(composite, QStringLiteral("PRO"));
+    preview.resize(1700, 1300);
+    preview.show();
+    preview.generate();
+    preview.previewWidget()->setViewMode(QPrintPreviewWidget::SinglePageView);
+    preview.fitToWidth();
+    const ReportTrace trace = preview.lastTrace();
+    ASSERT_GT(trace.pageCount, 0);
+    const double pageWidth = print->formPage(pkObject)->layout().pageWidth();
+    static const QRegularExpression readable(QStringLiteral("[A-Za-z0-9]"));
+    for (int page = 1; page <= trace.pageCount; ++page) {
+        preview.previewWidget()->setCurrentPage(page);
+        QApplication::processEvents();
+        const QImage shot = preview.previewWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(OutputFile(QStringLiteral("pro-preview-%1-page%2.png").arg(language()).arg(page)));
+        const QRect paper = PaperIn(shot);
+        ASSERT_GT(paper.width(), 800) << "page " << page << " shows at a readable zoom";
+        int checked = 0;
+        const double scale = paper.width() / pageWidth;
+        for (const ReportTrace::Text &text : trace.texts) {
+            if (text.page != page || !text.text.contains(readable))
+                continue;
+            const QRectF box(paper.topLeft() + text.rect.topLeft() * scale, text.rect.size() * scale);
+            if (!paper.contains(box.toAlignedRect()))
+                continue;   // scrolled out of the view
+            // Capitals and digits stand about two thirds of the line high,
+            // lower-case letters about half.
+            EXPECT_GE(InkRows(shot, box.toAlignedRect()), 0.35 * box.height())
+                << "page " << page << ": \"" << text.text.toStdString() << "\" (" << text.element.toStdString()
+                << ") shows too small";
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << "page " << page << " shows texts";
     }
 }
 
