@@ -1,9 +1,10 @@
 // The PRO report window as a user sees it on a 1366 x 768 screen, in English
 // and in Dutch: texts that fit their controls, tables that stack without gaps,
 // panels at their margin and grid cells read out by what they show.
-#include "ShellTestSupport.h"
+#include "ProReportFixture.h"
 
 #include "document/StructTreeItem.h"
+#include "reports/ProDataFixture.h"
 #include "reports/prodata/ProReportWindow.h"
 #include "reports/protocols/Protocols.h"
 #include "reports/protocols/ReportPageDesign.h"
@@ -25,45 +26,13 @@ using namespace ShellTest;
 
 namespace {
 
-TBlock_MPE_FR_PrVal Row(int kind, const QString &text)
-{
-    TBlock_MPE_FR_PrVal row;
-    row.RowKind = std::uint8_t(kind);
-    row.Cells.fill(text);
-    return row;
-}
-
-class ProReportScreenLayoutTest : public WholeProgramFixture, public ::testing::WithParamInterface<const char *>
+class ProReportScreenLayoutTest : public ProReportFixture, public ::testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
-        writeSetting("Language", GetParam());
-        main = start({fixtureCopy("document/v3_basic.TVX")});
-        ASSERT_EQ(main->DocumentWindows().size(), 1);
-        document = &main->DocumentWindows().first()->document();
-        report = dynamic_cast<TfrmProtocols *>(&ProReportWindowInstance());
-        ASSERT_NE(report, nullptr);
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder()) {
-            each->itemData().ProtocolData.reset();
-            if (each->itemData().Name == QLatin1String("Object1"))
-                document->tlTreeList.setSelected(each);
-        }
-    }
-    void TearDown() override
-    {
-        main->hide();
-        main.reset();
-        WholeProgramFixture::TearDown();
-    }
-
-    StructTreeItem *item(const QString &name)
-    {
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder())
-            if (each->itemData().Name == name)
-                return each;
-        return nullptr;
+        ASSERT_NO_FATAL_FAILURE(startOnBasicDocument(GetParam()));
     }
 
     // Creates the report, shows the window at 1366 x 768 and runs `body` on
@@ -87,10 +56,6 @@ protected:
     }
 
     QString language() const { return QString::fromLatin1(GetParam()).toLower(); }
-
-    std::unique_ptr<TfrmMainForm> main;
-    StructureDocument *document = nullptr;
-    TfrmProtocols *report = nullptr;
 };
 
 // A cell's text is drawn from 2 pixels below its top, line under line; the
@@ -145,7 +110,7 @@ TEST_P(ProReportScreenLayoutTest, TableRowsAndHeadersShowTheirWholeTextAndTheRcd
         TProtocolData &board = *item("Block1")->itemData().ProtocolData;
         board.BlockData.ProArrVals.clear();
         for (int r = 0; r < 12; ++r)
-            board.BlockData.ProArrVals.append(Row(r % 2 ? rtRCD : rtFuse, QStringLiteral("C16")));
+            board.BlockData.ProArrVals.append(FilledRow<TBlock_MPE_FR_PrVal>(r % 2 ? rtRCD : rtFuse, QStringLiteral("C16")));
         TPageData both = document->ProtData.Pages[document->ProtData.CurrentPage - 1];
         both.Kind = pkFuseRCDTables;
         report->showReportPage(both);

@@ -93,20 +93,14 @@ protected:
             board.BlockData.B_Edits[std::size_t(m)].Text = m == 3 ? QStringLiteral("Board7") : QString::number(m);
         for (int m = 1; m <= 29; m += 2)
             board.BlockData.B_Checks[std::size_t(m)] = 1;
-        TBlock_MPE_FR_PrVal fuse;
-        fuse.RowKind = rtFuse;
-        fuse.Cells.fill(QStringLiteral("FuseCell"));
-        TBlock_MPE_FR_PrVal rcd;
-        rcd.RowKind = rtRCD;
-        rcd.Cells.fill(QStringLiteral("RcdCell"));
+        const auto fuse = FilledRow<TBlock_MPE_FR_PrVal>(rtFuse, QStringLiteral("FuseCell"));
+        const auto rcd = FilledRow<TBlock_MPE_FR_PrVal>(rtRCD, QStringLiteral("RcdCell"));
         board.BlockData.ProArrVals = {fuse, fuse, rcd, rcd};
         TLightnRod_PrData &rodData = rod->itemData().ProtocolData->LightnRodData;
         for (int m = 1; m <= 20; ++m)
             rodData.S_Edits[std::size_t(m)].Text = m == 3 ? QStringLiteral("Rod7") : QString::number(m);
         rodData.T_Edits[1].Text = QStringLiteral("Plan7");
-        TLightnRod_PrVal electrode;
-        electrode.RowKind = trLigRod;
-        electrode.Cells.fill(QStringLiteral("RodCell"));
+        const auto electrode = FilledRow<TLightnRod_PrVal>(trLigRod, QStringLiteral("RodCell"));
         rodData.ProArrVals = {electrode, electrode};
         QImage picture(400, 200, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
