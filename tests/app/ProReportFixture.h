@@ -6,6 +6,12 @@
 #include "reports/prodata/ProReportWindow.h"
 #include "reports/protocols/Protocols.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
 namespace ShellTest {
 
 // The whole program started on the basic document in `language`, with no
@@ -31,6 +37,21 @@ protected:
             main->hide();
         main.reset();
         WholeProgramFixture::TearDown();
+    }
+
+    // Creates the report and runs `body` while its window is open, then closes it.
+    void whileCreatedReportIsOpen(const std::function<void()> &body)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, report, [&] {
+            report->activateWindow();
+            QApplication::processEvents();
+            body();
+            ran = true;
+            report->reject();
+        });
+        main->action(QStringLiteral("tbnCreateRep"))->trigger();
+        EXPECT_TRUE(ran) << "the report window was not shown";
     }
 
     StructTreeItem *item(const QString &name)

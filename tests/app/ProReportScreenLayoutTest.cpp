@@ -39,8 +39,7 @@ protected:
     // the page list's first entry of `kind`.
     void onPageOfKind(int kind, const std::function<void()> &body)
     {
-        bool ran = false;
-        QTimer::singleShot(0, report, [&] {
+        whileCreatedReportIsOpen([&] {
             report->resize(1366, 768);
             QApplication::processEvents();
             const TFileProtData &list = document->ProtData;
@@ -48,11 +47,7 @@ protected:
                 report->action(QStringLiteral("tbnRight"))->trigger();
             QApplication::processEvents();
             body();
-            ran = true;
-            report->reject();
         });
-        main->action(QStringLiteral("tbnCreateRep"))->trigger();
-        EXPECT_TRUE(ran) << "the report window was not shown";
     }
 
     QString language() const { return QString::fromLatin1(GetParam()).toLower(); }

@@ -63,21 +63,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startOnBasicDocument());
     }
 
-    // Creates the report and runs `body` while its window is open, then closes it.
-    void whileCreatedReportIsOpen(const std::function<void()> &body)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, report, [&] {
-            report->activateWindow();
-            QApplication::processEvents();
-            body();
-            ran = true;
-            report->reject();
-        });
-        main->action(QStringLiteral("tbnCreateRep"))->trigger();
-        EXPECT_TRUE(ran) << "the report window was not shown";
-    }
-
     QString shownPage() const
     {
         for (QScrollArea *box : report->findChildren<QScrollArea *>())
