@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "ProReportFixture.h"
 
 #include "document/StructTreeItem.h"
 #include "reports/PdfTools.h"
@@ -22,36 +22,21 @@ namespace {
 
 // The report window's preview through the real main window: every page of
 // the page list in one preview, and Print from the preview gives the same pages.
-class ProReportPrintTest : public WholeProgramFixture
+class ProReportPrintTest : public ProReportFixture
 {
 protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
-        main = start({fixtureCopy("document/v3_basic.TVX")});
-        ASSERT_EQ(main->DocumentWindows().size(), 1);
-        document = &main->DocumentWindows().first()->document();
-        report = dynamic_cast<TfrmProtocols *>(&ProReportWindowInstance());
-        ASSERT_NE(report, nullptr);
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder()) {
-            each->itemData().ProtocolData.reset();
-            if (each->itemData().Name == QLatin1String("Object1"))
-                document->tlTreeList.setSelected(each);
-        }
+        ASSERT_NO_FATAL_FAILURE(startOnBasicDocument());
         document->OperatorData.Operator1 = QStringLiteral("Inspector Vermeulen");
     }
     void TearDown() override
     {
         ReportPreviewDialog::setRunnerForTests(nullptr);
         ReportPreviewDialog::setPrinterChooserForTests(nullptr);
-        main->hide();
-        main.reset();
-        WholeProgramFixture::TearDown();
+        ProReportFixture::TearDown();
     }
-
-    std::unique_ptr<TfrmMainForm> main;
-    StructureDocument *document = nullptr;
-    TfrmProtocols *report = nullptr;
 };
 
 }

@@ -1,7 +1,8 @@
-#include "ShellTestSupport.h"
+#include "ProReportFixture.h"
 
 #include "common/LangText.h"
 #include "document/StructTreeItem.h"
+#include "reports/ProDataFixture.h"
 #include "reports/prodata/ProReportWindow.h"
 #include "reports/protocols/Protocols.h"
 #include "reports/protocols/TStringGridAll.h"
@@ -50,56 +51,16 @@ void ClickCell(TStringGridAll *grid, int column, int row)
 
 TBlock_MPE_FR_PrVal Row(int kind, int itemIndex, const QString &text)
 {
-    TBlock_MPE_FR_PrVal row;
-    row.RowKind = std::uint8_t(kind);
-    row.ItemIndex = itemIndex;
-    row.Cells.fill(text);
-    return row;
+    return FilledRow<TBlock_MPE_FR_PrVal>(kind, text, itemIndex);
 }
 
-class ProReportWindowTest : public WholeProgramFixture
+class ProReportWindowTest : public ProReportFixture
 {
 protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
-        main = start({fixtureCopy("document/v3_basic.TVX")});
-        ASSERT_EQ(main->DocumentWindows().size(), 1);
-        document = &main->DocumentWindows().first()->document();
-        report = dynamic_cast<TfrmProtocols *>(&ProReportWindowInstance());
-        ASSERT_NE(report, nullptr) << "the report window is created at start";
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder())
-            each->itemData().ProtocolData.reset();
-        document->tlTreeList.setSelected(item("Object1"));
-    }
-    void TearDown() override
-    {
-        main->hide();
-        main.reset();
-        WholeProgramFixture::TearDown();
-    }
-
-    StructTreeItem *item(const QString &name)
-    {
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder())
-            if (each->itemData().Name == name)
-                return each;
-        return nullptr;
-    }
-
-    // Creates the report and runs `body` while its window is open, then closes it.
-    void whileCreatedReportIsOpen(const std::function<void()> &body)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, report, [&] {
-            report->activateWindow();
-            QApplication::processEvents();
-            body();
-            ran = true;
-            report->reject();
-        });
-        main->action(QStringLiteral("tbnCreateRep"))->trigger();
-        EXPECT_TRUE(ran) << "the report window was not shown";
+        ASSERT_NO_FATAL_FAILURE(startOnBasicDocument());
     }
 
     QString shownPage() const
@@ -118,9 +79,6 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<TfrmMainForm> main;
-    StructureDocument *document = nullptr;
-    TfrmProtocols *report = nullptr;
 };
 
 }

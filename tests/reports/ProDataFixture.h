@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProtocolData.h"
 #include "document/StructureDocument.h"
 
 #include <QStringList>
@@ -52,3 +53,14 @@ QString insulation(const QString &rln, const QString &rlpe, const QString &rnpe)
 
 // Removes every remembered report value of the settings key.
 void ForgetLastUsedValues();
+
+// A report table row of `kind` with every cell holding `text`.
+template <typename Row>
+Row FilledRow(int kind, const QString &text, int itemIndex = 0)
+{
+    Row row;
+    row.RowKind = std::uint8_t(kind);
+    row.ItemIndex = itemIndex;
+    row.Cells.fill(text);
+    return row;
+}

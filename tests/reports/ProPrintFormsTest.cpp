@@ -184,22 +184,14 @@ TEST_F(ProPrintFormsTest, EveryPageKindPrintsItsItemData)
     TProtocolData &board = *block->itemData().ProtocolData;
     board.BlockData.B_Edits[1].Text = QStringLiteral("BoardValue1");
     board.BlockData.B_Checks[1] = 1;
-    TBlock_MPE_FR_PrVal fuse;
-    fuse.RowKind = rtFuse;
-    fuse.Cells.fill(QStringLiteral("FuseCell"));
-    TBlock_MPE_FR_PrVal rcd;
-    rcd.RowKind = rtRCD;
-    rcd.Cells.fill(QStringLiteral("RcdCell"));
-    board.BlockData.ProArrVals = {fuse, rcd};
+    board.BlockData.ProArrVals = {FilledRow<TBlock_MPE_FR_PrVal>(rtFuse, QStringLiteral("FuseCell")),
+                                  FilledRow<TBlock_MPE_FR_PrVal>(rtRCD, QStringLiteral("RcdCell"))};
     StructTreeItem *rod = tree.add(object, 3, QStringLiteral("LR"));
     rod->itemData().ShowIndex = 3;
     TLightnRod_PrData &rodData = rod->itemData().ProtocolData->LightnRodData;
     rodData.S_Edits[1].Text = QStringLiteral("RodValue1");
     rodData.T_Edits[1].Text = QStringLiteral("PlanValue1");
-    TLightnRod_PrVal electrode;
-    electrode.RowKind = trLigRod;
-    electrode.Cells.fill(QStringLiteral("RodCell"));
-    rodData.ProArrVals = {electrode};
+    rodData.ProArrVals = {FilledRow<TLightnRod_PrVal>(trLigRod, QStringLiteral("RodCell"))};
     QImage picture(400, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     rodData.Picture = picture;

@@ -270,4 +270,32 @@ TEST(ReportComposite, PdfNumbersPagesAcrossLayouts)
     EXPECT_FALSE(PdfTools::pageText(pdf, 2).contains("Record 9"));
 }
 
+
+// A font sized in pixels is sized in layout units (1/96 inch), whatever the
+// device's resolution: 16 units are 12 pt.
+TEST(ReportRun, PixelSizedFontsPrintAtTheirLayoutSizeAtAnyResolution)
+{
+    for (int dpi : {300, 1200}) {
+        SampleReport report("Pixels", 1);
+        auto *label = report.layout.element<ReportLabel>("headerText");
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(16);
+        label->setFont(font);
+        label->setCaption(QStringLiteral("PixelSized"));
+        ReportComposite composite;
+        composite.Reports = {&report.layout};
+        const QString pdf = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("engine-pixel-font-%1.pdf").arg(dpi));
+        ReportOutput::toPdf(composite, pdf, dpi);
+        bool found = false;
+        for (const PdfTools::Word &word : PdfTools::words(pdf, 1)) {
+            if (word.text != QLatin1String("PixelSized"))
+                continue;
+            found = true;
+            // Liberation Sans words are about 1.12 of the point size high.
+            EXPECT_NEAR(word.box.height(), 12 * 1.12, 0.6) << dpi << " dpi";
+        }
+        EXPECT_TRUE(found) << dpi;
+    }
+}
+
 }

@@ -136,3 +136,33 @@ TEST(ReportPageDesign, EveryCaptionKeyIsInBothLanguageFiles)
                         << control.captionKey << " in " << file;
     }
 }
+
+// Block page design: BB_Label30 (top 298, 44 high) beside BB_CheckBox21 (top 299);
+// the next row below it starts at 350 (BB_Label18), then 376 (BB_Label33, BB_CheckBox24).
+TEST(GrowLabelsToTexts, ALabelGrowsAndMovesWhatItWouldReachDownByJustEnough)
+{
+    struct Case
+    {
+        int needed;        // height BB_Label30's caption needs
+        int labelHeight;   // BB_Label30 afterwards
+        int shift;         // how far the rows below it move
+    };
+    for (const Case &c : {Case{30, 44, 0}, Case{45, 45, 0}, Case{60, 60, 10}, Case{90, 90, 40}}) {
+        PageGeometry g = DesignGeometry(1, Widths(100));
+        LayoutReportPage(1, 1000, g);
+        const PageGeometry before = g;
+        GrowLabelsToTexts(1, g, [&c](const ReportControlDesign &control, int) {
+            return qstrcmp(control.name, "BB_Label30") == 0 ? c.needed : control.height;
+        });
+        EXPECT_EQ(g.boxes["BB_Label30"].height(), c.labelHeight) << c.needed;
+        EXPECT_EQ(g.boxes["BB_Label30"].top(), 298);
+        EXPECT_EQ(g.boxes["BB_CheckBox21"].top(), 299) << "its check box stays beside it";
+        EXPECT_EQ(g.boxes["BB_Label17"].top(), before.boxes["BB_Label17"].top()) << "rows above stay";
+        for (const char *below : {"BB_Label18", "BB_Label33", "BB_CheckBox24", "BB_Label38"})
+            EXPECT_EQ(g.boxes[below].top(), before.boxes[below].top() + c.shift) << below << " " << c.needed;
+        if (c.shift > 0) {
+            EXPECT_EQ(g.boxes["BB_Label30"].bottom() + 1 + 2, g.boxes["BB_Label18"].top())
+                << "two pixels kept between the grown label and the next row";
+        }
+    }
+}

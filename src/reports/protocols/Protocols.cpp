@@ -182,7 +182,10 @@ void TfrmProtocols::buildCommentPages()
         const QString suffix = kind == pkComment0 ? QString() : QString::number(kind - pkComment0);
         auto *box = new QScrollArea(this);
         box->setObjectName(QStringLiteral("sbCommentPage") + suffix);
-        auto *panel = new QWidget;
+        // The panel sits on a sheet, as on the form pages, so that it keeps
+        // its margin: a scroll area puts its own widget at 0,0.
+        auto *sheet = new QWidget;
+        auto *panel = new QWidget(sheet);
         panel->setObjectName(QStringLiteral("panCommentPage") + suffix);
         auto *memo = new QPlainTextEdit(panel);
         memo->setObjectName(QStringLiteral("mmCommentMemo") + suffix);
@@ -190,7 +193,7 @@ void TfrmProtocols::buildCommentPages()
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->installEventFilter(this);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, kind] { commentMemoChanged(kind - pkComment0); });
-        box->setWidget(panel);
+        box->setWidget(sheet);
         m_pages.insert(kind, box);
         m_panels.insert(kind, panel);
         m_commentMemos.append(memo);

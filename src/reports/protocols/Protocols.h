@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
+class QSplitter;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
@@ -107,6 +108,7 @@ private:
     FloorPlanView *m_floorPlanImage = nullptr;
     QLabel *m_pathBlock = nullptr;
     QLabel *m_pathRod = nullptr;
+    QSplitter *m_tableSplitter = nullptr;   // fuse table above, RCD table below
     QStatusBar *m_statusBar = nullptr;
 
     // Copy and paste of tables.

@@ -33,10 +33,12 @@ constexpr int kFloorPlanImageHeight = 600;
 QFont DesignFont(const ReportControlDesign &control)
 {
     using namespace ReportControlStyle;
+    // Sized in points: the print twins copy these fonts, and a pixel size
+    // would be one printer dot there.
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    font.setPointSizeF(9.75);
     if (control.style & Title) {
-        font.setPixelSize(20);
+        font.setPointSize(15);
         font.setBold(true);
     }
     if (control.style & Bold)
@@ -130,6 +132,12 @@ void TfrmProtocols::layoutFormPage(int pageKind)
     }
     PageGeometry geometry = DesignGeometry(pageKind, CaptionWidthOf);
     const int width = LayoutReportPage(pageKind, 1000, geometry);
+    GrowLabelsToTexts(pageKind, geometry, [panel](const ReportControlDesign &design, int labelWidth) {
+        const auto *label = panel->findChild<QLabel *>(QLatin1String(design.name));
+        if (!label)
+            return 0;
+        return label->wordWrap() ? label->heightForWidth(labelWidth) : label->sizeHint().height();
+    });
     int bottom = 0;
     for (auto it = geometry.boxes.cbegin(); it != geometry.boxes.cend(); ++it) {
         if (auto *control = panel->findChild<QWidget *>(it.key()))

@@ -58,7 +58,7 @@ QRect SelectionOf(const TStringGridAll *grid)
 void TfrmProtocols::buildTablePages()
 {
     QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPixelSize(11);
+    gridFont.setPointSize(8);   // the table print forms print in this font
     for (const GridDesign &design : kGrids) {
         auto *grid = new TStringGridAll(ReportTableColumns(design.table), 2);
         grid->setObjectName(QLatin1String(design.name));
@@ -97,7 +97,9 @@ void TfrmProtocols::buildTablePages()
         m_grids.insert(design.table, grid);
     }
 
-    // Block/MPE tables: the path, the fuse table above, the RCD table below.
+    // Block/MPE tables: the path, the fuse table at the top, a splitter and
+    // the RCD table taking the rest; the page scrolls when the tables are
+    // taller than the window.
     auto *blockBox = new QScrollArea(this);
     blockBox->setObjectName(QStringLiteral("sbTableBockMPE"));
     blockBox->setWidgetResizable(true);
@@ -105,17 +107,20 @@ void TfrmProtocols::buildTablePages()
     auto *blockLayout = new QVBoxLayout(blockSheet);
     m_pathBlock = PathPanel("panPathBlockMPE", blockSheet);
     blockLayout->addWidget(m_pathBlock);
-    auto *splitter = new QSplitter(Qt::Vertical, blockSheet);
+    m_tableSplitter = new QSplitter(Qt::Vertical, blockSheet);
+    m_tableSplitter->setChildrenCollapsible(false);
     for (ReportTable table : {ReportTable::Fuse, ReportTable::RCD}) {
-        auto *panel = new QWidget(splitter);
+        auto *panel = new QWidget(m_tableSplitter);
         panel->setObjectName(QLatin1String(kGrids[int(table)].panel));
         auto *panelLayout = new QVBoxLayout(panel);
         panelLayout->setContentsMargins(0, 0, 0, 0);
         panelLayout->addWidget(grid(table));
         panelLayout->addStretch(1);
-        splitter->addWidget(panel);
+        m_tableSplitter->addWidget(panel);
     }
-    blockLayout->addWidget(splitter, 1);
+    m_tableSplitter->setStretchFactor(0, 0);
+    m_tableSplitter->setStretchFactor(1, 1);
+    blockLayout->addWidget(m_tableSplitter, 1);
     blockBox->setWidget(blockSheet);
     m_pages.insert(pkFuseRCDTables, blockBox);
 
@@ -151,6 +156,11 @@ void TfrmProtocols::fillReportTable(const TPageData &page)
         fillGrid(grid(ReportTable::Fuse), ReportTable::Fuse, page);
         fillGrid(grid(ReportTable::RCD), ReportTable::RCD, page);
         m_pathBlock->setText(path);
+        // The fuse table's panel as high as its rows, the RCD table right below.
+        {
+            const int fuseHeight = grid(ReportTable::Fuse)->height();
+            m_tableSplitter->setSizes({fuseHeight, std::max(1, m_tableSplitter->height() - fuseHeight)});
+        }
         break;
     case pkLigRodTable:
         fillGrid(grid(ReportTable::LigtnRod), ReportTable::LigtnRod, page);

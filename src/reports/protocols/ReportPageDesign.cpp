@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -502,6 +503,39 @@ int LayoutReportPage(int pageKind, int startWidth, PageGeometry &geometry)
     if (pageKind < 0 || pageKind > 3)
         return geometry.width;
     return LayoutPass(pageKind, startWidth, geometry, true);
+}
+
+void GrowLabelsToTexts(int pageKind, PageGeometry &geometry, const CaptionHeight &captionHeight)
+{
+    constexpr int gap = 2;   // kept between a grown label and the control below it
+    QList<const ReportControlDesign *> labels;
+    for (const ReportControlDesign &control : ReportPageControls(pageKind))
+        if (control.kind == ReportControlKind::Label)
+            labels.append(&control);
+    const auto topOf = [&geometry](const ReportControlDesign *control) {
+        return geometry.boxes.value(QString::fromLatin1(control->name)).top();
+    };
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](const auto *a, const auto *b) { return topOf(a) < topOf(b); });
+    for (const ReportControlDesign *label : labels) {
+        const QString name = QString::fromLatin1(label->name);
+        QRect &box = geometry.boxes[name];
+        const int needed = captionHeight ? captionHeight(*label, box.width()) : 0;
+        if (needed <= box.height())
+            continue;
+        const int oldBottom = box.top() + box.height();
+        box.setHeight(needed);
+        int nextTop = std::numeric_limits<int>::max();
+        for (auto it = geometry.boxes.cbegin(); it != geometry.boxes.cend(); ++it)
+            if (it.key() != name && it.value().top() >= oldBottom)
+                nextTop = std::min(nextTop, it.value().top());
+        const int shift = box.top() + needed + gap - nextTop;
+        if (nextTop == std::numeric_limits<int>::max() || shift <= 0)
+            continue;
+        for (auto it = geometry.boxes.begin(); it != geometry.boxes.end(); ++it)
+            if (it.key() != name && it.value().top() >= oldBottom)
+                it.value().translate(0, shift);
+    }
 }
 
 int CommentPanelWidth(int windowWidth)

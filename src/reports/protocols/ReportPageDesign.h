@@ -69,6 +69,14 @@ PageGeometry DesignGeometry(int pageKind, const CaptionWidth &captionWidth);
 // at most). Kinds other than 0 to 3 change nothing. Returns the panel width.
 int LayoutReportPage(int pageKind, int startWidth, PageGeometry &geometry);
 
+using CaptionHeight = std::function<int(const ReportControlDesign &, int width)>;
+
+// GrowLabelsToTexts: after the layout, every label of the page kind that needs
+// more height for its caption at its laid-out width than its design gives it
+// grows to that height; when it would then reach the next control below it,
+// every control below moves down as far as needed to keep them apart.
+void GrowLabelsToTexts(int pageKind, PageGeometry &geometry, const CaptionHeight &captionHeight);
+
 // The width of a comment page panel in a report window `windowWidth` wide.
 int CommentPanelWidth(int windowWidth);
 

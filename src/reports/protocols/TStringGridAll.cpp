@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int CellPadding = 2;   // above the first and below the last line of a cell
+
 bool IsFixed(const TStringGridAll *grid, int column, int row)
 {
     return row < grid->FixedRows || column < grid->FixedCols;
@@ -58,7 +60,7 @@ public:
             if (line.warning)
                 colour = Qt::red;
             painter->setPen(colour);
-            painter->drawText(QPoint(x, r.top() + 2 + i * lineHeight + metrics.ascent()), line.text);
+            painter->drawText(QPoint(x, r.top() + CellPadding + i * lineHeight + metrics.ascent()), line.text);
         }
         painter->restore();
     }
@@ -116,6 +118,8 @@ void TStringGridAll::setCellText(int column, int row, const QString &text)
         setItem(row, column, cell);
     }
     cell->setText(text);
+    // Screen readers read what the cell shows, not its hidden tags.
+    cell->setData(Qt::AccessibleTextRole, VisibleCellText(text));
 }
 
 void TStringGridAll::setRowCountKeepingFixed(int rows)
@@ -136,7 +140,10 @@ void TStringGridAll::fitToTexts()
             int widest = 0;
             for (const TaggedLine &line : cell.lines)
                 widest = std::max(widest, metrics.horizontalAdvance(line.text));
-            const int height = metrics.height() * int(cell.lines.size()) + 2;
+            // Lines start 2 below the cell's top and keep as much below the
+            // last one; the grid line takes the row's last pixel.
+            const int height = metrics.height() * int(std::max<qsizetype>(1, cell.lines.size())) + 2 * CellPadding
+                               + (showGrid() ? 1 : 0);
             if (rowHeight(row) < height)
                 setRowHeight(row, height);
             if (columnWidth(column) < widest + 5)

@@ -1,5 +1,7 @@
 #include "reports/protocols/TaggedCellText.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace {
@@ -94,4 +96,12 @@ TaggedCell ParseTaggedCell(const QString &cellText)
         cell.lines.append(line);
     }
     return cell;
+}
+
+QString VisibleCellText(const QString &text)
+{
+    QStringList lines;
+    for (const TaggedLine &line : ParseTaggedCell(text).lines)
+        lines.append(line.text);
+    return lines.join(QLatin1Char(' ')).trimmed();
 }

@@ -43,3 +43,5 @@ struct TaggedCell
 
 // The lines of a cell text as they are drawn, tags taken out.
 TaggedCell ParseTaggedCell(const QString &text);
+// What a reader sees of a cell text: its drawn lines joined by spaces.
+QString VisibleCellText(const QString &text);
