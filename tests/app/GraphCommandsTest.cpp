@@ -78,6 +78,7 @@ protected:
             if (!modal)
                 return;
             shown = QString::fromLatin1(modal->metaObject()->className());
+            QApplication::processEvents();  // the window as a person sees it: laid out
             if (inspect)
                 inspect(*modal);
             modal->close();
