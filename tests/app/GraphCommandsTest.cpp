@@ -160,7 +160,7 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
 {
     focus("Motor M3")->itemData().GraphData_Solar = GraphFixture::solarCurve();
     main->UpdateActionStates();
-    runModal("mmFileDrawGraph", [](QWidget &shown) {
+    const QString shown = runModal("mmFileDrawGraph", [](QWidget &shown) {
         auto &solar = dynamic_cast<TfrmGraph_SOLAR &>(shown);
         // Shown on the screen's work area.
         const QScreen *screen = solar.screen();
@@ -185,6 +185,7 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
         }
         writeScreenPicture(solar, "command-draw-graph-pv-1366x768.png");
     });
+    EXPECT_EQ(shown, "TfrmGraph_SOLAR");
 }
 
 // A recording as the graph window draws it, with the resistance scale and start given.
@@ -226,7 +227,7 @@ TEST_F(GraphCommandsTest, LogarithmicResistanceAxisShowsTheCurveWithAReadingBelo
     EXPECT_EQ(model.resistance[3].y, 0);
     EXPECT_DOUBLE_EQ(model.resistance[4].y, 1.8);  // 1.8 GOhm in the "G" unit
 
-    runModal("mmFileDrawGraph", [](QWidget &shown) {
+    const QString shown = runModal("mmFileDrawGraph", [](QWidget &shown) {
         auto &window = dynamic_cast<TfrmGraph_URt &>(shown);
         window.resize(900, 600);
         QApplication::processEvents();
@@ -236,6 +237,7 @@ TEST_F(GraphCommandsTest, LogarithmicResistanceAxisShowsTheCurveWithAReadingBelo
         EXPECT_EQ(window.statusText(3), "");
         writeScreenPicture(window, "command-draw-graph-rt-log-zero-1366x768.png");
     });
+    EXPECT_EQ(shown, "TfrmGraph_URt");
 }
 
 TEST_F(GraphCommandsTest, RedrawnWindowLooksLikeAFreshOne)
@@ -245,11 +247,12 @@ TEST_F(GraphCommandsTest, RedrawnWindowLooksLikeAFreshOne)
     QImage redrawn;
     for (const char *scale : {"LOG", "LIN", "LOG"}) {
         item->itemData().GraphData = insulationRecording(scale, start);
-        runModal("mmFileDrawGraph", [&](QWidget &shown) {
-            shown.resize(900, 600);
-            QApplication::processEvents();
-            redrawn = shown.grab().toImage();
-        });
+        EXPECT_EQ(runModal("mmFileDrawGraph", [&](QWidget &shown) {
+                      shown.resize(900, 600);
+                      QApplication::processEvents();
+                      redrawn = shown.grab().toImage();
+                  }),
+                  "TfrmGraph_URt");
     }
     TfrmGraph_URt fresh(main.get());
     fresh.DrawInsulationGraph(insulationRecording("LOG", start), false);
