@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -232,6 +233,14 @@ TEST_F(GraphCommandsTest, LogarithmicResistanceAxisShowsTheCurveWithAReadingBelo
         window.resize(900, 600);
         QApplication::processEvents();
         EXPECT_GT(curvePixels(window), 200) << "the resistance curve is drawn";
+        // The readout of the point drawn at the axis minimum gives its value.
+        const QPointF shownAt = window.chart()->mapToPosition(window.resistanceSeries()->at(3), window.resistanceSeries());
+        const QPoint at = window.chartView()->mapFromScene(window.chart()->mapToScene(shownAt));
+        QMouseEvent move(QEvent::MouseMove, at, window.chartView()->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.chartView()->viewport(), &move);
+        EXPECT_EQ(window.statusText(0), " T: 00:03:00");
+        EXPECT_EQ(window.statusText(1), " R: 0 GOhm");
         // A recording without a start time shows none.
         EXPECT_FALSE(window.statusText(3).contains("1899"));
         EXPECT_EQ(window.statusText(3), "");
