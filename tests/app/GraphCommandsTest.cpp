@@ -161,7 +161,7 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
 {
     focus("Motor M3")->itemData().GraphData_Solar = GraphFixture::solarCurve();
     main->UpdateActionStates();
-    const QString shown = runModal("mmFileDrawGraph", [](QWidget &shown) {
+    const QString shownClass = runModal("mmFileDrawGraph", [](QWidget &shown) {
         auto &solar = dynamic_cast<TfrmGraph_SOLAR &>(shown);
         // Shown on the screen's work area.
         const QScreen *screen = solar.screen();
@@ -186,7 +186,7 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
         }
         writeScreenPicture(solar, "command-draw-graph-pv-1366x768.png");
     });
-    EXPECT_EQ(shown, "TfrmGraph_SOLAR");
+    EXPECT_EQ(shownClass, "TfrmGraph_SOLAR");
 }
 
 // A recording as the graph window draws it, with the resistance scale and start given.
@@ -228,7 +228,7 @@ TEST_F(GraphCommandsTest, LogarithmicResistanceAxisShowsTheCurveWithAReadingBelo
     EXPECT_EQ(model.resistance[3].y, 0);
     EXPECT_DOUBLE_EQ(model.resistance[4].y, 1.8);  // 1.8 GOhm in the "G" unit
 
-    const QString shown = runModal("mmFileDrawGraph", [](QWidget &shown) {
+    const QString shownClass = runModal("mmFileDrawGraph", [](QWidget &shown) {
         auto &window = dynamic_cast<TfrmGraph_URt &>(shown);
         window.resize(900, 600);
         QApplication::processEvents();
@@ -246,7 +246,7 @@ TEST_F(GraphCommandsTest, LogarithmicResistanceAxisShowsTheCurveWithAReadingBelo
         EXPECT_EQ(window.statusText(3), "");
         writeScreenPicture(window, "command-draw-graph-rt-log-zero-1366x768.png");
     });
-    EXPECT_EQ(shown, "TfrmGraph_URt");
+    EXPECT_EQ(shownClass, "TfrmGraph_URt");
 }
 
 TEST_F(GraphCommandsTest, RedrawnWindowLooksLikeAFreshOne)
