@@ -56,6 +56,7 @@ protected:
 TEST_F(InsulationChartTest, AxesFollowRangeAndScale)
 {
     TGraphData graph = recording(202, 2e6, 4e9, 5e9, {{15, 1.9e9, 400}, {30, 2.1e9, 600}}, 10, 590);
+    graph.StartTime = 46340.5;  // 14 Nov 2026, noon
     const InsulationChart chart = BuildInsulationChart(graph, false);
     EXPECT_EQ(chart.scale.prefix, "G");
     EXPECT_DOUBLE_EQ(chart.left.max, 4);           // 1.05 x 4 = 4.2, rounded 4 is above 0
@@ -72,6 +73,15 @@ TEST_F(InsulationChartTest, AxesFollowRangeAndScale)
     EXPECT_EQ(chart.status[0], " T: ");
     EXPECT_EQ(chart.status[2], " U: ");
     EXPECT_TRUE(chart.status[3]->startsWith("Measurement started:  "));
+    EXPECT_TRUE(chart.status[3]->contains("2026")) << chart.status[3]->toStdString();
+}
+
+TEST_F(InsulationChartTest, RecordingWithoutAStartShowsNoStartTime)
+{
+    // A start date that could not be read leaves StartTime at 0, the origin of the day count.
+    const InsulationChart chart = BuildInsulationChart(recording(202, 2e6, 4e9, 5e9, {{15, 1.9e9}}), false);
+    ASSERT_TRUE(chart.status[3]);
+    EXPECT_EQ(*chart.status[3], "");   // the panel is emptied, not left at an earlier start
 }
 
 TEST_F(InsulationChartTest, LogarithmicMinimumRisesByDecadesBelowTheSmallestReading)

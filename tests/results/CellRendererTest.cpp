@@ -374,4 +374,64 @@ TEST(TitleRow, ResultsTitleInBoldSansAtTwoCharacterWidths)
     EXPECT_TRUE(drawn == expected) << "see cell-title-row.png";
 }
 
+
+// The data-range warning of a PV curve beyond its axes, in the P-U chart near the right
+// edge of the results column: it keeps all its words inside the cell (wrapped, as much
+// ink as in a cell wide enough for one line) and ends before the cell's edge.
+class PvWarningNearTheEdge : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void TearDown() override { SetLanguageFile(QString()); }
+
+    static QImage draw(int cellWidth, const QString &name)
+    {
+        QImage image(cellWidth + 40, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CellCanvas canvas(&painter, nullptr);
+        // Voltages beyond the largest step of the voltage axis: both charts show the warning.
+        DrawChartRow("M", "2;1500;1600;1;2;10;20;", canvas, QRect(0, 0, cellWidth, 400), 0);
+        painter.end();
+        image.save(QDir(TestEnvironment::outputFolder()).filePath(name));
+        return image;
+    }
+
+    static bool red(QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
+};
+
+TEST_P(PvWarningNearTheEdge, WrapsInsideTheResultsColumn)
+{
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath(QString("../../resources/") + GetParam()));
+    CellCanvas measure(nullptr, nullptr);
+    const int charW = measure.charWidth();
+    const int puChart = 41 * charW;
+    // Room for about 250 pixels of the P-U chart's warning: too little for one line.
+    const int narrow = puChart + 50 + 250 + 3 * charW;
+    const QString tag = QString(GetParam()).section('.', 0, 0);
+    const QImage cut = draw(narrow, "cell-pv-warning-narrow-" + tag + ".png");
+    const QImage whole = draw(2000, "cell-pv-warning-wide-" + tag + ".png");
+
+    auto redPixels = [](const QImage &image, int fromX) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = fromX; x < image.width(); ++x)
+                count += red(QColor(image.pixel(x, y))) ? 1 : 0;
+        return count;
+    };
+    const auto columns = inkColumns(cut, 0, cut.height(), red);
+    ASSERT_GE(columns.second, 0);
+    EXPECT_LE(columns.second, narrow - 3 * charW + 1) << "the warning reaches the column's edge";
+    // Every word is there: the P-U warning holds about the ink it has on one line.
+    const int wrappedInk = redPixels(cut, puChart);
+    const int oneLineInk = redPixels(whole, puChart);
+    ASSERT_GT(oneLineInk, 0);
+    EXPECT_GT(wrappedInk, oneLineInk * 85 / 100);
+    EXPECT_LT(wrappedInk, oneLineInk * 115 / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PvWarningNearTheEdge, ::testing::Values("English.ini", "Nederlands_HB.ini"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
 }

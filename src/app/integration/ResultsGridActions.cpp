@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/integration/ExportCommands.h"
+#include "app/integration/GraphWindowCommands.h"
 #include "common/ClipboardBuffer.h"
 #include "document/ChildForm.h"
 #include "graphs/export/TfrmExport.h"
@@ -49,4 +50,14 @@ void ResultsGridActions::exportResults()
 void ResultsGridActions::pvAnalyse()
 {
     ExportCommands::pvAnalyse(m_main);
+}
+
+void ResultsGridActions::drawGraph()
+{
+    GraphWindowCommands::drawGraph(m_main);
+}
+
+void ResultsGridActions::showTable()
+{
+    GraphWindowCommands::showTable(m_main);
 }

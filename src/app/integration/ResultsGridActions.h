@@ -11,7 +11,8 @@ class QWidget;
 
 // Edit > Copy and Select All on the active document's results grid. Copy collects the
 // selected cells as text in the main window's clipboard buffer and puts it on the
-// clipboard. File > Export and PV Analyse write the results as text files.
+// clipboard. File > Export and PV Analyse write the results as text files. Draw Graph
+// and Show Table show the focused item's graph windows.
 class ResultsGridActions : public GraphActions
 {
 public:
@@ -21,6 +22,8 @@ public:
     void selectAll() override;
     void exportResults() override;
     void pvAnalyse() override;
+    void drawGraph() override;
+    void showTable() override;
 
     // The Export Format dialog, created once for the whole run.
     TfrmExport *createExportDialog(QWidget *parent);

@@ -6,6 +6,7 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+#include <QGraphicsLayout>
 #include <QLinearGradient>
 #include <QPen>
 #include <QSet>
@@ -34,12 +35,20 @@ QAbstractAxis *setValueAxis(QChart &chart, Qt::Alignment alignment, const ChartA
         replacement->setGridLineVisible(axis->isGridLineVisible());
         replacement->setGridLinePen(axis->gridLinePen());
         replacement->setVisible(axis->isVisible());
+        // The chart deletes a removed axis' drawing later, from the event loop that was
+        // running when it was removed; a window drawn and then shown modally never gets back
+        // to that loop while it is open. Hidden first, the old axis shows nothing meanwhile.
+        axis->setVisible(false);
         chart.removeAxis(axis);
         delete axis;
         axis = replacement;
         chart.addAxis(axis, alignment);
         if (series)
             series->attachAxis(axis);
+        // Laid out at once: a chart drawn while its window is hidden does not always lay out
+        // a new axis when the window is shown again, and the axis shows no labels.
+        if (QGraphicsLayout *layout = chart.layout())
+            layout->activate();
     } else if (!axis) {
         axis = wantLog ? static_cast<QAbstractAxis *>(new QLogValueAxis) : static_cast<QAbstractAxis *>(new QValueAxis);
         chart.addAxis(axis, alignment);
@@ -60,6 +69,17 @@ QAbstractAxis *setValueAxis(QChart &chart, Qt::Alignment alignment, const ChartA
     else if (auto *linear = qobject_cast<QValueAxis *>(axis))
         linear->setLabelFormat(QStringLiteral("%g"));
     return axis;
+}
+
+QList<QPointF> placeableOnAxis(QList<QPointF> points, const QAbstractAxis *valueAxis)
+{
+    const auto *log = qobject_cast<const QLogValueAxis *>(valueAxis);
+    if (!log)
+        return points;
+    for (QPointF &point : points)
+        if (!(point.y() > 0))
+            point.setY(log->min());
+    return points;
 }
 
 void setTitle(QAbstractAxis *axis, const QString &title, const QColor &colour)

@@ -2,6 +2,8 @@
 
 #include "graphs/charts/ChartContent.h"
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <Qt>
 
@@ -20,6 +22,11 @@ namespace ChartAxes {
 // positive minimum: a minimum of 0 or below starts a thousandth below the maximum.
 QAbstractAxis *setValueAxis(QChart &chart, Qt::Alignment alignment, const ChartAxisRange &range,
                             QAbstractSeries *series);
+
+// The points as the value axis can place them. A logarithmic axis cannot place a value at
+// or below 0, and a series holding one would show no curve at all: such a value is drawn
+// at the axis minimum. Other axes take the points as they are.
+QList<QPointF> placeableOnAxis(QList<QPointF> points, const QAbstractAxis *valueAxis);
 
 // The title of an axis in the colour given (none: the chart's default).
 void setTitle(QAbstractAxis *axis, const QString &title, const QColor &colour);

@@ -120,8 +120,13 @@ std::optional<InsulationKindLook> LookOfKind(int kind)
 
 QString MeasurementStartText(double startTime)
 {
+    // A recording whose start date could not be read keeps a start of 0, the origin of the
+    // day count: it has no start time to show.
+    const QDateTime start = startTime == 0 ? QDateTime() : DaysToDateTime(startTime);
+    if (!start.isValid())
+        return QString();
     return LangText(QStringLiteral("MeasStart_35")) + QStringLiteral("  ")
-        + QLocale().toString(DaysToDateTime(startTime), QLocale::ShortFormat) + QString(7, QLatin1Char(' '));
+        + QLocale().toString(start, QLocale::ShortFormat) + QString(7, QLatin1Char(' '));
 }
 
 InsulationChart BuildInsulationChart(const TGraphData &graph, bool autoRange)

@@ -37,5 +37,5 @@ std::optional<InsulationKindLook> LookOfKind(int kind);
 // DrawInsulationGraph's content; `autoRange` narrows the resistance axis to the readings.
 InsulationChart BuildInsulationChart(const TGraphData &graph, bool autoRange);
 
-// The start of a recording as the status bar shows it.
+// The start of a recording as the status bar shows it; empty for a recording without one.
 QString MeasurementStartText(double startTime);

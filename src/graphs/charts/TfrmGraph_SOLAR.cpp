@@ -5,6 +5,7 @@
 #include "graphs/charts/ChartAxes.h"
 #include "graphs/charts/ChartPrinting.h"
 #include "graphs/charts/PointerChartView.h"
+#include "platform/WorkAreaFit.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -23,7 +25,8 @@ namespace {
 const QColor &StcColour = BlueCurveColour;
 const QColor &MeasuredColour = GreenCurveColour;
 const QColor CursorColour(255, 0, 0);
-constexpr int ChartHeight = 385;
+constexpr int ChartHeight = 385;       // each chart's height where the screen has room
+constexpr int SmallestChartHeight = 150;  // where it has not, the charts share what there is
 constexpr int PanelWidth = 150;
 
 
@@ -69,7 +72,9 @@ TfrmGraph_SOLAR::TfrmGraph_SOLAR(QWidget *parent) : QDialog(parent)
         layout->addWidget(p->view, 1);
         layout->addWidget(p->statusBar);
     }
-    resize(5 * PanelWidth + 40, 2 * ChartHeight + 2 * 24 + menuBar->sizeHint().height());
+    resize(5 * PanelWidth + 40,
+           2 * ChartHeight + m_iu.statusBar->sizeHint().height() + m_pu.statusBar->sizeHint().height()
+               + menuBar->sizeHint().height());
 }
 
 void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QString &unit, const QString &titleName)
@@ -105,7 +110,7 @@ void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QS
     right->setGridLineVisible(false);
 
     p.view = new PointerChartView(p.chart, this);
-    p.view->setMinimumHeight(ChartHeight);
+    p.view->setMinimumHeight(SmallestChartHeight);
     const SolarChartKind kind = p.kind;
     connect(p.view, &PointerChartView::pointerMoved, this, [this, kind](QPointF at) { chartMouseMove(kind, at); });
     // The chart's repaint removes the cursor (the items are hidden on every change of the plot).
@@ -128,10 +133,17 @@ void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QS
 
     p.statusBar = new QStatusBar(this);
     p.statusBar->setSizeGripEnabled(false);
+    // Panel 2 is a spacer that takes what the bar has left, so that panels 3 and 4 sit at
+    // its right end. It stretches rather than being sized from the bar's width: a width
+    // taken from the bar raises the bar's own minimum and the window grows on every pass.
     for (std::size_t i = 0; i < p.panels.size(); ++i) {
         p.panels[i] = new QLabel(p.statusBar);
-        p.panels[i]->setFixedWidth(PanelWidth);
-        p.statusBar->addWidget(p.panels[i]);
+        const bool spacer = i == 2;
+        if (spacer)
+            p.panels[i]->setMinimumWidth(0);
+        else
+            p.panels[i]->setFixedWidth(PanelWidth);
+        p.statusBar->addWidget(p.panels[i], spacer ? 1 : 0);
     }
     resetStatus(p);
 }
@@ -246,6 +258,8 @@ void TfrmGraph_SOLAR::chartMouseMove(SolarChartKind kind, QPointF scenePosition)
 void TfrmGraph_SOLAR::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (const QScreen *shownOn = screen())
+        FitWindowToWorkArea(*this, shownOn->availableGeometry());
     resetStatus(m_iu);
     resetStatus(m_pu);
 }
@@ -253,11 +267,8 @@ void TfrmGraph_SOLAR::showEvent(QShowEvent *event)
 void TfrmGraph_SOLAR::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    for (ChartPane *p : {&m_iu, &m_pu}) {
-        // Panels 3 and 4 sit at the right end.
-        p->panels[2]->setFixedWidth(std::max(0, p->statusBar->width() - 4 * p->panels[0]->width()));
+    for (ChartPane *p : {&m_iu, &m_pu})
         placeCorruptionLabels(*p);
-    }
 }
 
 void TfrmGraph_SOLAR::print(ChartPane &p)

@@ -115,29 +115,10 @@ void TfrmGraph_URt::apply(const InsulationChart &content)
 {
     setScale(content.scale);
 
-    QList<QPointF> resistance;
-    resistance.reserve(content.resistance.size());
-    for (const ChartPoint &point : content.resistance)
-        resistance.append({point.x, point.y});
-    m_series1->replace(resistance);
-    // Red points carry a visible red marker: a line series draws no point otherwise.
-    // Set in one call: each single change would lay out the whole series again.
-    const QHash<QXYSeries::PointConfiguration, QVariant> redPoint{
-        {QXYSeries::PointConfiguration::Color, OverRangeColour},
-        {QXYSeries::PointConfiguration::Visibility, true},
-        {QXYSeries::PointConfiguration::Size, 5.0}};
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> redPoints;
-    for (int i = 0; i < content.resistance.size(); ++i)
-        if (content.resistance[i].red)
-            redPoints.insert(i, redPoint);
-    m_series1->setPointsConfiguration(redPoints);
-    m_series2->replace(content.voltage);
-
+    // The axes first: what a logarithmic axis cannot place is drawn at its minimum.
     QAbstractAxis *left = ChartAxes::setValueAxis(*m_chart, Qt::AlignLeft, content.left, m_series1);
     left->setTitleText(content.leftTitle);
     m_timeAxis->setRange(content.bottom.min, content.bottom.max);
-    m_labelledPoints = content.resistance;
-    placeTimeLabels(true);
 
     ChartAxisRange rightRange = content.right;
     QAbstractAxis *right = m_chart->axes(Qt::Vertical, m_series2).value(0);
@@ -155,6 +136,28 @@ void TfrmGraph_URt::apply(const InsulationChart &content)
     right = ChartAxes::setValueAxis(*m_chart, Qt::AlignRight, rightRange, m_series2);
     if (content.look)
         right->setVisible(content.look->voltageSeries);
+
+    QList<QPointF> resistance;
+    resistance.reserve(content.resistance.size());
+    for (const ChartPoint &point : content.resistance)
+        resistance.append({point.x, point.y});
+    m_series1->replace(ChartAxes::placeableOnAxis(std::move(resistance), left));
+    // Red points carry a visible red marker: a line series draws no point otherwise.
+    // Set in one call: each single change would lay out the whole series again.
+    const QHash<QXYSeries::PointConfiguration, QVariant> redPoint{
+        {QXYSeries::PointConfiguration::Color, OverRangeColour},
+        {QXYSeries::PointConfiguration::Visibility, true},
+        {QXYSeries::PointConfiguration::Size, 5.0}};
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> redPoints;
+    for (int i = 0; i < content.resistance.size(); ++i)
+        if (content.resistance[i].red)
+            redPoints.insert(i, redPoint);
+    m_series1->setPointsConfiguration(redPoints);
+    m_voltage = content.voltage;
+    m_series2->replace(ChartAxes::placeableOnAxis(content.voltage, right));
+
+    m_labelledPoints = content.resistance;
+    placeTimeLabels(true);
 
     for (int i = 0; i < 4; ++i)
         if (content.status[i])
@@ -182,14 +185,15 @@ void TfrmGraph_URt::showReadout(QPointF mouse)
                                                               -std::numeric_limits<double>::max(),
                                                               std::numeric_limits<double>::max()},
                                                   value);
-    if (search.index < 0 || search.index >= m_graph.Points.size())
+    if (search.index < 0 || search.index >= m_labelledPoints.size())
         return;
-    const QPointF point = points[search.index];
-    m_panels[0]->setText(QStringLiteral(" T: ") + ElapsedClockText(point.x()));
-    m_panels[1]->setText(QStringLiteral(" R: ") + GeneralNumberText(point.y(), 4) + QLatin1Char(' ') + ScalePrefix
+    // The readout gives the drawing's values, also where the axis shows a point elsewhere.
+    const ChartPoint &point = m_labelledPoints.at(search.index);
+    m_panels[0]->setText(QStringLiteral(" T: ") + ElapsedClockText(point.x));
+    m_panels[1]->setText(QStringLiteral(" R: ") + GeneralNumberText(point.y, 4) + QLatin1Char(' ') + ScalePrefix
                          + QStringLiteral("Ohm"));
-    if (m_series2->isVisible() && search.index < m_series2->count())
-        m_panels[2]->setText(QStringLiteral(" U: ") + GeneralNumberText(m_series2->at(search.index).y(), 4)
+    if (m_series2->isVisible() && search.index < m_voltage.size())
+        m_panels[2]->setText(QStringLiteral(" U: ") + GeneralNumberText(m_voltage.at(search.index).y(), 4)
                              + QStringLiteral(" V"));
 }
 

@@ -55,7 +55,8 @@ private:
     QLineSeries *m_series2;
     QCategoryAxis *m_timeAxis;
     std::array<QLabel *, 4> m_panels{};
-    QList<ChartPoint> m_labelledPoints;
+    QList<ChartPoint> m_labelledPoints;   // the resistance curve as drawn, before axis placement
+    QList<QPointF> m_voltage;             // the voltage curve likewise
     double m_labelledWidth = 0;
     TGraphData m_graph;      // the recording last drawn, for Refresh and the range commands
     bool m_autoRange = false;

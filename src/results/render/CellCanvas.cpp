@@ -1,5 +1,6 @@
 #include "results/render/CellCanvas.h"
 
+#include "common/TextWrap.h"
 #include "platform/RotatedText.h"
 #include "results/symbols/SymbolArt.h"
 
@@ -81,6 +82,19 @@ int CellCanvas::textWidth(const QString &text) const
 {
     m_lastWidth = metrics().horizontalAdvance(text);
     return m_lastWidth;
+}
+
+QStringList CellCanvas::wrappedLines(const QString &text, int width) const
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        AppendWrappedParagraph(paragraph, metrics(), width, lines);
+    return lines;
+}
+
+QString CellCanvas::elided(const QString &text, int width) const
+{
+    return metrics().elidedText(text, Qt::ElideRight, width);
 }
 
 void CellCanvas::drawText(int x, int y, const QString &text)

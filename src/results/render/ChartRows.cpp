@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 
 #include <cmath>
 
@@ -68,13 +69,34 @@ void polyline(CellCanvas &c, const QList<QPoint> &points)
         c.line(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y());
 }
 
-void dataRangeWarning(CellCanvas &c, int x0, int y1)
+// The data-range warning, turned by 15 degrees from (x0 + 50, y1 - 50). It is wrapped so
+// that it ends before the right edge given; what three lines cannot hold ends with an
+// ellipsis.
+void dataRangeWarning(CellCanvas &c, int x0, int y1, int rightEdge)
 {
+    constexpr int Tenths = 150;
+    constexpr int MaxLines = 3;
     const int size = c.fontSize();
     c.setFontColor(QColor(255, 0, 0));
     c.setFontSize(size + 2);
     c.setBold(true);
-    c.drawRotatedText(x0 + 50, y1 - 50, 150, LangText("msgDataCorrupt_35"));
+
+    const double angle = qDegreesToRadians(Tenths / 10.0);
+    const double across = std::sin(angle), along = std::cos(angle);
+    const int x = x0 + 50, y = y1 - 50;
+    const int lineH = c.lineHeight();
+    // A turned line of width w reaches w·cos + lineH·sin to the right of where it starts, and
+    // each further line starts lineH·sin further right.
+    const int room = std::max(1, int((rightEdge - x - MaxLines * lineH * across) / along));
+    QStringList lines = c.wrappedLines(LangText("msgDataCorrupt_35"), room);
+    if (lines.size() > MaxLines) {
+        const QString rest = lines.mid(MaxLines - 1).join(QLatin1Char(' '));
+        lines = lines.mid(0, MaxLines - 1);
+        lines.append(c.elided(rest, room));
+    }
+    for (int k = 0; k < lines.size(); ++k)
+        c.drawRotatedText(nearest(x + k * lineH * across), nearest(y + k * lineH * along), Tenths, lines[k]);
+
     c.setFontColor(Qt::black);
     c.setFontSize(size);
     c.setBold(false);
@@ -122,7 +144,7 @@ void drawPvCurves(const QString &kind, const QString &data, CellCanvas &c, const
         c.setPenWidth(pens.thin);
         const bool outOfRange = chart.maximum > chart.end || uMax > uEnd;
         if (outOfRange && !(chart.maximum == 0 && uMax == 0)) {
-            dataRangeWarning(c, x0, y1);
+            dataRangeWarning(c, x0, y1, cell.right() + 1 - 3 * charW);
             continue;
         }
         QList<QPoint> points;

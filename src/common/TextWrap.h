@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QFontMetrics;
+
+// Breaks one paragraph (no line feed inside) into lines that fit `width` pixels in the
+// font of `metrics` and appends them to `lines`: at blanks where one lies before the
+// edge, inside a word only when the word alone is too wide. Blanks at the end of a line
+// are dropped; an empty paragraph adds no line.
+void AppendWrappedParagraph(const QString &paragraph, const QFontMetrics &metrics, int width, QStringList &lines);
