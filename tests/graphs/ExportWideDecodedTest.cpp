@@ -1,0 +1,177 @@
+// The wide result table written from stored lines through the program's own
+// decoder. Every field of a line holds its own value, so a column that reads
+// the wrong field, the wrong mode or the wrong unit rule shows in its cell.
+// The expected headers and cells were worked out by hand from the line layouts
+// and the column rules; the whole header and every row are compared.
+
+#include "ExportTestSupport.h"
+
+#include "graphs/export/WideResultTable.h"
+#include "platform/CodePage.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One expected column: its header and its cell in each row, top to bottom.
+struct Column
+{
+    QString header;
+    QStringList cells;
+};
+
+// "{Key}" in a label stands for the language text of Key.
+QString Texts(QString label)
+{
+    static const QRegularExpression key(QStringLiteral("\\{([^}]+)\\}"));
+    for (auto match = key.match(label); match.hasMatch(); match = key.match(label))
+        label.replace(match.capturedStart(), match.capturedLength(), LangText(match.captured(1)));
+    return label;
+}
+
+// The columns of one group: its key's text in front of every label.
+QList<Column> Group(const char *key, const QList<std::pair<const char *, QStringList>> &columns)
+{
+    QList<Column> group;
+    for (const auto &[label, cells] : columns)
+        group.append({LangText(QString::fromLatin1(key)) + Texts(QString::fromUtf8(label)), cells});
+    return group;
+}
+
+class WideTableDecoded : public ::testing::Test
+{
+protected:
+    void SetUp() override { ExportTest::UseEnglishTexts(); }
+
+    // Writes the table of one measurement item holding `lines`, with the program's decoder.
+    QString write(const QStringList &lines, qint32 protVer = 1)
+    {
+        doc.addMeasurement(doc.fuse, lines)->itemData().ProtVer = protVer;
+        WideResultTable::Options options;
+        options.numberedItemCount = doc.numbered;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_EQ(WideResultTable::Write(doc.document, buffer, options), QString());
+        return CodePage::decode(buffer.data());
+    }
+
+    // The whole table: header line, then one row per line, each cell followed by TAB.
+    static QString Expected(const QList<Column> &columns, int rows)
+    {
+        QString text = QStringLiteral("Tester?MI 3.1?0815\tDate/Time\t");
+        for (const Column &column : columns)
+            text += column.header + '\t';
+        text += QStringLiteral("\r\n");
+        for (int row = 0; row < rows; ++row) {
+            text += QStringLiteral("Object 1\\Block 2,1\\Fuse 3\t12,03,2010 10:15\t");
+            for (const Column &column : columns)
+                text += column.cells.value(row, QStringLiteral("<missing>")) + '\t';
+            text += QStringLiteral("\r\n");
+        }
+        return text;
+    }
+
+    ExportTest::FuseDocument doc;
+};
+
+const QStringList Empty2{"", ""};
+
+TEST_F(WideTableDecoded, RcdAutomaticSequencesOnAPhaseAndWithout)
+{
+    // Format version 2: Ulim, t1_0, t1_180, t2_0, t2_180, t5_0, t5_180, t12_0, t12_180, Id_0, Id_180, Uc.
+    const QString table = write({"F;54;20;1;30m;#S316#S331;50;21m;22m;23m;24m;25m;26m;27m;28m;29m;31m;4.5;",
+                                 "F;54;3;2;10m;AC;25;41m;42m;43m;44m;45m;46m;47m;48m;49m;51m;5.5;"},
+                                2);
+    // t1 to t6 are t12_0, t12_180, t1_0, t1_180, t5_0, t5_180.
+    const QList<Column> columns = Group("labRCD_15", {
+        {" L2/PE  t1 [{Unit_ms}]", {"27", ""}},
+        {" L2/PE  t2 [{Unit_ms}]", {"28", ""}},
+        {" L2/PE  t3 [{Unit_ms}]", {"21", ""}},
+        {" L2/PE  t4 [{Unit_ms}]", {"22", ""}},
+        {" L2/PE  t5 [{Unit_ms}]", {"25", ""}},
+        {" L2/PE  t6 [{Unit_ms}]", {"26", ""}},
+        {"  Uc [{Unit_V}]", {"", "5,5"}},
+        {"_Uc L2/PE  Uc [{Unit_V}]", {"4,5", ""}},
+        {"  t1 [{Unit_ms}]", {"27", "47"}},
+        {"  t2 [{Unit_ms}]", {"28", "48"}},
+        {"  t3 [{Unit_ms}]", {"21", "41"}},
+        {"  t4 [{Unit_ms}]", {"22", "42"}},
+        {"  t5 [{Unit_ms}]", {"25", "45"}},
+        {"  t6 [{Unit_ms}]", {"26", "46"}},
+        {"  t [{Unit_ms}]", {"23", "43"}},
+        {"  t [{Unit_ms}]", {"24", "44"}},
+        {"  Id [{Unit_mA}]", {"29", "49"}},
+        {"  Id [{Unit_mA}]", {"31", "51"}},
+        {"  Idn [{Unit_mA}]", {"30", "10"}},
+        {"  {Quant_type}", {"G / 180", ""}},
+        {"  Ulim [{Unit_V}]", {"50", "25"}},
+    });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+TEST_F(WideTableDecoded, LoopImpedanceWithoutAndWithRcd)
+{
+    // Sub-function text 1 is the plain loop test, 2 the Zs(rcd) test; the trip time is sent in s.
+    const QString table = write({"F;53;1;1;gG;16;0.35s;1.10;0.41;0.5k;0.38;0.09;",
+                                 "F;53;2;1;B;20;0.25s;2.00;0.61;0.4k;0.58;0.19;"});
+    const QList<std::pair<const char *, QStringList>> plain = {
+        {"  Z [{Unit_Ohm}]", {"0,41", ""}},
+        {"  Isc [{Unit_A}]", {"0,5", ""}},
+        {"  R [{Unit_Ohm}]", {"0,38", ""}},
+        {"  Xl [{Unit_Ohm}]", {"0,09", ""}},
+        {"  {text582}", {"gG", ""}},
+        {"  {text536} [{Unit_A}]", {"16", ""}},
+        {"  {text537} [{Unit_ms}]", {"0,35", ""}},
+        {"  {text559} [{Unit_A}]", {"1,10", ""}},
+    };
+    // With RCD the currents are in A and the trip time in ms.
+    const QList<std::pair<const char *, QStringList>> withRcd = {
+        {"  Z [{Unit_Ohm}]", {"", "0,61"}},
+        {"  Isc [{Unit_A}]", {"", "400"}},
+        {"  R [{Unit_Ohm}]", {"", "0,58"}},
+        {"  Xl [{Unit_Ohm}]", {"", "0,19"}},
+        {"  {text582}", {"", "B"}},
+        {"  {text536} [{Unit_A}]", {"", "20"}},
+        {"  {text537} [{Unit_ms}]", {"", "250"}},
+        {"  {text559} [{Unit_A}]", {"", "2,00"}},
+    };
+    const QList<Column> columns = Group("Funct_Z-LOOP", plain) + Group("Funct_ZsRCD", withRcd);
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+TEST_F(WideTableDecoded, LineImpedanceTripTimeInMsAndPairColumns)
+{
+    // Sub-function text 0 is the plain test, 11 the pair L2/N.
+    const QString table = write({"F;52;0;1;gG;16;0.35s;1.00;0.52;460;", "F;52;11;2;C;25;0.1s;3.00;0.71;0.3k;"});
+    const QList<Column> columns = Group("Funct_Z-LINE", {
+        {"  Z [{Unit_Ohm}]", {"0,52", ""}},
+        {"  L2/N Z [{Unit_Ohm}]", {"", "0,71"}},
+        {"  Isc [{Unit_A}]", {"460", "0,3"}},
+        {"  {text582}", {"gG", "C"}},
+        {"  {text536} [{Unit_A}]", {"16", "25"}},
+        {"  {text537} [{Unit_ms}]", {"350", "100"}},
+        {"  {text559} [{Unit_A}]", {"1,00", "3,00"}},
+    });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+TEST_F(WideTableDecoded, LowOhmModeOneAndContinuityModeZero)
+{
+    // Mode 1: limit, R, R+, R-; mode 0: limit and R.
+    const QString table = write({"F;56;1;1;0.91;0.92;0.93;0.94;", "F;56;0;2;1.1;1.2;"});
+    const QList<Column> columns = Group("Funct_R-LowOhm", {
+                                      {"  R [{Unit_Ohm}]", {"0,92", ""}},
+                                      {"  Rpl [{Unit_Ohm}]", {"0,93", ""}},
+                                      {"  Rmi [{Unit_Ohm}]", {"0,94", ""}},
+                                      {"  {text559} [{Unit_Ohm}]", {"0,91", ""}},
+                                  })
+        + Group("Funct_CONT", {
+                                      {"  R [{Unit_Ohm}]", {"", "1,2"}},
+                                      {"  {text559} [{Unit_Ohm}]", {"", "1,1"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+}
