@@ -174,4 +174,72 @@ TEST_F(WideTableDecoded, LowOhmModeOneAndContinuityModeZero)
     EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
 }
 
+TEST_F(WideTableDecoded, VoltageOfSingleAndOtherSupplySystems)
+{
+    // Supply system 1 fills Uln, Ulpe, Unpe; system 2 fills U21, U1pe, U2pe.
+    const QString table = write({"F;51;0;1;1;0;231;232;233;50.1;", "F;51;0;1;2;0;401;402;403;49.9;"});
+    const QList<Column> columns = Group("Funct_VOLT", {
+        {"  Uln [{Unit_V}]", {"231", ""}},
+        {"  Ulpe [{Unit_V}]", {"232", ""}},
+        {"  Unpe [{Unit_V}]", {"233", ""}},
+        {"  U21 [{Unit_V}]", {"", "401"}},
+        {"  U1pe [{Unit_V}]", {"", "402"}},
+        {"  U2pe [{Unit_V}]", {"", "403"}},
+        {"  f [{Unit_Hz}]", {"50,1", "49,9"}},
+    });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+TEST_F(WideTableDecoded, InsulationPvAndConductorPairGroups)
+{
+    // Sub-function text 5 is the PV measurement, 9 the pair L2/N: Uiso, limit, R, Um, then DAR, PI, R60.
+    const QString table = write({"F;55;5;1;1000;0.5M;1.2M;1010;", "F;55;9;1;500;1M;25M;510;1.1;2.2;33M;"});
+    const QList<Column> columns = Group("Funct_ISO_PV", {
+                                      {"  R [{Unit_MOhm}]", {"1,2", ""}},
+                                      {"  Um [{Unit_V}]", {"1010", ""}},
+                                      {"  Uiso [{Unit_V}]", {"1000", ""}},
+                                      {"  {text559} [{Unit_MOhm}]", {"0,5", ""}},
+                                  })
+        + Group("Funct_R-ISO", {
+                                      {"  R L2N [{Unit_MOhm}]", {"", "25000000"}},
+                                      {"  Um [{Unit_V}]", {"", "510"}},
+                                      {"  Uiso [{Unit_V}]", {"", "500"}},
+                                      {"  {text559} [{Unit_MOhm}]", {"", "1"}},
+                                      {"  PI ", {"", "2,2"}},
+                                      {"  DAR ", {"", "1,1"}},
+                                      {"  R60 ", {"", "33M"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
+TEST_F(WideTableDecoded, EarthCurrentAndIlluminance)
+{
+    const QString table = write({
+        "F;57;0;1;0;20;3.1;1.2k;1.3k;",  // earth resistance: limit, R, Rc, Rp
+        "F;57;3;1;0;15m;88;2.2;2.3;",    // specific earth resistance: distance, ro, Rc, Rp
+        "F;58;0;1;30;12m;",              // one current and its limit
+        "F;58;4;1;1.5;2.5;",             // the two clamps
+        "F;13;0;5;300;450;1;",           // illuminance: limit, E
+    });
+    const QList<Column> columns = Group("Funct_EARTH", {
+                                      {"  R [{Unit_Ohm}]", {"3,1", "", "", "", ""}},
+                                      {"  Rc [{Unit_kOhm}]", {"1,2", "2,2", "", "", ""}},
+                                      {"  Rp [{Unit_kOhm}]", {"1,3", "2,3", "", "", ""}},
+                                      {"  {text559} [{Unit_Ohm}]", {"20", "", "", "", ""}},
+                                      {"  ro [{Unit_Ohm}{Unit_m}]", {"", "88", "", "", ""}},
+                                      {"  Dist [{Unit_m}]", {"", "15", "", "", ""}},
+                                  })
+        + Group("Funct_CURRENT", {
+                                      {"  I [{Unit_mA}]", {"", "", "12", "", ""}},
+                                      {"  {text559} [{Unit_mA}]", {"", "", "30", "", ""}},
+                                      {"  I1 [{Unit_A}]", {"", "", "", "1,5", ""}},
+                                      {"  I2 [{Unit_A}]", {"", "", "", "2,5", ""}},
+                                  })
+        + Group("Funct_ILLUM", {
+                                      {"  E [{Unit_lux}]", {"", "", "", "", "450"}},
+                                      {"  {text559} [{Unit_lux}]", {"", "", "", "", "300"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 5).toStdString());
+}
+
 }
