@@ -242,4 +242,40 @@ TEST_F(WideTableDecoded, EarthCurrentAndIlluminance)
     EXPECT_EQ(table.toStdString(), Expected(columns, 5).toStdString());
 }
 
+TEST_F(WideTableDecoded, ContactAndStepVoltageAndMicroOhm)
+{
+    const QString table = write({
+        "F;71;0;1;0;1.1;2.2;2.1;500;50;31.5;30.9;",  // Iflt, Iset, Igen, Rinp, Ulim, U, Um
+        "F;72;0;2;0;1.2;2.3;2.2;-10;40;12.5;11.9;",  // the same; an Rinp beginning with "-" is "-"
+        // Extended record: Rx, Ux, Ix, range, test current, duration, two unused, R+, R-, Amb, Ref, mode.
+        "F;80;0;1;0;0.25m;1.5m;10.1;200m;2;60;0;0;0.26m;0.24m;21.5;20.0;EXT;",
+    });
+    const QList<std::pair<const char *, QStringList>> voltages = {
+        {"  U [{Unit_V}]", {"31,5", "12,5"}},  {"  Um [{Unit_V}]", {"30,9", "11,9"}},
+        {"  Iset [{Unit_A}]", {"2,2", "2,3"}}, {"  Igen [{Unit_A}]", {"2,1", "2,2"}},
+        {"  Iflt [{Unit_A}]", {"1,1", "1,2"}}, {"  Rinp [{Unit_Ohm}]", {"500", "-"}},
+        {"  Ulim [{Unit_V}]", {"50", "40"}},
+    };
+    QList<std::pair<const char *, QStringList>> contact, step;
+    for (const auto &[label, cells] : voltages) {
+        contact.append({label, {cells[0], "", ""}});
+        step.append({label, {"", cells[1], ""}});
+    }
+    // Resistances and Ix in base units (the "m" of the value is the prefix); Ux and the range as stored.
+    const QList<Column> columns = Group("Funct_CONTVOLT", contact) + Group("Funct_STEPVOLT", step)
+        + Group("Funct_RESIST", {
+                                      {"  Rx [{Unit_Ohm}]", {"", "", "0,00025"}},
+                                      {"  R+ [{Unit_Ohm}]", {"", "", "0,00026"}},
+                                      {"  R- [{Unit_Ohm}]", {"", "", "0,00024"}},
+                                      {"  Ux [{Unit_V}]", {"", "", "1,5m"}},
+                                      {"  Ix [{Unit_A}]", {"", "", "10,1"}},
+                                      {"  {Range_15}[{Unit_Ohm}]", {"", "", "200m"}},
+                                      {"  {text560}[{Unit_A}]", {"", "", "2"}},
+                                      {"  {Duration_15}[{Unit_s}]", {"", "", "60"}},
+                                      {"  Amb [\u00b0C]", {"", "", "21,5"}},
+                                      {"  Ref [\u00b0C]", {"", "", "20,0"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 3).toStdString());
+}
+
 }
