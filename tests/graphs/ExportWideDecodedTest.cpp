@@ -278,4 +278,45 @@ TEST_F(WideTableDecoded, ContactAndStepVoltageAndMicroOhm)
     EXPECT_EQ(table.toStdString(), Expected(columns, 3).toStdString());
 }
 
+TEST_F(WideTableDecoded, PowerEnergyHarmonicsAndScope)
+{
+    const QString table = write({
+        "F;65;1;1;1.2k;1.3k;0.4k;0.92;3.1%;0.5;",             // power: P, S, Q, PF, THD_U, THD_I
+        "F;65;2;1;0.8k;12.5k;0.3k;01:02:03;",                // energy: P, E+, E-, time
+        "F;65;3;1;4.2%;0.7;3;230;5.1;2.2;10;0.6;0.3;",       // harmonics: THD_U, THD_I, 3 U, 3 I
+        "F;65;6;1;229.5;4.1;2;310;-305;5.8;-5.6;",           // scope: Uef, Ief, 2 U, 2 I
+    });
+    const QList<Column> columns = Group("Funct_POWER", {
+                                      {"  P [{Unit_W}]", {"1,2k", "", "", ""}},
+                                      {"  S [{Unit_VA}]", {"1,3k", "", "", ""}},
+                                      {"  Q [{Unit_Var}]", {"0,4k", "", "", ""}},
+                                      {"  PF", {"0,92", "", "", ""}},
+                                      {"  THD_U [{Unit_%}]", {"3,1", "", "", ""}},
+                                      {"  THD_I [{Unit_A}]", {"0,5", "", "", ""}},
+                                  })
+        + Group("Funct_ENERGY", {
+                                      {"  E+ [{Unit_Wh}]", {"", "12,5k", "", ""}},
+                                      {"  E- [{Unit_Wh}]", {"", "0,3k", "", ""}},
+                                      {"  P [{Unit_W}]", {"", "0,8k", "", ""}},
+                                      {"  Time", {"", "01:02:03", "", ""}},
+                                  })
+        + Group("Funct_HARMONICS", {
+                                      {"  THD_U [{Unit_%}]", {"", "", "4,2", ""}},
+                                      {"  THD_I [{Unit_A}]", {"", "", "0,7", ""}},
+                                      {"  Uh0 [{Unit_V}]", {"", "", "230", ""}},
+                                      {"  Uh1 [{Unit_V}]", {"", "", "5,1", ""}},
+                                      {"  Uh2 [{Unit_V}]", {"", "", "2,2", ""}},
+                                      {"  Ih0 [{Unit_A}]", {"", "", "10", ""}},
+                                      {"  Ih1 [{Unit_A}]", {"", "", "0,6", ""}},
+                                      {"  Ih2 [{Unit_A}]", {"", "", "0,3", ""}},
+                                  })
+        + Group("Funct_SCOPE", {
+                                      {"  Uef [{Unit_V}]", {"", "", "", "229,5"}},
+                                      {"  Ief [{Unit_A}]", {"", "", "", "4,1"}},
+                                      {"  (U1 ... Un) [{Unit_V}]", {"", "", "", "310?-305?"}},
+                                      {"  (I1 ... In) [{Unit_A}]", {"", "", "", "5,8?-5,6?"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 4).toStdString());
+}
+
 }
