@@ -40,6 +40,18 @@ QList<Column> Group(const char *key, const QList<std::pair<const char *, QString
     return group;
 }
 
+// The columns of a group that only row `row` of `rows` fills.
+QList<Column> GroupOfRow(const char *key, int row, int rows, const QList<std::pair<const char *, QString>> &cells)
+{
+    QList<std::pair<const char *, QStringList>> columns;
+    for (const auto &[label, cell] : cells) {
+        QStringList column(rows, QString());
+        column[row] = cell;
+        columns.append({label, column});
+    }
+    return Group(key, columns);
+}
+
 class WideTableDecoded : public ::testing::Test
 {
 protected:
@@ -317,6 +329,45 @@ TEST_F(WideTableDecoded, PowerEnergyHarmonicsAndScope)
                                       {"  (I1 ... In) [{Unit_A}]", {"", "", "", "5,8?-5,6?"}},
                                   });
     EXPECT_EQ(table.toStdString(), Expected(columns, 4).toStdString());
+}
+
+TEST_F(WideTableDecoded, HighVoltageInsulationTesterGroups)
+{
+    const QString table = write({
+        "F;201;0;1;230.5;#S272#S272#S272;10:11:12;01.02.2024;",  // a filler frequency has no column
+        "F;202;0;1;5.1G;1001;0.2n;1.5u;5.3G;4.9G;1000;60;10:11:12;01.02.2024;4;1G;",
+        "F;204;1;1;2G;1002;0.5n;1.1u;1.5G;1.6G;1.7G;1.2;2.3;0.4;1000;600;30s;60s;600s;10:11:12;01.02.2024;2;",
+        "F;206;1;1;3G;1003;0.6n;1.2u;3.1G;3.2G;3.3G;3.4G;3.5G;201;402;603;804;1005;1000;300;200;400;600;800;1000;"
+        "10:11:12;01.02.2024;3;",
+        "F;207;1;1;2.5k;1.2m;500;2.5k;3m;10;60;75;10:11:12;01.02.2024;5;",
+    });
+    const QList<Column> columns =
+        GroupOfRow("Funct_VOLTAGE", 0, 5, {{"  U [{Unit_V}]", "230,5"}})
+        + GroupOfRow("Funct_INSUL-RES", 1, 5,
+                     {{"  R [{Unit_Ohm}]", "5,1G"}, {"  U [{Unit_V}]", "1001"}, {"  I [{Unit_A}]", "0,2n"},
+                      {"  C [F]", "1,5u"}, {"  Rmax [{Unit_Ohm}]", "5,3G"}, {"  Rmin [{Unit_Ohm}]", "4,9G"},
+                      {"  Un [{Unit_V}]", "1000"}, {"  tm ", "60"}, {"  AVG ", "4"}, {"  HiLim [{Unit_Ohm}]", "1G"}})
+        + GroupOfRow("Funct_DIAGN-TEST", 2, 5,
+                     {{"  R [{Unit_Ohm}]", "2G"}, {"  U [{Unit_V}]", "1002"}, {"  I [{Unit_A}]", "0,5n"},
+                      {"  C [F]", "1,1u"}, {"  R1 [{Unit_Ohm}]", "1,5G"}, {"  R2 [{Unit_Ohm}]", "1,6G"},
+                      {"  R3 [{Unit_Ohm}]", "1,7G"}, {"  DAR ", "1,2"}, {"  PI ", "2,3"}, {"  DD ", "0,4"},
+                      {"  Un [{Unit_V}]", "1000"}, {"  tm ", "600"}, {"  t1 [{Unit_s}]", "30s"},
+                      {"  t2 [{Unit_s}]", "60s"}, {"  t3 [{Unit_s}]", "600s"}, {"  AVG ", "2"}})
+        // The nominal voltage is not exported; U comes twice.
+        + GroupOfRow("Funct_STEP-VOLT", 3, 5,
+                     {{"  R [{Unit_Ohm}]", "3G"}, {"  U [{Unit_V}]", "1003"}, {"  I [{Unit_A}]", "0,6n"},
+                      {"  C [F]", "1,2u"}, {"  R1 [{Unit_Ohm}]", "3,1G"}, {"  R2 [{Unit_Ohm}]", "3,2G"},
+                      {"  R3 [{Unit_Ohm}]", "3,3G"}, {"  R4 [{Unit_Ohm}]", "3,4G"}, {"  R5 [{Unit_Ohm}]", "3,5G"},
+                      {"  U1 [{Unit_V}]", "201"}, {"  U2 [{Unit_V}]", "402"}, {"  U3 [{Unit_V}]", "603"},
+                      {"  U4 [{Unit_V}]", "804"}, {"  U5 [{Unit_V}]", "1005"}, {"  U [{Unit_V}]", "1003"},
+                      {"  tm ", "300"}, {"  Um1 [{Unit_V}]", "200"}, {"  Um2 [{Unit_V}]", "400"},
+                      {"  Um3 [{Unit_V}]", "600"}, {"  Um4 [{Unit_V}]", "800"}, {"  Um5 [{Unit_V}]", "1000"},
+                      {"  AVG ", "3"}})
+        + GroupOfRow("Funct_WITH-VOLT", 4, 5,
+                     {{"  U [{Unit_V}]", "2,5k"}, {"  I [{Unit_A}]", "1,2m"}, {"  Un_start [{Unit_V}]", "500"},
+                      {"  Un_stop [{Unit_V}]", "2,5k"}, {"  Itrigg [{Unit_A}]", "3m"}, {"  Tstep/Tramp ", "10"},
+                      {"  Tend ", "60"}, {"  tm ", "75"}, {"  Tstart ", "5"}});
+    EXPECT_EQ(table.toStdString(), Expected(columns, 5).toStdString());
 }
 
 }
