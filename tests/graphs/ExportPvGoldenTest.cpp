@@ -65,7 +65,7 @@ TEST(ExportPvGolden, CellsOfEveryGroup)
         // Panel fields 5 to 14.
         {"PV panel  Pstc [W]", "", "320"},
         {"PV panel  Pmeas [W]", "", "285"},
-        {"PV panel  Pstc_efi [%]", "", "15,2"},
+        {"PV panel  Pstc_efi [%]", "", "15,2"},  // only a trailing "%" is dropped, never a digit
         // I-U curve fields 5 to 14: Uoc_stc, Uoc_meas, Isc_stc, Isc_meas, Umpp_stc, Umpp_meas, ...
         {"I-U curve  Uoc_stc [V]", "46", ""},
         {"I-U curve  Isc_stc [A]", "9,4", ""},

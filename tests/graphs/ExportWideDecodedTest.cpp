@@ -370,4 +370,42 @@ TEST_F(WideTableDecoded, HighVoltageInsulationTesterGroups)
     EXPECT_EQ(table.toStdString(), Expected(columns, 5).toStdString());
 }
 
+TEST_F(WideTableDecoded, PvOpenCircuitInverterEnvironmentAndModule)
+{
+    const QString table = write({
+        // Uoc/Isc: Uoc_stc, Isc_stc, Uoc_meas, Isc_meas, then the environment and module block.
+        "F;66;2;1;47.1;9.6;45.3;9.1;2;0;800;25;Mono 1;300;1;44;36;8.3;9.5;46.5;5m;-0.31;-0.41;0.4;1;2;1;200;12;3;",
+        "F;66;3;1;0;600;230;8.5;20.1;5.1k;4.6k;90.2%;",  // inverter: Udc, Uac, Idc, Iac, Pdc, Pac, efficiency
+        "F;66;4;1;1;1;920;31;",                          // environment: irradiance, temperature
+    });
+    QList<Column> module;
+    for (const auto &[header, cell] : QList<std::pair<const char *, QString>>{
+             {"Module  Name", "Mono 1"}, {"Module  Pmax [{Unit_W}]", "300"}, {"Module  Umpp [{Unit_V}]", "36"},
+             {"Module  Impp [{Unit_A}]", "8,3"}, {"Module  Uoc [{Unit_V}]", "46,5"}, {"Module  Isc [{Unit_A}]", "9,5"},
+             {"Module  NOCT [\u00b0C]", "44"}, {"Module  alfa [mA/\u00b0C]", "5"}, {"Module  beta [V/\u00b0C]", "-0,31"},
+             {"Module  gama [%/\u00b0C]", "-0,41"}, {"Module  Rs [{Unit_Ohm}]", "0,4"}, {"Mod.Ser.", "12"},
+             {"Mod.Par.", "3"}})
+        module.append({Texts(QString::fromUtf8(header)), {cell, "", ""}});
+    const QList<Column> columns =
+        GroupOfRow("Funct_UoIsc", 0, 3,
+                   {{"  Uoc_stc [{Unit_V}]", "47,1"}, {"  Isc_stc [{Unit_A}]", "9,6"},
+                    {"  Uoc_meas [{Unit_V}]", "45,3"}, {"  Isc_meas [{Unit_A}]", "9,1"}})
+        // Powers in W; the efficiency without its "%".
+        + GroupOfRow("Funct_INVERT", 1, 3,
+                     {{"  Udc [{Unit_V}]", "600"}, {"  Uac [{Unit_V}]", "230"}, {"  Idc [{Unit_A}]", "8,5"},
+                      {"  Iac [{Unit_A}]", "20,1"}, {"  Pdc [{Unit_W}]", "5100"}, {"  Pac [{Unit_W}]", "4600"},
+                      {"  Inv_efi [%]", "90,2"}})
+        + Group("Funct_ENV", {{"  Irr [W/m2]", {"800", "", "920"}}, {"  Tcell [\u00b0C]", {"25", "", "31"}}})
+        + module;
+    EXPECT_EQ(table.toStdString(), Expected(columns, 3).toStdString());
+}
+
+TEST_F(WideTableDecoded, MicroOhmMeterVoltage)
+{
+    // Its own voltage group after the resistance group; a filler frequency leaves an empty cell.
+    const QString table = write({"F;81;0;1;12.5;50.2;", "F;81;0;1;13.5;#S272#S272#S272;"});
+    const QList<Column> columns = Group("Funct_VOLT", {{"  U [{Unit_V}]", {"12,5", "13,5"}}, {"  f [{Unit_Hz}]", {"50,2", ""}}});
+    EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
+}
+
 }
