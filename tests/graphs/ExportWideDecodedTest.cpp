@@ -408,4 +408,28 @@ TEST_F(WideTableDecoded, MicroOhmMeterVoltage)
     EXPECT_EQ(table.toStdString(), Expected(columns, 2).toStdString());
 }
 
+TEST_F(WideTableDecoded, TwoPhaseVoltageCurrentAndPower)
+{
+    // Fields 5 to 39 of a two-phase line: U1, U2, I1, I2, fiUI1, fiUI2, f, fiU12, fiI12, P1, P2, Q1, its
+    // kind, Q2, its kind, S1, S2, PF1, its kind, PF2, its kind, DPF1, DPF2, fiU1, fiI1, fiU2, fiI2,
+    // thdU1 %, thdU2 %, thdU1 V, thdU2 V, thdI1 %, thdI2 %, thdI1 A, thdI2 A.
+    const QString table = write({"F;67;1;1;231;232;1.1;1.2;11;12;50.1;120;121;0.5k;0.6k;0.1k;L;0.2k;C;0.7k;0.8k;"
+                                 "0.91;i;0.92;c;0.93;0.94;1;2;3;4;2.1;2.2;4.8;4.9;5.1;5.2;0.05;0.06;"});
+    // Currents and powers in base units; angles, power factors and voltage distortion as stored.
+    const QList<Column> columns = GroupOfRow("Funct_UIf", 0, 1, {
+        {"  U1 [{Unit_V}]", "231"},    {"  U2 [{Unit_V}]", "232"},     {"  I1 [{Unit_A}]", "1,1"},
+        {"  I2 [{Unit_A}]", "1,2"},    {"  fiU1 [\u00b0]", "1"},      {"  fiU2 [\u00b0]", "3"},
+        {"  fiU12 [\u00b0]", "120"},  {"  fiI1 [\u00b0]", "2"},      {"  fiI2 [\u00b0]", "4"},
+        {"  fiUI1 [\u00b0]", "11"},   {"  fiUI2 [\u00b0]", "12"},    {"  fiI12 [\u00b0]", "121"},
+        {"  f [{Unit_Hz}]", "50,1"},   {"  P1 [{Unit_kW}]", "500"},    {"  Q1 [{Unit_kVAR}]", "100"},
+        {"  S1 [{Unit_VA}]", "700"},   {"  PF1 ", "0,91"},             {"  cosfi1 ", "0,93"},
+        {"  P2 [{Unit_kW}]", "600"},   {"  Q2 [{Unit_kVAR}]", "200"},  {"  S2 [{Unit_VA}]", "800"},
+        {"  PF2 ", "0,92"},            {"  cosfi2 ", "0,94"},          {"  thdU1 [{Unit_%}]", "2,1"},
+        {"  thdU1 [{Unit_V}]", "4,8"}, {"  thdI1 [{Unit_%}]", "5,1"},  {"  thdI1 [{Unit_A}]", "0,05"},
+        {"  thdU2 [{Unit_%}]", "2,2"}, {"  thdU2 [{Unit_V}]", "4,9"},  {"  thdI2 [{Unit_%}]", "5,2"},
+        {"  thdI2 [{Unit_A}]", "0,06"},
+    });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 1).toStdString());
+}
+
 }
