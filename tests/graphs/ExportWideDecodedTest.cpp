@@ -432,4 +432,35 @@ TEST_F(WideTableDecoded, TwoPhaseVoltageCurrentAndPower)
     EXPECT_EQ(table.toStdString(), Expected(columns, 1).toStdString());
 }
 
+TEST_F(WideTableDecoded, RcdTripTimeRampAndContactVoltageTests)
+{
+    const QString table = write({
+        "F;54;13;1;30m;A;x2;50;18.5m;6.1;",           // trip time L1/PE: Idn, type, multiplier, Ulim, t, Uc
+        "F;54;18;1;100m;AC;25;71m;8.2;35m;",          // ramp L3/PE: Idn, type, Ulim, I, Uci, t
+        "F;54;4;1;30m;AS;50;12.1;1.2k;1667;",         // contact voltage: Idn, type, Ulim, Uc, Rl, Rmax
+        "F;106;3;5;3;300m;AC;50;12.7;1.4k;13.3;1.5k;", // contact voltage, supply system 3: Uc1, Rl1, Uc2, Rl2
+        "F;54;1;1;30m;AC;x1;50;25.3m;12.1;",          // trip time
+        "F;54;2;2;30m;A;50;21.3m;5.2;28.1m;5.3;",     // ramp: I, Uci, t, Uc
+    });
+    const QList<Column> columns = Group("labRCD_15", {
+        {"  I [{Unit_mA}]", {"", "", "", "", "", "21,3"}},
+        {"_I L3/PE  I [{Unit_mA}]", {"", "71", "", "", "", ""}},
+        {"  Uci [{Unit_V}]", {"", "8,2", "", "", "", "5,2"}},
+        {"  t [{Unit_ms}]", {"", "35", "", "", "25,3", "28,1"}},
+        {"_t L1/PE  t [{Unit_ms}]", {"18,5", "", "", "", "", ""}},
+        {"  Uc [{Unit_V}]", {"6,1", "", "12,1", "", "12,1", "5,3"}},
+        {"  Uc1 [{Unit_V}]", {"", "", "", "12,7", "", ""}},
+        {"  Uc2 [{Unit_V}]", {"", "", "", "13,3", "", ""}},
+        {"  Rl [{Unit_Ohm}]", {"", "", "1,2k", "", "", ""}},
+        {"  Rl1 [{Unit_Ohm}]", {"", "", "", "1,4k", "", ""}},
+        {"  Rl2 [{Unit_Ohm}]", {"", "", "", "1,5k", "", ""}},
+        {"  Idn [{Unit_mA}]", {"30", "100", "30", "300", "30", "30"}},
+        {"  {Quant_type}", {"", "", "S", "", "", ""}},
+        {"  {Quant_mult}", {"x2", "", "", "", "x1", ""}},
+        {"  Ulim [{Unit_V}]", {"50", "25", "50", "50", "50", "50"}},
+        {"  Rlim [{Unit_Ohm}]", {"", "", "1667", "", "", ""}},
+    });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 6).toStdString());
+}
+
 }
