@@ -463,4 +463,76 @@ TEST_F(WideTableDecoded, RcdTripTimeRampAndContactVoltageTests)
     EXPECT_EQ(table.toStdString(), Expected(columns, 6).toStdString());
 }
 
+TEST_F(WideTableDecoded, LineImpedanceMilliohmTestsAndVoltageDrop)
+{
+    const QString table = write({
+        // Milliohm L-N: no fuse, Z, Isc, R, Xl, then IscMaxLN, IscMinLN, IscStd, mark, systems.
+        "F;104;1;5;*F;;;;0.031;7.4k;0.029;0.011;7.9k;7.1k;7.2k;3;1;1;",
+        // Milliohm L-L: IscMax3ph, IscMin3ph, IscMax2ph, IscMin2ph, IscStd, systems.
+        "F;104;2;5;*F;;;;0.045;9.1k;0.041;0.018;12k;11k;10.5k;9.5k;9.9k;0;1;",
+        // Voltage drop: fuse, limit, Z, Isc, then dU_lim, dU, Z_ref.
+        "F;52;1;1;gG;16;0.4s;1.00;0.52;460;4.0;2.5;0.48;",
+    });
+    const QList<Column> columns = Group("Funct_Z-LINE", {
+                                      {"  Z [{Unit_Ohm}]", {"0,031", "0,045", "0,52"}},
+                                      {"  Isc [{Unit_A}]", {"7,4", "9,1", "460"}},
+                                      {"  R [{Unit_Ohm}]", {"0,029", "0,041", ""}},
+                                      {"  Xl [{Unit_Ohm}]", {"0,011", "0,018", ""}},
+                                      {"  {text582}", {"", "", "gG"}},
+                                      {"  {text536} [{Unit_A}]", {"", "", "16"}},
+                                      {"  {text537} [{Unit_ms}]", {"", "", "400"}},
+                                      {"  IscMaxLN [{Unit_A}]", {"7,9k", "", ""}},
+                                      {"  IscMinLN [{Unit_A}]", {"7,1k", "", ""}},
+                                      {"  IscMax3ph [{Unit_A}]", {"", "12k", ""}},
+                                      {"  IscMim3ph [{Unit_A}]", {"", "11k", ""}},
+                                      {"  IscMax2ph [{Unit_A}]", {"", "10,5k", ""}},
+                                      {"  IscMin2ph [{Unit_A}]", {"", "9,5k", ""}},
+                                      {"  IscStd [{Unit_A}]", {"7,2k", "9,9k", ""}},
+                                  });
+    QList<Column> voltageDrop;
+    for (const auto &[label, cell] : QList<std::pair<const char *, QString>>{
+             {"dU  dU_lim [%]", "4,0"}, {"dU  dU[%]", "2,5"}, {"dU  Z_ref [{Unit_Ohm}]", "0,48"}})
+        voltageDrop.append({Texts(QString::fromUtf8(label)), {"", "", cell}});
+    EXPECT_EQ(table.toStdString(), Expected(columns + voltageDrop, 3).toStdString());
+}
+
+TEST_F(WideTableDecoded, LoopPhasesMilliohmAndTwoImpedanceSystems)
+{
+    const QString table = write({
+        "F;53;11;1;gG;16;0.2s;1.00;0.52;0.9k;0.50;0.21;",  // loop L2/PE
+        "F;53;15;1;B;20;0.1s;2.00;0.66;0.7k;0.6;0.2;",     // Zs(rcd) L3/PE
+        // Milliohm, supply system 1: fuse, limit, Z, Isc, R, Xl, IscMaxLPE, IscMinLPE, IscStd, Ub, mark.
+        "F;105;2;5;1;gG;16;0.4;2.5k;0.03;8.1k;0.028;0.012;12k;11k;10k;231;3;",
+        // Supply system 3: Z1, Z2, Isc1, Isc2.
+        "F;105;0;5;3;gG;16;0.4;2.5k;0.61;0.64;1.1k;1.2k;",
+    });
+    const QList<Column> columns = Group("Funct_Z-LOOP", {
+                                      {"  Z [{Unit_Ohm}]", {"0,52", "", "0,03", ""}},
+                                      {"  L2/PE Z [{Unit_Ohm}]", {"0,52", "", "", ""}},
+                                      {"  Isc [{Unit_A}]", {"0,9", "", "8,1", ""}},
+                                      {"  Z1 [{Unit_Ohm}]", {"", "", "", "0,61"}},
+                                      {"  Isc1 [{Unit_A}]", {"", "", "", "1,1"}},
+                                      {"  Z [{Unit_Ohm}]", {"", "", "", "0,64"}},
+                                      {"  Isc2 [{Unit_A}]", {"", "", "", "1,2"}},
+                                      {"  R [{Unit_Ohm}]", {"0,50", "", "0,028", ""}},
+                                      {"  Xl [{Unit_Ohm}]", {"0,21", "", "0,012", ""}},
+                                      {"  {text582}", {"gG", "", "gG", "gG"}},
+                                      {"  {text536} [{Unit_A}]", {"16", "", "16", "16"}},
+                                      {"  {text537} [{Unit_ms}]", {"0,2", "", "0,4", "0,4"}},
+                                      {"  {text559} [{Unit_A}]", {"1,00", "", "2500", "2500"}},
+                                      {"  IscMaxLPE [{Unit_A}]", {"", "", "12k", ""}},
+                                      {"  IscMinLPE [{Unit_A}]", {"", "", "11k", ""}},
+                                      {"  IscStd [{Unit_A}]", {"", "", "10k", ""}},
+                                      {"  Ub [{Unit_V}]", {"", "", "231", ""}},
+                                  })
+        + GroupOfRow("Funct_ZsRCD", 1, 4,
+                     {{"  Z [{Unit_Ohm}]", "0,66"}, {"  L3/PE Z [{Unit_Ohm}]", "0,66"}, {"  Isc [{Unit_A}]", "700"},
+                      {"  Z1 [{Unit_Ohm}]", ""}, {"  Isc1 [{Unit_A}]", ""}, {"  Z [{Unit_Ohm}]", ""},
+                      {"  Isc2 [{Unit_A}]", ""}, {"  R [{Unit_Ohm}]", "0,6"}, {"  Xl [{Unit_Ohm}]", "0,2"},
+                      {"  {text582}", "B"}, {"  {text536} [{Unit_A}]", "20"}, {"  {text537} [{Unit_ms}]", "100"},
+                      {"  {text559} [{Unit_A}]", "2,00"}, {"  IscMaxLPE [{Unit_A}]", ""},
+                      {"  IscMinLPE [{Unit_A}]", ""}, {"  IscStd [{Unit_A}]", ""}, {"  Ub [{Unit_V}]", ""}});
+    EXPECT_EQ(table.toStdString(), Expected(columns, 4).toStdString());
+}
+
 }
