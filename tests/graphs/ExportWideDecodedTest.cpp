@@ -535,4 +535,40 @@ TEST_F(WideTableDecoded, LoopPhasesMilliohmAndTwoImpedanceSystems)
     EXPECT_EQ(table.toStdString(), Expected(columns, 4).toStdString());
 }
 
+TEST_F(WideTableDecoded, InsulationConductorSetsAndPvPolarities)
+{
+    const QString table = write({
+        "F;102;3;5;500;1M;21M;22M;23M;501;502;503;1;",     // L-N, L-PE, N-PE with their test voltages
+        "F;102;9;5;1000;2M;31M;32M;33M;1001;1002;1003;1;", // L1-L2, L1-L3, L2-L3
+        "F;55;7;1;250;0.3M;4.4M;251;",                     // PV minus
+        "F;55;6;1;260;0.4M;5.5M;261;",                     // PV plus
+    });
+    // The PV lines count for their own groups only, but their values still fill the other group's
+    // columns where the cell rule allows (only the PV measurement of sub-function 24 is kept out).
+    const QList<Column> columns =
+        GroupOfRow("Funct_ISO_MNS", 2, 4,
+                   {{"  R [{Unit_MOhm}]", "4,4"}, {"  Um [{Unit_V}]", "251"}, {"  Uiso [{Unit_V}]", "250"},
+                    {"  {text559} [{Unit_MOhm}]", "0,3"}})
+        + GroupOfRow("Funct_ISO_PLS", 3, 4,
+                     {{"  R [{Unit_MOhm}]", "5,5"}, {"  Um [{Unit_V}]", "261"}, {"  Uiso [{Unit_V}]", "260"},
+                      {"  {text559} [{Unit_MOhm}]", "0,4"}})
+        + Group("Funct_R-ISO", {
+                                      {"  Rln [{Unit_MOhm}]", {"21", "", "4,4", "5,5"}},
+                                      {"  Rlpe [{Unit_MOhm}]", {"22", "", "", ""}},
+                                      {"  Rnpe [{Unit_MOhm}]", {"23", "", "", ""}},
+                                      {"  R12 [{Unit_MOhm}]", {"", "31", "", ""}},
+                                      {"  R13 [{Unit_MOhm}]", {"", "32", "", ""}},
+                                      {"  R23 [{Unit_MOhm}]", {"", "33", "", ""}},
+                                      {"  Um [{Unit_V}]", {"501", "", "251", "261"}},
+                                      {"  Um [{Unit_V}]", {"502", "", "", ""}},
+                                      {"  Um [{Unit_V}]", {"503", "", "", ""}},
+                                      {"  Um [{Unit_V}]", {"", "1001", "", ""}},
+                                      {"  Um [{Unit_V}]", {"", "1002", "", ""}},
+                                      {"  Um [{Unit_V}]", {"", "1003", "", ""}},
+                                      {"  Uiso [{Unit_V}]", {"500", "1000", "250", "260"}},
+                                      {"  {text559} [{Unit_MOhm}]", {"1", "2", "0,3", "0,4"}},
+                                  });
+    EXPECT_EQ(table.toStdString(), Expected(columns, 4).toStdString());
+}
+
 }
