@@ -5,6 +5,7 @@
 #include "common/LangText.h"
 #include "document/StructTreeItem.h"
 #include "graphs/export/TfrmExport.h"
+#include "platform/CodePage.h"
 #include "results/ResultServices.h"
 #include "results/table/ResultsView.h"
 #include "support/RealMessageBoxes.h"
@@ -98,6 +99,37 @@ TEST_F(ExportCommandsTest, PvAnalyseWritesTheTableOfTheSelectedKindAndOpensTheWo
         main->action("tbnPVAnalyse")->trigger();
         EXPECT_EQ(fileBytes(QDir(pvFolder()).filePath(c.file)).toStdString(),
                   fixtureBytes(QString("exports/pv_analysis_") + c.file).toStdString());
+    }
+
+    // A few cells of each table worked out by hand from the document: the instrument, path and
+    // date cells, and one value of each group of the measurement's kind.
+    struct Cell
+    {
+        const char *file;
+        const char *header;
+        const char *text;
+    };
+    const Cell cells[] = {
+        {"IV_Analyse.txt", "Date/Time", "12,03,2010  10:15"},
+        {"IV_Analyse.txt", "I-U curve  Uoc_meas [V]", "45"},
+        {"IV_Analyse.txt", "I-U curve  Pmpp_stc [W]", "330"},
+        {"IV_Analyse.txt", "I-U curve  Graph U [V]", "30?150?"},
+        {"IV_Analyse.txt", "Environment  Irr [W/m2]", "950"},
+        {"IV_Analyse.txt", "Module  Uoc [V]", "46,2"},
+        {"Panel_Analyse.txt", "Date/Time", "13,03,2010  11:20"},
+        {"Panel_Analyse.txt", "PV panel  Imeas [A]", "7,5"},
+        {"Panel_Analyse.txt", "PV panel  P_theo [W]", "300"},
+        {"Panel_Analyse.txt", "Module  Rs [Ohm]", "0,5"},
+        {"Panel_Analyse.txt", "Mod.Par.", "2"},
+    };
+    for (const Cell &c : cells) {
+        const QStringList lines = CodePage::decode(fileBytes(QDir(pvFolder()).filePath(c.file))).split("\r\n");
+        ASSERT_GE(lines.size(), 2) << c.file;
+        const QStringList header = lines[0].split('\t');
+        const QStringList row = lines[1].split('\t');
+        EXPECT_EQ(header.value(0), "Tessa PV?PV 100?0815") << c.file;
+        EXPECT_EQ(row.value(0), "Plant 1\\Roof 2,1") << c.file;
+        EXPECT_EQ(row.value(header.indexOf(c.header)), c.text) << c.file << " " << c.header;
     }
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(AppPaths::programFile("KV_PVAnalyse.xls")));

@@ -81,6 +81,61 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"SemicolonLf", Delimiter::Semicolon, LineEnd::Lf, "table_semicolon_lf.txt"}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
 
+// Reads delimited text as a spreadsheet does: a cell in double quotes may hold
+// the delimiter and line breaks, and "" inside it is one quote.
+QList<QStringList> SpreadsheetCells(const QString &text, QChar delimiter, const QString &lineEnd)
+{
+    QList<QStringList> rows{{QString()}};
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        QString &cell = rows.last().last();
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
+                cell += text.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == delimiter) {
+            rows.last().append(QString());
+        } else if (text.mid(i, lineEnd.size()) == lineEnd) {
+            rows.append({QString()});
+            i += lineEnd.size() - 1;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+TEST_F(DelimitedExportTest, SpreadsheetReadsEveryCellBackWhole)
+{
+    // A TAB in a name is shown as a stand-in character: it cannot add a cell.
+    block->itemData().Name = "Block\t2";
+    block->setName(block->itemData().Name);
+    ResultsTable table(document);
+    table.Renumber(block, 0);
+    for (const QChar delimiter : {QChar(u'\t'), QChar(u';')}) {
+        SCOPED_TRACE(delimiter == u';' ? "semicolon" : "tab");
+        const QString text = DelimitedExport::TableText(table, 0, delimiter, "\r\n", grid);
+        const QList<QStringList> rows = SpreadsheetCells(text, delimiter, "\r\n");
+        ASSERT_EQ(rows.size(), 9);
+        for (const QStringList &row : rows)
+            EXPECT_EQ(row.size(), 2) << row.join('|').toStdString();
+        EXPECT_EQ(rows[0], QStringList({"No.", "Results"}));
+        EXPECT_EQ(rows[1].value(0), "1");
+        EXPECT_TRUE(rows[1].value(1).startsWith("Object 1 / Block")) << rows[1].value(1).toStdString();
+        EXPECT_TRUE(rows[1].value(1).endsWith("2 / Fuse; 3      NO VERDICT")) << rows[1].value(1).toStdString();
+        EXPECT_EQ(rows[2], QStringList({"", "01.02.2024  10:11"}));
+        EXPECT_EQ(rows[3], QStringList({"", "Riso \"one\"      ok"}));
+        EXPECT_EQ(rows[5].value(0), "2");
+        EXPECT_EQ(rows[8], QStringList({"", "  Z: 0.4Ohm"}));
+    }
+}
+
 TEST_F(DelimitedExportTest, NoNumberedItemGivesAnEmptyFile)
 {
     ResultsTable table(document);  // nothing selected: nothing numbered

@@ -53,7 +53,9 @@ class WideTableTest : public ::testing::Test
 protected:
     void SetUp() override { ExportTest::UseEnglishTexts(); }
 
-    Table write(int numberedItems = -1)
+    Table write(int numberedItems = -1) { return write(doc, lines, numberedItems); }
+
+    static Table write(ExportTest::FuseDocument &doc, PreparedLines &lines, int numberedItems = -1)
     {
         WideResultTable::Options options;
         options.numberedItemCount = numberedItems < 0 ? doc.numbered : numberedItems;
@@ -119,6 +121,42 @@ TEST_F(WideTableTest, InsulationSubFunctionsFillTheirOwnGroups)
     // Neither line is a plain R result of the ordinary tests, and no line has PV- or PV+.
     EXPECT_EQ(table.column("Insulation resistance  R [MOhm]"), -1);
     EXPECT_EQ(table.column("Insulation PV-  R [MOhm]"), -1);
+}
+
+TEST_F(WideTableTest, PlainInsulationResistanceNeedsCodeByteThreeOne)
+{
+    // The plain R column: value 4 of a line that is no per-conductor test and whose code byte 3 is 1.
+    struct Case
+    {
+        const char *name;
+        int subFunction;
+        quint8 codeByte3;
+        QString cell;  // empty: no such column
+    };
+    const Case cases[] = {
+        {"code byte 3 is 1", 0, 1, "3,3"},
+        {"code byte 3 is 0", 0, 0, ""},
+        {"code byte 3 is 2", 0, 2, ""},
+        {"per-conductor test", 14, 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportTest::FuseDocument doc;
+        PreparedLines lines;
+        lines.add("iso", "55", [&c](TResultsData &d) {
+            d.Funct_ISO.SubFunction = c.subFunction;
+            d.Funct_ISO.Mode = c.codeByte3;
+            d.Funct_ISO.Rln = {"1.5", "MOhm"};
+            d.Funct_ISO.R = {"3.3", "MOhm"};
+        });
+        doc.addMeasurement(doc.fuse, {"iso"});
+        const Table table = write(doc, lines);
+        const QString plainR = "Insulation resistance  R [MOhm]";
+        if (c.cell.isEmpty())
+            EXPECT_EQ(table.column(plainR), -1);
+        else
+            EXPECT_EQ(table.cell(1, plainR), c.cell);
+    }
 }
 
 TEST_F(WideTableTest, LoopPhaseLineFillsItsPhaseAndTheGroupColumnOnly)

@@ -4,14 +4,23 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace {
 
+// Runs a poppler tool to its end, however long a busy machine makes it take
+// (ctest's own time limit stops a hang). A tool that cannot run says why on
+// the test's error output instead of answering with silent empty text.
 QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    const bool finished = process.waitForFinished(-1);
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s: %s %s\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))),
+                     qPrintable(process.errorString()), process.readAllStandardError().constData());
         return QString();
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

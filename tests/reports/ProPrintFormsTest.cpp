@@ -7,17 +7,20 @@
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportOutput.h"
 #include "reports/printforms/ProReportPrint.h"
-#include "reports/printforms/TableColumnWidths.h"
 #include "reports/protocols/Protocols.h"
 #include "reports/protocols/TStringGridAll.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -167,10 +170,15 @@ TEST_F(ProPrintFormsTest, FuseColumnsFitTheirWidestTextAndTheTableIsCentred)
     const QVector<std::int32_t> &widths = document.ProtData.FuseColWidths;
     ASSERT_EQ(widths.size(), 18);
     const TablePrintForm &form = *print->tableForm(ReportTable::Fuse);
-    const QFont tableFont = window->grid(ReportTable::Fuse)->font();
-    const auto measured = MeasureTableColumns(ReportTable::Fuse, tableFont, 2, {});
-    EXPECT_EQ(widths[0], measured.widths[0]) << "column 0 fits the row count, not its header";
-    EXPECT_GT(widths[8], measured.widths[8]) << "a long cell widens its column";
+    // Every text is measured at 96 dpi with one "W" in front of it as spare room.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);  // 96 dpi
+    device.setDotsPerMeterY(3780);
+    const QFontMetricsF metrics(window->grid(ReportTable::Fuse)->font(), &device);
+    auto spared = [&](const QString &text) { return int(std::ceil(metrics.horizontalAdvance("W" + text))); };
+    ASSERT_GT(metrics.horizontalAdvance("W"), 4.0);
+    EXPECT_EQ(widths[0], spared("2")) << "column 0 fits the row count, not its header";
+    EXPECT_EQ(widths[8], spared("a much longer fuse text than any header")) << "a long cell widens its column";
     int total = 0;
     for (int width : widths)
         total += width + 1;

@@ -81,6 +81,40 @@ TEST_F(ProtocolDataTest, CreateFillsTheBlockTableWithTheWorstValues)
     EXPECT_EQ(rowsOf(site.mpe).size(), 1);
 }
 
+TEST_F(ProtocolDataTest, FuseRowContinuityIsTheHighestOfEveryContinuityMode)
+{
+    // Mode 1: R, R+, R-; mode 2: the loop resistance (its fifth value); mode 3: R, R+, R- of L-PE.
+    const QString mode1 = QStringLiteral("F;3;1;5;0.2;0.10;0.11;0.09;2;;0.05;3;");
+    const QString mode3 = QStringLiteral("F;3;3;5;0.2;0.70;0.71;0.69;2;;0.05;3;");
+    auto loop = [](const char *rpe) { return QStringLiteral("F;3;2;5;1;;;0.5;0.6;%1;0.05;1;").arg(QLatin1String(rpe)); };
+    struct Case
+    {
+        const char *name;
+        QStringList lines;
+        QString cell5;
+    };
+    const QList<Case> cases = {
+        {"loop resistance alone", {loop("0.8")}, "0.8"},
+        {"loop resistance highest", {mode1, mode3, loop("0.9")}, "0.9"},
+        {"L-PE R+ highest", {mode1, loop("0.4"), mode3}, "0.71"},
+        {"mode 1 R+ highest", {mode1, loop("0.05")}, "0.11"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StructureDocument own;
+        ProDataTree tree(own);
+        StructTreeItem *object = tree.add(tree.root(), itObject, QStringLiteral("Obj"));
+        StructTreeItem *block = tree.add(object, itBlock, QStringLiteral("B1"));
+        StructTreeItem *fuse = tree.add(block, itFuse, QStringLiteral("F1"));
+        tree.measure(fuse, c.lines);
+        AssignMissingItemIds(own);
+        ProtocolDataBuilder builder(own);
+        builder.setLoadLastUsed(false);
+        builder.createBelow(object);
+        expectCells(rowOf(block, fuse), {{5, c.cell5}}, c.name);
+    }
+}
+
 TEST_F(ProtocolDataTest, CreateFillsThePagesAndFlags)
 {
     create();

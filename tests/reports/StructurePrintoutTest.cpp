@@ -8,14 +8,25 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// Pictures for a person to look at; tests never read them back.
 QString outputFile(const QString &name)
 {
     return QDir(TestEnvironment::outputFolder()).filePath(name);
+}
+
+// A PDF that a test writes and then reads lives in that test's own folder, so a
+// second run of the same test (two ctest runs in one build tree) cannot
+// overwrite it while it is being read.
+QString checkedFile(const QTemporaryDir &folder, const QString &name)
+{
+    EXPECT_TRUE(folder.isValid());
+    return folder.filePath(name);
 }
 
 // Builds a structure item by item and remembers the lines the printout must
@@ -125,7 +136,8 @@ TEST(StructurePrintout, EveryItemPrintsOnceInTreeOrderWithItsStatus)
     }
 
     TfrmPrintStructure printout;
-    const QString pdf = outputFile(QStringLiteral("structure-printout.pdf"));
+    const QTemporaryDir folder;
+    const QString pdf = checkedFile(folder, QStringLiteral("structure-printout.pdf"));
     printout.printToPdf(tree.document, pdf, 300);
 
     EXPECT_EQ(itemLines(pdf), expected);
@@ -161,7 +173,8 @@ TEST(StructurePrintout, DeepTreesEnd)
             }
         }
         TfrmPrintStructure printout;
-        const QString pdf = outputFile(QStringLiteral("structure-printout-deep-%1.pdf").arg(depth));
+        const QTemporaryDir folder;
+        const QString pdf = checkedFile(folder, QStringLiteral("structure-printout-deep-%1.pdf").arg(depth));
         printout.printToPdf(tree.document, pdf, 150);
         const int pages = PdfTools::pageCount(pdf);
         EXPECT_GT(pages, 1) << depth;
@@ -221,7 +234,8 @@ TEST(StructurePrintout, SectionsFollowTheShownTree)
         StructureBuilder tree;
         c.build(tree);
         TfrmPrintStructure printout;
-        const QString pdf = outputFile(QStringLiteral("structure-printout-case.pdf"));
+        const QTemporaryDir folder;
+        const QString pdf = checkedFile(folder, QStringLiteral("structure-printout-case.pdf"));
         printout.printToPdf(tree.document, pdf, 150);
         QStringList printed;
         for (const PrintedLine &line : itemLines(pdf))

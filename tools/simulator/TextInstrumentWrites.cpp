@@ -183,16 +183,11 @@ void TextInstrument::storeModule(int n, const QByteArray &line, const AnswerFaul
         reply({"SER99"}, faults, false);
         return;
     }
-    // The instrument keeps alfa (field 9) with its unit letter, which the program leaves out.
-    QList<QByteArray> fields = line.split(';');
-    const QByteArray unit = m_profile.text(QStringLiteral("alfa_unit")).toLatin1();
-    if (fields.size() > 9 && !unit.isEmpty() && !fields.at(9).endsWith(unit))
-        fields[9] += unit;
-    const QByteArray stored = fields.join(';');
+    // Kept byte for byte as received, so a test sees exactly what the program sent.
     if (n <= m_modules.size())
-        m_modules[n - 1] = stored;
+        m_modules[n - 1] = line;
     else
-        m_modules.append(stored);
+        m_modules.append(line);
     saveModules();
     reply({}, faults);
 }

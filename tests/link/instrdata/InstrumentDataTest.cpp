@@ -94,6 +94,22 @@ TEST_F(InstrumentDataSimulator, SendToAnotherModelWritesNothing)
     EXPECT_FALSE(simulator.received().contains("MWU"));
 }
 
+TEST_F(InstrumentDataSimulator, ClockAndCalibrationDateSendYearMonthDayHourMinuteSecondInHex)
+{
+    // Day, month, hour, minute and second all differ, so any two swapped lines show.
+    const QDateTime moment(QDate(2026, 12, 3), QTime(14, 5, 9));
+    SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"));
+    connectTo(simulator, "VQ2711", 2);
+    ASSERT_TRUE(link.ConnectInstrument('A'));
+    InstrumentSettings writes(link, [&] { return moment; });
+    EXPECT_TRUE(writes.SetInstrumentClock());
+    EXPECT_TRUE(writes.WriteCalibrationDate());
+    link.DisconnectInstrument('A');
+    const QByteArray received = simulator.received();
+    EXPECT_TRUE(received.contains("MDT\r7EA\r0C\r03\r0E\r05\r09\r")) << received.toStdString();
+    EXPECT_TRUE(received.contains("MCD\r7EA\r0C\r03\r0E\r05\r09\r")) << received.toStdString();
+}
+
 TEST(InstrumentSettingsBytes, TextWritesCarryTheirSumAndEndWithZero)
 {
     EXPECT_EQ(InstrumentSettings::TextWrite("MWU", InstrumentSettings::WireText(QString())),

@@ -123,18 +123,9 @@ protected:
                 names.append(grid->item(row, 0)->text());
         return names;
     }
-
-    static QByteArray ModuleFile()
-    {
-        QByteArray lines;
-        for (const QByteArray &line : fileBytes(QStringLiteral(KALIVANT_SIMULATOR_PROFILES "/pv-vq2718.modules")).split('\n'))
-            if (!line.startsWith('#') && !line.isEmpty())
-                lines += line + '\n';
-        return lines;
-    }
 };
 
-TEST_F(PvModulesSimulator, ReceiveThenSendLeavesTheInstrumentListUnchanged)
+TEST_F(PvModulesSimulator, ReceiveThenSendWritesEachModuleLineAsWrittenByHand)
 {
     SimulatorProcess simulator(QStringLiteral("pv-vq2718.profile"),
                                {QStringLiteral("dump_modules=") + dumpPath("modules.txt")});
@@ -152,7 +143,12 @@ TEST_F(PvModulesSimulator, ReceiveThenSendLeavesTheInstrumentListUnchanged)
     dialog.btnSendInstrClick();
     EXPECT_EQ(messages.texts(), QStringList({text("msgSuccesExec_35"), text("msgSuccesExec_35")}));
     EXPECT_TRUE(simulator.received().contains("MCP\r"));
-    EXPECT_EQ(fileBytes(dumpPath("modules.txt")), ModuleFile());
+    // Sent as received, but alfa without its unit letter and the line without a check value.
+    const QByteArray sunrise = "M;Sunrise 250P;250.00;12;45.00;30.20;8.28;8.85;37.60;0.004000;-0.130;-0.440;0.50;";
+    const QByteArray helios = "M;Helios 300M;300.00;12;42.0;32.60;9.20;9.75;39.80;0.004500;-0.139;-0.410;0.40;";
+    EXPECT_TRUE(simulator.received().contains("MAM;1\r" + sunrise + "\r")) << simulator.received().toStdString();
+    EXPECT_TRUE(simulator.received().contains("MAM;2\r" + helios + "\r")) << simulator.received().toStdString();
+    EXPECT_EQ(fileBytes(dumpPath("modules.txt")), sunrise + '\n' + helios + '\n');
     dialog.hide();
 }
 

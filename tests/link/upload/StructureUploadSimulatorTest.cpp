@@ -3,12 +3,36 @@
 
 #include "UploadTestSupport.h"
 
-#include "link/CheckedLine.h"
 #include "link/upload/StructureUpload.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+// CRC-16/X-25 written out here, apart from the program's: reflected polynomial
+// 0x1021 (0x8408), start 0xFFFF, result inverted.
+quint16 X25(const QByteArray &bytes)
+{
+    quint16 crc = 0xFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+    }
+    return quint16(~crc);
+}
+
+// The line (windows-1252 bytes), ";!" and its check value as four upper-case hexadecimal digits.
+QByteArray Checked(const QByteArray &line)
+{
+    return line + ";!" + QByteArray::number(X25(line), 16).toUpper().rightJustified(4, '0');
+}
+
+TEST(UploadCheckValue, X25OfTheStandardCheckText)
+{
+    EXPECT_EQ(X25("123456789"), 0x906E);
+    EXPECT_EQ(Checked("123456789"), "123456789;!906E");
+}
 
 // One item of the simulator's structure memory file.
 struct StoredItem
@@ -80,12 +104,12 @@ TEST_F(StructureUploadSimulator, FourLevelLinesArriveInOrderWithGoodCheckValues)
 
     const QList<QByteArray> expected = {
         "MCM", "MFM;1",
-        CheckedLine(QStringLiteral("MAS;1;0;0;0;1;Kantoor;00")).toLatin1(),
-        CheckedLine(QStringLiteral("MAS;1;1;0;0;3;Verdeelkast;00")).toLatin1(),
-        CheckedLine(QStringLiteral("MAS;1;1;1;0;5;Groep 1;00")).toLatin1(),
+        Checked("MAS;1;0;0;0;1;Kantoor;00"),
+        Checked("MAS;1;1;0;0;3;Verdeelkast;00"),
+        Checked("MAS;1;1;1;0;5;Groep 1;00"),
         // The measurement item before it is not counted: the second block is number 2.
-        CheckedLine(QStringLiteral("MAS;1;2;0;0;3;Kast 2;00")).toLatin1(),
-        CheckedLine(QStringLiteral("MAS;2;0;0;0;1;Hal;00")).toLatin1(),
+        Checked("MAS;1;2;0;0;3;Kast 2;00"),
+        Checked("MAS;2;0;0;0;1;Hal;00"),
         "MFM;0"};
     EXPECT_EQ(Commands(simulator), expected);
     EXPECT_EQ(simulator.transcript().count(QStringLiteral("CRC ok")), 5);
@@ -99,6 +123,29 @@ TEST_F(StructureUploadSimulator, FourLevelLinesArriveInOrderWithGoodCheckValues)
         EXPECT_EQ(stored.at(i).name, tree.at(i).at(0));
         EXPECT_EQ(NameOf(stored, stored.at(i).parent), tree.at(i).at(1));
     }
+}
+
+// Names with letters outside ASCII travel as windows-1252 bytes under the check
+// value; a ";" inside a name would add a field, so it goes as a blank.
+TEST_F(StructureUploadSimulator, NamesWithSemicolonsAndAccentsKeepTheirLineAndCheckValue)
+{
+    office->itemData().Name = QStringLiteral("K\u00fcche;Oost");
+    board->itemData().Name = QStringLiteral("Zo\u00eb's kast \u00e9\u00e9n");
+    group->itemData().Name = QStringLiteral(";");
+    SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
+    connectTo(simulator, "VQ2735", 3);
+    send();
+
+    const QList<QByteArray> expected = {
+        "MCM", "MFM;1",
+        Checked("MAS;1;0;0;0;1;K\xFC" "che Oost;00"),
+        Checked("MAS;1;1;0;0;3;Zo\xEB's kast \xE9\xE9n;00"),
+        Checked("MAS;1;1;1;0;5; ;00"),
+        Checked("MAS;1;2;0;0;3;Kast 2;00"),
+        Checked("MAS;2;0;0;0;1;Hal;00"),
+        "MFM;0"};
+    EXPECT_EQ(Commands(simulator), expected);
+    EXPECT_EQ(simulator.transcript().count(QStringLiteral("CRC ok")), 5);
 }
 
 // A structure the instrument cannot take is refused before its memory is cleared.

@@ -14,5 +14,4 @@ doc_version = 2
 cal_date = 03.02.2025
 crc = 1
 crc_lines = M
-alfa_unit = %
 modules = pv-vq2718.modules
