@@ -54,15 +54,27 @@ QStringList screenTexts(LightReportFixture &fixture, int row)
     return texts;
 }
 
+// Switches the language texts before the report windows take their captions.
+struct LanguageChoice
+{
+    explicit LanguageChoice(const QString &languageFile)
+    {
+        if (!languageFile.isEmpty())
+            UseLanguageTexts(languageFile);
+    }
+};
+
 struct LightReportSetup
 {
-    explicit LightReportSetup(int measurements, int level = 0) : fixture(measurements, level), header(&report)
+    explicit LightReportSetup(int measurements, int level = 0, const QString &languageFile = QString())
+        : fixture(measurements, level), language(languageFile), header(&report)
     {
         header.memComments->setPlainText(QStringLiteral("All sockets tested.\nNext inspection in 2029."));
         EXPECT_TRUE(report.bindDocument(fixture.document));
     }
 
     LightReportFixture fixture;
+    LanguageChoice language;
     TfrmReport report;
     TfrmHeader header;
 };
@@ -278,8 +290,7 @@ TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
 TEST(LightReport, HeaderValuesOfAnyLengthKeepTheirSizeAndPlace)
 {
     for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
-        LightReportSetup setup(2);
-        UseLanguageTexts(QString::fromLatin1(language));
+        LightReportSetup setup(2, 0, QString::fromLatin1(language));
         setup.fixture.useLongHeaderTexts();
         TOperatorData &texts = setup.fixture.document.OperatorData;
         texts.Operator1 = QStringLiteral("Installatiebedrijf Noord ").repeated(200);
