@@ -84,7 +84,7 @@ TEST(ProLongTextPrint, LongHeaderAndCommentStayInsideTheirFields)
         for (const int dpi : {300, 1200}) {
             const QString name = QStringLiteral("pro-long-texts-%1-%2").arg(QString::fromLatin1(language).section('.', 0, 0)).arg(dpi);
             const QString pdf = OutputFile(name + QStringLiteral(".pdf"));
-            const ReportTrace trace = ReportOutput::toPdf(print->compose(document), pdf, dpi);
+            ReportOutput::toPdf(print->compose(document), pdf, dpi);
             const int pages = PdfTools::pageCount(pdf);
             ASSERT_GE(pages, 2) << name.toStdString();
             EXPECT_EQ(PrintedWords::pdfFaults(pdf, frame, sizeOf).join('\n').toStdString(), "") << name.toStdString();
