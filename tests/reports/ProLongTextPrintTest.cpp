@@ -97,10 +97,10 @@ TEST(ProLongTextPrint, LongHeaderAndCommentStayInsideTheirFields)
                         continue;
                     }
                     // Each header column ends before the next one starts.
-                    if (word.box.left() < testSiteX - 1)
-                        EXPECT_LE(word.box.right(), testSiteX) << word.text.toStdString();
-                    else if (word.box.left() < logoX - 1)
-                        EXPECT_LE(word.box.right(), logoX) << word.text.toStdString();
+                    const double columnEnd = word.box.left() < testSiteX - 1 ? testSiteX
+                                             : word.box.left() < logoX - 1     ? logoX
+                                                                               : frame.right();
+                    EXPECT_LE(word.box.right(), columnEnd) << word.text.toStdString();
                 }
             }
             EXPECT_EQ(body, WithoutBlanks(document.ProtData.CommentPages[0].join(QString()))) << name.toStdString();
