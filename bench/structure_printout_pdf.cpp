@@ -1,6 +1,7 @@
-// Time to print the structure of a 5,000-item document to a PDF file, against
-// a PDF writer that draws the same lines (picture, name, status, connector) one
-// below the other without any layout.
+// Time to print the structure of a 5,000-item document, and of a chain of
+// circuits 1,000 levels deep, to a PDF file, each against a PDF writer that
+// draws the same lines (picture, name, status, connector) one below the other
+// without any layout.
 #include "BenchSupport.h"
 #include "common/LangText.h"
 #include "document/ItemTypes.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int Blocks = 20;
 constexpr int FusesPerBlock = 125;   // each with one RCD: 5,000 items below the blocks
+constexpr int ChainDepth = 1000;     // circuits, each below the one before
 
 QApplication &application()
 {
@@ -38,16 +40,23 @@ struct Line
     QString status;
 };
 
+enum class Shape { WideTree, DeepChain };
+
 struct BenchStructure
 {
-    BenchStructure()
+    explicit BenchStructure(Shape shape)
     {
         const QDir source(QStringLiteral(KALIVANT_SOURCE_DIR));
         SetLanguageFile(source.filePath(QStringLiteral("resources/English.ini")));
         AppPaths::setProgramFolder(source.filePath(QStringLiteral("resources")));
         StructTreeItem *root = add(nullptr, itRoot, QStringLiteral("All items"), isNoStatus);
         StructTreeItem *object = add(root, itObject, QStringLiteral("School De Linde"), isNoStatus);
-        for (int b = 1; b <= Blocks; ++b) {
+        if (shape == Shape::DeepChain) {
+            StructTreeItem *parent = add(object, itBlock, QStringLiteral("Distribution board"), isNoStatus);
+            for (int level = 1; level <= ChainDepth; ++level)
+                parent = add(parent, itFuse, QStringLiteral("Circuit %1").arg(level), level % 3 ? isPass : isFail);
+        }
+        for (int b = 1; shape == Shape::WideTree && b <= Blocks; ++b) {
             StructTreeItem *block = add(object, itBlock, QStringLiteral("Distribution board %1").arg(b), isNoStatus);
             for (int f = 1; f <= FusesPerBlock; ++f) {
                 StructTreeItem *fuse = add(block, itFuse, QStringLiteral("Circuit %1.%2").arg(b).arg(f),
@@ -81,15 +90,17 @@ struct BenchStructure
     int pages = 0;
 };
 
-BenchStructure &benchStructure()
+BenchStructure &benchStructure(Shape shape)
 {
-    static BenchStructure structure;
-    return structure;
+    static BenchStructure wide(Shape::WideTree);
+    if (shape == Shape::WideTree)
+        return wide;
+    static BenchStructure deep(Shape::DeepChain);
+    return deep;
 }
 
-void StructurePrintoutToPdf(benchmark::State &state)
+void PrintoutToPdf(benchmark::State &state, BenchStructure &bench)
 {
-    BenchStructure &bench = benchStructure();
     const QString path = bench.scratch.filePath(QStringLiteral("structure.pdf"));
     int pages = 0;
     for (auto _ : state)
@@ -98,9 +109,8 @@ void StructurePrintoutToPdf(benchmark::State &state)
 }
 
 // The baseline: the same lines on as many pages, one below the other.
-void PlainPdfSameLines(benchmark::State &state)
+void PlainPdfOfLines(benchmark::State &state, BenchStructure &bench)
 {
-    BenchStructure &bench = benchStructure();
     const QString path = bench.scratch.filePath(QStringLiteral("plain.pdf"));
     const int linesPerPage = int(bench.lines.size() / std::max(1, bench.pages)) + 1;
     int pages = 0;
@@ -136,21 +146,52 @@ void PlainPdfSameLines(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+void StructurePrintoutToPdf(benchmark::State &state)
+{
+    PrintoutToPdf(state, benchStructure(Shape::WideTree));
+}
+
+void PlainPdfSameLines(benchmark::State &state)
+{
+    PlainPdfOfLines(state, benchStructure(Shape::WideTree));
+}
+
+void DeepChainPrintoutToPdf(benchmark::State &state)
+{
+    PrintoutToPdf(state, benchStructure(Shape::DeepChain));
+}
+
+void PlainPdfDeepChainLines(benchmark::State &state)
+{
+    PlainPdfOfLines(state, benchStructure(Shape::DeepChain));
+}
+
+void PrintRatio(const RatioReporter &reporter, const char *printoutName, const char *baselineName, const char *what,
+                Shape shape)
+{
+    const double printout = reporter.cpu.count(printoutName) ? reporter.cpu.at(printoutName) : 0;
+    const double baseline = reporter.cpu.count(baselineName) ? reporter.cpu.at(baselineName) : 0;
+    if (printout > 0 && baseline > 0)
+        std::printf("%s to PDF (%d pages): %.0f ms; the same lines without layout: %.0f ms (median CPU time)\n"
+                    "ratio %.2f (goal <= 3)\n",
+                    what, benchStructure(shape).pages, printout, baseline, printout / baseline);
+}
+
 }
 
 BENCHMARK(StructurePrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(PlainPdfSameLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(DeepChainPrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(PlainPdfDeepChainLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 int main(int argc, char **argv)
 {
     RatioReporter reporter;
     BenchSupport::runInterleaved(argc, argv, reporter);
-    const double printout = reporter.cpu["StructurePrintoutToPdf"];
-    const double baseline = reporter.cpu["PlainPdfSameLines"];
-    if (printout > 0 && baseline > 0)
-        std::printf("%d-item structure printout to PDF (%d pages): %.0f ms; the same lines without layout: %.0f ms "
-                    "(median CPU time)\nratio %.2f (goal <= 3)\n",
-                    Blocks * FusesPerBlock * 2, benchStructure().pages, printout, baseline, printout / baseline);
+    const std::string wide = std::to_string(Blocks * FusesPerBlock * 2) + "-item structure printout";
+    PrintRatio(reporter, "StructurePrintoutToPdf", "PlainPdfSameLines", wide.c_str(), Shape::WideTree);
+    const std::string deep = std::to_string(ChainDepth) + "-level chain printout";
+    PrintRatio(reporter, "DeepChainPrintoutToPdf", "PlainPdfDeepChainLines", deep.c_str(), Shape::DeepChain);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "reports/Header.h"
 #include "reports/LightReportFixture.h"
 #include "reports/PdfTools.h"
+#include "reports/PrintedWords.h"
 #include "reports/Report.h"
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportMemo.h"
@@ -53,15 +54,27 @@ QStringList screenTexts(LightReportFixture &fixture, int row)
     return texts;
 }
 
+// Switches the language texts before the report windows take their captions.
+struct LanguageChoice
+{
+    explicit LanguageChoice(const QString &languageFile)
+    {
+        if (!languageFile.isEmpty())
+            UseLanguageTexts(languageFile);
+    }
+};
+
 struct LightReportSetup
 {
-    explicit LightReportSetup(int measurements, int level = 0) : fixture(measurements, level), header(&report)
+    explicit LightReportSetup(int measurements, int level = 0, const QString &languageFile = QString())
+        : fixture(measurements, level), language(languageFile), header(&report)
     {
         header.memComments->setPlainText(QStringLiteral("All sockets tested.\nNext inspection in 2029."));
         EXPECT_TRUE(report.bindDocument(fixture.document));
     }
 
     LightReportFixture fixture;
+    LanguageChoice language;
     TfrmReport report;
     TfrmHeader header;
 };
@@ -269,6 +282,39 @@ TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
         for (int x = 40; x < 754; ++x)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 2000);
+}
+
+// Header values of 5,000 characters, as a document file may bring them, in
+// both languages and at a PDF's and a printer's resolution: every word between
+// 6 pt and its design size (8 to 12 pt), inside the frame, off every other word.
+TEST(LightReport, HeaderValuesOfAnyLengthKeepTheirSizeAndPlace)
+{
+    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+        LightReportSetup setup(2, 0, QString::fromLatin1(language));
+        setup.fixture.useLongHeaderTexts();
+        TOperatorData &texts = setup.fixture.document.OperatorData;
+        texts.Operator1 = QStringLiteral("Installatiebedrijf Noord ").repeated(200);
+        texts.TestSite2 = QStringLiteral("School De Linde ").repeated(320);
+        setup.fixture.document.InstrumentData.FirmData = QStringLiteral("Elektro Vermeulen ").repeated(280);
+        const QRectF frame = PrintedWords::frameOf(setup.report.qrReport);
+        for (const int dpi : {300, 1200}) {
+            const QString name = QStringLiteral("light-report-long-%1-%2").arg(QString::fromLatin1(language).section('.', 0, 0)).arg(dpi);
+            const QString pdf = outputFile(name + QStringLiteral(".pdf"));
+            setup.report.printToPdf(pdf, dpi);
+            ASSERT_EQ(PdfTools::pageCount(pdf), 1);
+            EXPECT_EQ(PrintedWords::pdfFaults(pdf, frame, [](const PdfTools::Word &) { return PrintedWords::Size{12, 6}; })
+                          .join('\n')
+                          .toStdString(),
+                      "")
+                << name.toStdString();
+            if (dpi == 300) {
+                const QString png = PdfTools::renderPng(pdf, 1, 96, outputFile(name));
+                ASSERT_FALSE(png.isEmpty());
+                EXPECT_GT(PrintedWords::inkIn(png, QRect(40, 90, 714, 100)), 2000) << png.toStdString();
+            }
+        }
+    }
+    UseEnglishTexts();
 }
 
 // The preview in Dutch, whose texts are the longest: Print and Close are

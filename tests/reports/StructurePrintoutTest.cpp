@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "reports/LightReportFixture.h"
 #include "reports/PdfTools.h"
+#include "reports/PrintedWords.h"
 #include "reports/structure/PrintStructure.h"
 #include "support/TestEnvironment.h"
 
@@ -248,4 +249,79 @@ TEST(StructurePrintout, SectionsFollowTheShownTree)
         EXPECT_EQ(printed, expected) << c.name;
         EXPECT_EQ(PdfTools::pageCount(pdf), c.pages) << c.name;
     }
+}
+
+// A chain a thousand levels deep below a block, a name of 5,000 characters and
+// blocks nested forty deep, in both languages: every page starts new lines
+// inside the frame, indentation stops where the name would get less than a
+// third of the width, continuation pages show the section's item, an ellipsis
+// and the last levels above the next line, and every word keeps its 9 pt,
+// stays inside the frame and off every other word.
+TEST(StructurePrintout, DeepChainsAndLongNamesStayInsideTheFrame)
+{
+    constexpr int Depth = 1000;
+    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+        StructureBuilder tree;
+        UseLanguageTexts(QString::fromLatin1(language));
+        StructTreeItem *object = tree.add(tree.root, itObject, QStringLiteral("Object"));
+        StructTreeItem *block = tree.add(object, itBlock, QStringLiteral("Block"));
+        const QString longName = QStringLiteral("Verdeelinrichting ").repeated(280).left(5000);
+        tree.add(block, itFuse, longName, isFail);
+        QStringList chain;
+        StructTreeItem *parent = block;
+        for (int level = 1; level <= Depth; ++level) {
+            chain.append(QStringLiteral("L%1").arg(level));
+            parent = tree.add(parent, itFuse, chain.last(), level % 2 ? isPass : isNone);
+        }
+        StructTreeItem *nested = object;
+        for (int level = 1; level <= 40; ++level)
+            nested = tree.add(nested, itBlock, QStringLiteral("N%1").arg(level));
+
+        TfrmPrintStructure printout;
+        const QString name = QStringLiteral("structure-deep-%1").arg(QString::fromLatin1(language).section('.', 0, 0));
+        const QString pdf = outputFile(name + QStringLiteral(".pdf"));
+        printout.printToPdf(tree.document, pdf, 300);
+        const QRectF frame = PrintedWords::frameOf(printout.qrPrintStr);
+        EXPECT_EQ(PrintedWords::pdfFaults(pdf, frame, [](const PdfTools::Word &) { return PrintedWords::Size{9, 9}; })
+                      .join('\n')
+                      .toStdString(),
+                  "")
+            << name.toStdString();
+
+        // Every line once, in order; the long name cut before its status.
+        QStringList printed;
+        for (const PrintedLine &line : itemLines(pdf))
+            printed.append(line.name);
+        ASSERT_GE(printed.size(), 2 + Depth);
+        EXPECT_TRUE(printed[1].endsWith(QChar(0x2026)) && longName.startsWith(printed[1].chopped(1).trimmed()))
+            << printed[1].toStdString();
+        EXPECT_EQ(printed.mid(2, Depth), chain);
+        EXPECT_EQ(printed.mid(2 + Depth).size(), 40) << "one line per nested block";
+
+        // Each continuation page of the chain: the section's item, an ellipsis
+        // and the last levels in the top quarter, then new lines.
+        const int pages = PdfTools::pageCount(pdf);
+        EXPECT_LT(pages, Depth / 20 + 40 + 3);
+        for (int page = 2; page <= pages; ++page) {
+            const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
+            int newLines = 0;
+            double firstNewLine = frame.bottom();
+            for (const PdfTools::Word &word : words)
+                if (QRegularExpression(QStringLiteral("^L\\d+$")).match(word.text).hasMatch()) {
+                    ++newLines;
+                    firstNewLine = std::min(firstNewLine, word.box.top());
+                }
+            if (PdfTools::pageText(pdf, page).contains(QStringLiteral("(Block)"))) {
+                EXPECT_GT(newLines, page < pages - 40 ? 40 : 0) << page;
+                EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(QStringLiteral("(\u2026)"))) << page;
+                EXPECT_LT(firstNewLine, frame.top() + frame.height() / 4 + 3 * 12) << page;
+            }
+        }
+        for (const int page : {1, 2, pages}) {
+            const QString png = PdfTools::renderPng(pdf, page, 96, outputFile(name + QStringLiteral("-page%1").arg(page)));
+            ASSERT_FALSE(png.isEmpty());
+            EXPECT_GT(PrintedWords::inkIn(png, QRect(40, 40, 715, 1040)), 200) << png.toStdString();
+        }
+    }
+    UseEnglishTexts();
 }

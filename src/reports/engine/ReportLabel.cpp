@@ -3,6 +3,8 @@
 #include "reports/engine/ReportRun.h"
 #include "reports/engine/ReportUnits.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,12 +41,15 @@ void ReportLabel::fitToText()
     Height = ReportUnits::lineHeight(Font);
 }
 
-ReportLabel::Fitted ReportLabel::fitted(const QString &text) const
+ReportLabel::Fitted ReportLabel::fitted(const QString &text, const QPaintDevice *device) const
 {
     Fitted result{Font, text};
     if (m_maxWidth <= 0 || text.isEmpty())
         return result;
-    using ReportUnits::textWidth;
+    const QPaintDevice *measure = device ? device : ReportUnits::measureDevice();
+    const auto textWidth = [measure](const QFont &font, const QString &shown) {
+        return std::ceil(ReportUnits::textWidthOn(font, shown, measure));
+    };
     const double width = textWidth(Font, text);
     if (width <= m_maxWidth)
         return result;
@@ -83,10 +88,12 @@ QString ReportLabel::printedText(const ReportRun &) const
 
 void ReportLabel::print(ReportRun &run, const QPointF &bandOrigin)
 {
-    const Fitted shown = fitted(printedText(run));
+    const QPaintDevice *device = run.painter() ? run.painter()->device() : nullptr;
+    const Fitted shown = fitted(printedText(run), device);
     if (shown.text.isEmpty())
         return;
-    const double textWidth = ReportUnits::textWidth(shown.font, shown.text);
+    const double textWidth = device ? ReportUnits::textWidthOn(shown.font, shown.text, device)
+                                    : ReportUnits::textWidth(shown.font, shown.text);
     double x = Left;
     if (Alignment & Qt::AlignHCenter)
         x = Left + (Width - textWidth) / 2;

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+class QPaintDevice;
+
 // A one-line text. With AutoSize its width follows the caption (measured at
 // 96 dpi), as a self-sizing label does; the alignment places the text inside
 // the label's width. A label with a width limit never draws past it: a wider
@@ -36,7 +38,8 @@ public:
         QFont font;
         QString text;
     };
-    Fitted fitted(const QString &text) const;
+    // Measured on `device`; without one, at 96 dpi as the layout is.
+    Fitted fitted(const QString &text, const QPaintDevice *device = nullptr) const;
 
     void print(ReportRun &run, const QPointF &bandOrigin) override;
 

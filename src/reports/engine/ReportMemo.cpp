@@ -3,33 +3,7 @@
 #include "reports/engine/ReportRun.h"
 #include "reports/engine/ReportUnits.h"
 
-#include <QTextLayout>
-
 #include <algorithm>
-
-namespace {
-
-// Breaks one text into lines no wider than `width` at 96 dpi: at word
-// boundaries, inside a word only when the word alone is too wide.
-QStringList wrapLine(const QString &text, const QFont &font, double width)
-{
-    if (text.isEmpty() || width <= 0)
-        return {text};
-    QTextLayout layout(text, font, ReportUnits::measureDevice());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines.isEmpty() ? QStringList{text} : lines;
-}
-
-}
 
 ReportMemo::ReportMemo(const QString &name)
     : ReportElement(name), Font(ReportUnits::font(QStringLiteral("Arial"), 10))
@@ -42,7 +16,7 @@ QStringList ReportMemo::printedLines() const
         return Lines;
     QStringList result;
     for (const QString &line : Lines)
-        result.append(wrapLine(line, Font, Width));
+        result.append(ReportUnits::wrapped(line, Font, Width, ReportUnits::measureDevice()));
     return result;
 }
 

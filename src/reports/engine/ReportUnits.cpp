@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -43,6 +44,32 @@ QPaintDevice *measureDevice()
 int textWidth(const QFont &font, const QString &text)
 {
     return int(std::ceil(QFontMetricsF(font, measureDevice()).horizontalAdvance(text)));
+}
+
+double textWidthOn(const QFont &font, const QString &text, const QPaintDevice *device)
+{
+    auto *paintDevice = const_cast<QPaintDevice *>(device);
+    return QFontMetricsF(font, paintDevice).horizontalAdvance(text) * UnitsPerInch / device->logicalDpiX();
+}
+
+QStringList wrapped(const QString &text, const QFont &font, double width, const QPaintDevice *device)
+{
+    if (text.isEmpty() || width <= 0)
+        return {text};
+    auto *paintDevice = const_cast<QPaintDevice *>(device);
+    QTextLayout layout(text, font, paintDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double deviceWidth = width * device->logicalDpiX() / UnitsPerInch;
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(deviceWidth);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{text} : lines;
 }
 
 int lineHeight(const QFont &font)

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPaintDevice;
 
@@ -27,6 +28,11 @@ double fromMillimetres(double mm);
 QPaintDevice *measureDevice();
 // Width and height of a text at 96 dpi, in units (rounded up to whole units).
 int textWidth(const QFont &font, const QString &text);
+// Width of a text as `device` draws it, in units (not rounded).
+double textWidthOn(const QFont &font, const QString &text, const QPaintDevice *device);
+// Breaks one text into lines no wider than `width` units as `device` draws
+// them: at word boundaries, inside a word only when the word alone is too wide.
+QStringList wrapped(const QString &text, const QFont &font, double width, const QPaintDevice *device);
 int lineHeight(const QFont &font);
 int ascent(const QFont &font);
 

@@ -2,12 +2,16 @@
 
 #include "document/StructureDocument.h"
 #include "reports/engine/ReportLabel.h"
-#include "reports/engine/ReportMemo.h"
+#include "reports/engine/ReportRun.h"
 #include "reports/engine/ReportUnits.h"
+
+#include <QPainter>
 
 namespace {
 
 constexpr double LineLeft = 10;
+// Space between two lines, so that one line's descenders never reach the next.
+constexpr double Leading = 1;
 
 QString Suffix(int commentPage)
 {
@@ -23,20 +27,26 @@ CommentPrintForm::CommentPrintForm(int commentPage, ProPrintContext &context)
     AddProPageHeader(m_layout, QStringLiteral("PageHeaderBand1"), QStringLiteral("sdSysDatBlock"));
     const QFont font = ReportUnits::font(QStringLiteral("Arial"), 10);
     ReportBand *detail = m_layout.addBand(QStringLiteral("Comment_DetailBand") + Suffix(commentPage), BandKind::Detail,
-                                          ReportUnits::lineHeight(font));
+                                          ReportUnits::lineHeight(font) + Leading);
     m_line = detail->add<ReportLabel>(QStringLiteral("qrmCommentMemo") + Suffix(commentPage));
     m_line->setFont(font);
     m_line->Left = LineLeft;
 
     m_layout.BeforePrint = [this](ReportRun &run) {
         m_next = 0;
-        const StructureDocument *document = m_context.Document;
-        const auto &pages = document ? document->ProtData.CommentPages : decltype(document->ProtData.CommentPages){};
-        m_lines = printedLines(pages[std::size_t(m_commentPage)]);
+        m_lines.clear();
+        m_wrapped = false;
         if (m_context.FillHeader)
             m_context.FillHeader(m_layout, run);
     };
-    m_layout.NeedData = [this](ReportRun &) {
+    m_layout.NeedData = [this](ReportRun &run) {
+        if (!m_wrapped) {
+            // Wrapped once the first sheet is open, as its device draws the text.
+            const StructureDocument *document = m_context.Document;
+            if (document && run.painter())
+                m_lines = printedLines(document->ProtData.CommentPages[std::size_t(m_commentPage)], run.painter()->device());
+            m_wrapped = true;
+        }
         if (m_next >= m_lines.size())
             return false;
         m_line->setCaption(m_lines[m_next++]);
@@ -44,20 +54,11 @@ CommentPrintForm::CommentPrintForm(int commentPage, ProPrintContext &context)
     };
 }
 
-QStringList CommentPrintForm::printedLines(const QStringList &comment) const
+QStringList CommentPrintForm::printedLines(const QStringList &comment, const QPaintDevice *device) const
 {
-    ReportMemo measure(QStringLiteral("measure"));
-    measure.Font = m_line->Font;
-    measure.Width = m_layout.bandWidth() - 2 * LineLeft;
-    measure.WordWrap = true;
+    const double width = m_layout.bandWidth() - 2 * LineLeft;
     QStringList lines;
-    for (const QString &line : comment) {
-        if (line.isEmpty()) {
-            lines.append(QString());
-            continue;
-        }
-        measure.Lines = QStringList{line};
-        lines.append(measure.printedLines());
-    }
+    for (const QString &line : comment)
+        lines.append(line.isEmpty() ? QStringList{QString()} : ReportUnits::wrapped(line, m_line->Font, width, device));
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QPaintDevice;
 class ReportLabel;
 
 // The print form of one comment page of the PRO report: the page header and
@@ -20,8 +21,9 @@ public:
     ReportLayout &layout() { return m_layout; }
     int commentPage() const { return m_commentPage; }
 
-    // The lines as printed: every comment line wrapped to the band width.
-    QStringList printedLines(const QStringList &comment) const;
+    // The lines as printed: every comment line wrapped to the band width as
+    // `device` draws the text.
+    QStringList printedLines(const QStringList &comment, const QPaintDevice *device) const;
 
 private:
     int m_commentPage;
@@ -30,4 +32,5 @@ private:
     ReportLabel *m_line = nullptr;
     QStringList m_lines;
     int m_next = 0;
+    bool m_wrapped = false;
 };

@@ -5,9 +5,13 @@
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPageNumber.h"
 
+#include <QList>
+
 namespace {
 
 constexpr double HeaderHeight = 100;
+// Room kept between a header text and the field to its right.
+constexpr double FieldGap = 8;
 
 QFont HeaderFont(const QString &family, int points, bool caption)
 {
@@ -47,13 +51,17 @@ ProPageHeader AddProPageHeader(ReportLayout &layout, const QString &bandName, co
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QFont caption = HeaderFont(sansSerif, 10, true);
     header.qrlOperator = AddLabel(band, QStringLiteral("qrlOperator"), 8, 4, caption, LangText("qrlOperator_30"));
-    AddLabel(band, QStringLiteral("qrlOperator1"), 8, 24, HeaderFont(sansSerif, 12, false));
-    AddLabel(band, QStringLiteral("qrlOperator2"), 8, 48, HeaderFont(sansSerif, 11, false));
-    AddLabel(band, QStringLiteral("qrlOperator3"), 8, 70, HeaderFont(sansSerif, 11, false));
+    const QList<ReportLabel *> operatorLines = {
+        AddLabel(band, QStringLiteral("qrlOperator1"), 8, 24, HeaderFont(sansSerif, 12, false)),
+        AddLabel(band, QStringLiteral("qrlOperator2"), 8, 48, HeaderFont(sansSerif, 11, false)),
+        AddLabel(band, QStringLiteral("qrlOperator3"), 8, 70, HeaderFont(sansSerif, 11, false)),
+    };
     header.qrlTestSite = AddLabel(band, QStringLiteral("qrlTestSite"), 380, 4, caption, LangText("qrlTestSite_30"));
-    AddLabel(band, QStringLiteral("qrlTestSite1"), 380, 24, HeaderFont(sansSerif, 12, false));
-    AddLabel(band, QStringLiteral("qrlTestSite2"), 380, 48, HeaderFont(sansSerif, 11, false));
-    AddLabel(band, QStringLiteral("qrlTestSite3"), 380, 70, HeaderFont(sansSerif, 11, false));
+    const QList<ReportLabel *> testSiteLines = {
+        AddLabel(band, QStringLiteral("qrlTestSite1"), 380, 24, HeaderFont(sansSerif, 12, false)),
+        AddLabel(band, QStringLiteral("qrlTestSite2"), 380, 48, HeaderFont(sansSerif, 11, false)),
+        AddLabel(band, QStringLiteral("qrlTestSite3"), 380, 70, HeaderFont(sansSerif, 11, false)),
+    };
 
     const double width = layout.bandWidth();
     const QFont pageFont = HeaderFont(QStringLiteral("Arial"), 10, false);
@@ -71,5 +79,16 @@ ProPageHeader AddProPageHeader(ReportLayout &layout, const QString &bandName, co
     header.imQRLogo->Top = 20;
     header.imQRLogo->Width = 190;
     header.imQRLogo->Height = 76;
+
+    // Every text ends before the field to its right: a longer one is shrunk,
+    // then cut (operator lines before the test-site block, test-site lines
+    // before the logo, the captions before the next caption or the page number).
+    const auto endBefore = [](ReportLabel *label, double next) { label->setMaxWidth(next - FieldGap - label->Left); };
+    endBefore(header.qrlOperator, header.qrlTestSite->Left);
+    endBefore(header.qrlTestSite, header.qrlPage->Left);
+    for (ReportLabel *line : operatorLines)
+        endBefore(line, header.qrlTestSite->Left);
+    for (ReportLabel *line : testSiteLines)
+        endBefore(line, header.imQRLogo->Left);
     return header;
 }

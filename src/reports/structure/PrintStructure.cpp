@@ -14,7 +14,7 @@
 #include "reports/structure/StructurePrintGeometry.h"
 #include "reports/structure/StructurePrintPainter.h"
 
-#include <QHash>
+#include <QSet>
 #include <QPainter>
 
 namespace {
@@ -171,10 +171,11 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
     CopySubtree(section, nullptr, *Document, true, false, copy);
     copy.endUpdate();
     const QList<StructTreeItem *> lines = copy.itemsInTreeOrder();
-    QHash<const StructTreeItem *, int> visibleIndex;
+    QSet<const StructTreeItem *> shown;   // tree order puts every parent before its children
     for (StructTreeItem *line : lines) {
-        if (isShown(line))
-            visibleIndex.insert(line, int(visibleIndex.size()));
+        const StructTreeItem *parent = line->parentItem();
+        if (!parent || (parent->isExpanded() && shown.contains(parent)))
+            shown.insert(line);
     }
 
     QPainter &painter = *run.painter();
@@ -184,70 +185,78 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
     const QRect band(bandX, bandY, run.toDeviceX(qrPrintStr.bandWidth()), run.toDeviceY(dbDetailBandStr->Height));
     const StructurePrintMetrics m = StructurePrintMetrics::of(StructurePrintPainter::textHeight(painter), band);
     StructurePrintPainter draw(painter, m);
+    const StructurePlacement place(m);
     const int L = section->level();
-    const StructurePlacement place(m, L);
-    const QPoint R = place.sectionRoot();
+    const bool continuing = m_sectionOpen;
+    NewPage = false;
 
-    if (NewPage) {
-        if (!m_sectionOpen)
-            NewPage = false;
-        // The grey path of ancestors, nearest first.
-        draw.useAncestorStyle();
-        for (StructTreeItem *ancestor = section->parentItem(); ancestor && ancestor->level() >= 1;
-             ancestor = ancestor->parentItem()) {
-            const int level = ancestor->level();
-            const QPoint at = place.ancestor(level);
-            draw.drawLine(at, greyPictureOf(ancestor), true, bracketed(ancestor));
-            if (ancestor->parentItem() && ancestor->parentItem()->level() > 0)
-                draw.drawConnector(place.ancestorParent(level - 1) + QPoint(half(m.I), m.I - 5), at, Qt::DotLine);
+    // Draws a chain of lines from `row` down, each a level deeper than the one
+    // above and joined to it; a chain taller than a quarter of the page keeps
+    // its first and last lines around an ellipsis line. Returns the next row.
+    QPoint lastLink;
+    const auto drawChain = [&](const QList<StructTreeItem *> &chain, int firstLevel, bool grey, int row) {
+        const int drop = grey ? m.I - 5 : m.I;
+        bool first = true;
+        for (const int link : ShownChainLinks(int(chain.size()), m.ChainRows)) {
+            const QPoint at = place.at(firstLevel + (link < 0 ? 1 : link), row++);
+            if (link < 0) {
+                draw.drawLine(at, StructTreeItem::NoImage, grey, QStringLiteral("(\u2026)"), m.Right);
+            } else {
+                StructTreeItem *item = chain.at(link);
+                draw.drawLine(at, grey ? greyPictureOf(item) : item->imageIndex(), grey, bracketed(item), m.Right);
+                item->itemData().StructPlaced = 1;
+                item->itemData().StructPrintX = at.x();
+                item->itemData().StructPrintY = at.y();
+            }
+            if (!first)
+                draw.drawConnector(lastLink + QPoint(half(m.I), drop), at, Qt::DotLine);
+            first = false;
+            lastLink = at;
         }
-        draw.useSectionStyle();
-        draw.drawDashedRule(R.y() - 2, bandX + half(m.S), bandX + m.BW - m.S);
+        return row;
+    };
+
+    // The grey path of ancestors, the object first, and the separator.
+    QList<StructTreeItem *> path;
+    for (StructTreeItem *ancestor = section->parentItem(); ancestor && ancestor->level() >= 1;
+         ancestor = ancestor->parentItem())
+        path.prepend(ancestor);
+    draw.useAncestorStyle();
+    const int rootRow = drawChain(path, 1, true, 0);
+    const QPoint parentLine = lastLink;
+    draw.useSectionStyle();
+    const QPoint R = place.at(L, rootRow);
+    draw.drawDashedRule(R.y() - 2, bandX + half(m.S), bandX + m.BW - m.S);
+    if (!path.isEmpty()) {
+        // From the path's last line to the section's own line.
+        const QPoint from(parentLine.x() + half(m.I) - 2, parentLine.y() + m.I - 2);
+        const int y = parentLine.y() + int(RoundHalfEven(1.5 * m.I)) - 1;
+        painter.drawLine(from, QPoint(from.x(), y));
+        painter.drawLine(QPoint(from.x(), y), QPoint(R.x() - 2, y));
     }
 
-    int context = 0;
+    int row = rootRow;
     int linesDrawn = 0;   // new lines on this page
     int lastDrawn = -1;
-    bool first = true;
-    for (int index = m_sectionOpen ? ResumeIndex : 0; index < lines.size(); ++index) {
+    bool chainDrawn = !continuing;
+    for (int index = continuing ? ResumeIndex : 0; index < lines.size(); ++index) {
         StructTreeItem *item = lines.at(index);
-        if (!visibleIndex.contains(item))
+        if (!shown.contains(item))
             continue;
-        if (first) {
-            first = false;
-            if (section->parentItem() && section->parentItem()->level() >= 1) {
-                const QPoint parentLine = place.ancestor(L - 1);
-                const QPoint from(parentLine.x() + half(m.I) - 2, parentLine.y() + m.I - 2);
-                const int y = parentLine.y() + int(RoundHalfEven(1.5 * m.I)) - 1;
-                painter.drawLine(from, QPoint(from.x(), y));
-                painter.drawLine(QPoint(from.x(), y), QPoint(parentLine.x() + m.N - 2, y));
-            }
-        }
-        if (NewPage && m_sectionOpen) {
-            // A continuation page: the chain from the section's item down to
-            // the parent of the last line printed before the break.
-            NewPage = false;
-            context = item->level() - 1;
-            const QPoint shift = place.contextShift();
-            for (StructTreeItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-                const QPoint at = place.ancestorBelow(ancestor->level()) + shift;
-                ancestor->itemData().StructPlaced = 1;
-                ancestor->itemData().StructPrintX = at.x();
-                ancestor->itemData().StructPrintY = at.y();
-                draw.drawLine(at, ancestor->imageIndex(), false, bracketed(ancestor));
-                if (ancestor->parentItem()) {
-                    const QPoint from = place.ancestorParentBelow(ancestor->level() - 1) + shift
-                                        + QPoint(half(m.I), m.I);
-                    draw.drawConnector(from, at, Qt::DotLine);
-                }
-            }
-        }
-        if (m_sectionOpen && index == ResumeIndex) {
+        if (continuing && index == ResumeIndex) {
             ++RowsDone;   // drawn on the page before
             continue;
         }
-        const int level = item->level();
-        QPoint at = place.rowItem(level, visibleIndex.value(item), context, RowsBefore);
+        if (!chainDrawn) {
+            // A continuation page: the chain from the section's item down to
+            // the parent of the next line, which follows directly below it.
+            chainDrawn = true;
+            QList<StructTreeItem *> chain;
+            for (StructTreeItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem())
+                chain.prepend(ancestor);
+            row = drawChain(chain, L, false, rootRow);
+        }
+        QPoint at = place.at(L + item->level(), row);
         if (at.y() >= m.B) {
             if (linesDrawn > 0) {
                 // Page break: the next page resumes after the last line drawn.
@@ -258,22 +267,23 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
                 return;
             }
             // Every page draws at least one new line, so the printout ends
-            // even when the path and context fill the page.
+            // whatever the page holds above it.
             at.setY(m.B);
         }
-        draw.drawLine(at, item->imageIndex(), false, item->text(0));
-        if (hasStatusText(item->itemData().Type) && Columns == 1)
-            draw.drawText(int(RoundHalfEven(0.75 * m.BW)), at.y(), statusText(item->itemData().ItemStatus));
-        if (StructTreeItem *parent = item->parentItem()) {
-            QPoint from;
-            if (parent->itemData().StructPlaced) {
-                from = QPoint(parent->itemData().StructPrintX + half(m.I), parent->itemData().StructPrintY + m.I);
-            } else {
-                from = place.rowItemParent(parent->level(), visibleIndex.value(parent), context, RowsBefore)
-                       + QPoint(half(m.I), m.I);
-            }
+        const QString status = hasStatusText(item->itemData().Type) && Columns == 1
+                                   ? statusText(item->itemData().ItemStatus)
+                                   : QString();
+        draw.drawLine(at, item->imageIndex(), false, item->text(0), status.isEmpty() ? m.Right : m.NameEnd);
+        if (!status.isEmpty())
+            draw.drawText(m.StatusX, at.y(), status);
+        if (const StructTreeItem *parent = item->parentItem(); parent && parent->itemData().StructPlaced) {
+            const QPoint from(parent->itemData().StructPrintX + half(m.I), parent->itemData().StructPrintY + m.I);
             draw.drawConnector(from, at, Qt::SolidLine);
         }
+        item->itemData().StructPlaced = 1;
+        item->itemData().StructPrintX = at.x();
+        item->itemData().StructPrintY = at.y();
+        ++row;
         ++RowsDone;
         ++linesDrawn;
         lastDrawn = index;

@@ -18,8 +18,12 @@ class StructureDocument;
 // measurements. Every block, lightning rod, MPE, inverter and distribution board
 // shown in the document's tree starts a section on a new page, headed by its
 // ancestors in grey; a section longer than a page continues on the next one
-// under its ancestors and the open branches above the next line. Created once at
-// start and never shown itself; its report `qrPrintStr` is previewed.
+// under its ancestors and the open branches above the next line. However deep
+// the tree, lines stay on the page: indentation stops where a name would get
+// less than a third of the width, and an ancestor path or open-branch chain
+// taller than a quarter of the page keeps its first and last lines around an
+// ellipsis line. Created once at start and never shown itself; its report
+// `qrPrintStr` is previewed.
 class TfrmPrintStructure : public QObject
 {
     Q_OBJECT

@@ -4,71 +4,62 @@
 
 #include <algorithm>
 
+namespace {
+
+int rounded(double value)
+{
+    return int(RoundHalfEven(value));
+}
+
+}
+
 StructurePrintMetrics StructurePrintMetrics::of(double textHeight, const QRect &band)
 {
     StructurePrintMetrics metrics;
-    metrics.S = int(RoundHalfEven(1.15 * textHeight));
-    metrics.I = int(RoundHalfEven(1.05 * textHeight));
-    metrics.N = int(RoundHalfEven(1.5 * metrics.S));
+    metrics.S = rounded(1.15 * textHeight);
+    metrics.I = rounded(1.05 * textHeight);
+    metrics.N = rounded(1.5 * metrics.S);
     metrics.BW = band.width();
     metrics.L0 = band.left() + metrics.S;
     metrics.T0 = band.top() + metrics.S;
     metrics.B = band.top() + band.height() - 3 * metrics.S;
+    const int gap = rounded(metrics.S / 2.0);
+    metrics.Right = band.left() + band.width() - gap;
+    metrics.StatusX = rounded(0.75 * metrics.BW);
+    metrics.NameEnd = metrics.StatusX - gap;
+    // A name starts 1.5 I right of its line's x.
+    const int lastX = metrics.NameEnd - rounded(metrics.BW / 3.0) - rounded(1.5 * metrics.I);
+    const int steps = metrics.N > 0 ? std::max(0, (lastX - metrics.L0) / metrics.N) : 0;
+    metrics.XMax = metrics.L0 + steps * metrics.N;
+    metrics.ChainRows = metrics.S > 0 ? std::max(3, band.height() / 4 / metrics.S) : 3;
     return metrics;
 }
 
-StructurePlacement::StructurePlacement(const StructurePrintMetrics &metrics, int sectionLevel)
-    : m(metrics), m_sectionLevel(sectionLevel)
+StructurePlacement::StructurePlacement(const StructurePrintMetrics &metrics) : m(metrics)
 {
 }
 
-int StructurePlacement::keptWithin(int y) const
+int StructurePlacement::x(int treeLevel) const
 {
-    return std::min(std::max(y, m.T0), m.B);
+    return std::min((treeLevel - 1) * m.N + m.L0, m.XMax);
 }
 
-int StructurePlacement::lowered(int y) const
+int StructurePlacement::y(int row) const
 {
-    return std::min(y, m.B);
+    return row * m.S + m.T0;
 }
 
-QPoint StructurePlacement::ancestor(int level) const
+QList<int> ShownChainLinks(int count, int rows)
 {
-    return {(level - 1) * m.N + m.L0, keptWithin((level - 1) * m.S + m.T0)};
-}
-
-QPoint StructurePlacement::ancestorParent(int parentLevel) const
-{
-    return {(parentLevel - 1) * m.N + m.L0, lowered((parentLevel - 1) * m.S + m.T0)};
-}
-
-QPoint StructurePlacement::ancestorBelow(int level) const
-{
-    return {level * m.N + m.L0, keptWithin(level * m.S + m.T0)};
-}
-
-QPoint StructurePlacement::ancestorParentBelow(int parentLevel) const
-{
-    return {parentLevel * m.N + m.L0, lowered(parentLevel * m.S + m.T0)};
-}
-
-QPoint StructurePlacement::contextShift() const
-{
-    const QPoint parentLine = ancestor(m_sectionLevel - 1);
-    return parentLine + QPoint(m.N, m.S) - QPoint(m.L0, m.T0);
-}
-
-QPoint StructurePlacement::rowItem(int level, int visibleIndex, int context, int rowsBefore) const
-{
-    const QPoint r = sectionRoot();
-    return {level * m.N + r.x(), keptWithin(r.y() + m.S * (visibleIndex + context - rowsBefore))};
-}
-
-QPoint StructurePlacement::rowItemParent(int parentLevel, int parentVisibleIndex, int context, int rowsBefore) const
-{
-    const QPoint r = sectionRoot();
-    int y = r.y() + m.S * (parentVisibleIndex + context - rowsBefore);
-    if (y < m.T0 + (m_sectionLevel - 2) * m.S)
-        y = parentLevel * m.S + m.T0;
-    return {parentLevel * m.N + r.x(), lowered(y)};
+    QList<int> links;
+    if (count <= rows) {
+        for (int link = 0; link < count; ++link)
+            links.append(link);
+        return links;
+    }
+    const int last = std::max(1, rows - 2);
+    links = {0, -1};
+    for (int link = count - last; link < count; ++link)
+        links.append(link);
+    return links;
 }

@@ -92,14 +92,16 @@ void StructurePrintPainter::setPen(Qt::PenStyle style)
     m_painter.setPen(pen);
 }
 
-void StructurePrintPainter::drawLine(const QPoint &at, int imageIndex, bool grey, const QString &text)
+void StructurePrintPainter::drawLine(const QPoint &at, int imageIndex, bool grey, const QString &text, int right)
 {
     if (imageIndex >= 0 && m.I > 1) {
         const QImage picture = pictureOf(imageIndex, m.I - 1, grey);
         if (!picture.isNull())
             m_painter.drawImage(QRect(at, QSize(m.I - 1, m.I - 1)), picture);
     }
-    drawText(at.x() + int(RoundHalfEven(1.5 * m.I)), at.y(), text);
+    const int textX = at.x() + int(RoundHalfEven(1.5 * m.I));
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    drawText(textX, at.y(), metrics.elidedText(text, Qt::ElideRight, std::max(0, right - textX)));
 }
 
 void StructurePrintPainter::drawText(int x, int y, const QString &text)

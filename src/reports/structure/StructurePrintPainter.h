@@ -21,8 +21,9 @@ public:
     static double textHeight(QPainter &painter);
 
     // A line: the item picture at `at` (grey for an ancestor path; none for an
-    // index without picture) and the text 1.5 icons to the right.
-    void drawLine(const QPoint &at, int imageIndex, bool grey, const QString &text);
+    // index without picture) and the text 1.5 icons to the right, cut with an
+    // ellipsis where it would pass `right`.
+    void drawLine(const QPoint &at, int imageIndex, bool grey, const QString &text, int right);
     // A text at `x` on the line at `y` (the status column).
     void drawText(int x, int y, const QString &text);
     // A connector from `from` straight down to the middle of the line at `to`
