@@ -60,7 +60,11 @@ QStringList pdfFaults(const QString &pdfPath, const QRectF &frame, const SizeOf 
 
 int inkIn(const QString &pngPath, const QRect &area)
 {
-    const QImage image(pngPath);
+    return inkIn(QImage(pngPath), area);
+}
+
+int inkIn(const QImage &image, const QRect &area)
+{
     const QRect within = area.intersected(image.rect());
     int dark = 0;
     for (int y = within.top(); y <= within.bottom(); ++y)

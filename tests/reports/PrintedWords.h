@@ -2,6 +2,7 @@
 
 #include "reports/PdfTools.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QStringList>
 
@@ -34,5 +35,6 @@ QStringList pdfFaults(const QString &pdfPath, const QRectF &frame, const SizeOf 
 
 // Dark pixels (grey under 128) of a PNG within a rectangle of its pixels.
 int inkIn(const QString &pngPath, const QRect &area);
+int inkIn(const QImage &image, const QRect &area);
 
 }

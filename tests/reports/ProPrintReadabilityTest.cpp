@@ -5,6 +5,7 @@
 #include "document/StructureDocument.h"
 #include "reports/LightReportFixture.h"
 #include "reports/PdfTools.h"
+#include "reports/PrintedWords.h"
 #include "reports/ProDataFixture.h"
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportMemo.h"
@@ -184,27 +185,15 @@ protected:
         for (int page = 1; page <= pages; ++page) {
             const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
             EXPECT_FALSE(words.isEmpty()) << how.toStdString() << " page " << page;
-            for (const PdfTools::Word &word : words) {
-                const std::string where = QStringLiteral("%1, page %2, \"%3\"").arg(how).arg(page).arg(word.text).toStdString();
-                EXPECT_TRUE(frame.contains(word.box)) << where << " lies outside the frame";
+            const auto sizeOf = [&](const PdfTools::Word &word) -> PrintedWords::Size {
                 const ReportTrace::Text *source = sourceOf(word, page, trace);
-                if (!source) {
-                    ADD_FAILURE() << where << " was drawn by no text of the report";
-                    continue;
-                }
-                const double expected = expectedPoints(source->element);
-                ASSERT_GE(expected, 6.0) << where << " " << source->element.toStdString();
-                EXPECT_GE(word.box.height(), 6.0) << where;
-                EXPECT_GE(word.box.height(), 0.8 * expected) << where << " expected " << expected << " pt";
-                EXPECT_LE(word.box.height(), 1.25 * expected) << where << " expected " << expected << " pt";
-            }
-            for (qsizetype i = 0; i < words.size(); ++i)
-                for (qsizetype j = i + 1; j < words.size(); ++j) {
-                    const QRectF overlap = words[i].box.intersected(words[j].box);
-                    EXPECT_FALSE(overlap.width() > 0.3 && overlap.height() > 0.3)
-                        << how.toStdString() << ", page " << page << ": \"" << words[i].text.toStdString()
-                        << "\" and \"" << words[j].text.toStdString() << "\" overlap";
-                }
+                const double expected = source ? expectedPoints(source->element) : 0;
+                EXPECT_GE(expected, 6.0) << how.toStdString() << ", page " << page << ", \"" << word.text.toStdString()
+                                         << "\" was drawn by no text of the report at a known size";
+                return PrintedWords::Size{expected, expected};
+            };
+            for (const QString &fault : PrintedWords::faults(words, frame, sizeOf))
+                ADD_FAILURE() << how.toStdString() << ", page " << page << ": " << fault.toStdString();
         }
     }
 
@@ -228,15 +217,11 @@ protected:
             const QString png = PdfTools::renderPng(
                 pdf, page, 96, OutputFile(QStringLiteral("pro-print-%1-%2").arg(language(), QLatin1String(kind.name))));
             ASSERT_FALSE(png.isEmpty()) << kind.name;
-            const QImage image = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+            const QImage image(png);
             const double scale = 96.0 / 72.0;
             for (const PdfTools::Word &word : PdfTools::words(pdf, page)) {
                 const QRect area = QRectF(word.box.topLeft() * scale, word.box.size() * scale).toAlignedRect();
-                int ink = 0;
-                for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-                    for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-                        ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-                EXPECT_GE(ink, 2) << kind.name << ": no ink under \"" << word.text.toStdString() << "\"";
+                EXPECT_GE(PrintedWords::inkIn(image, area), 2) << kind.name << ": no ink under \"" << word.text.toStdString() << "\"";
             }
         }
     }
