@@ -2,6 +2,7 @@
 
 #include "common/InstrumentData.h"
 #include "common/LangText.h"
+#include "common/UserMessages.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
 #include "link/instrdata/InstrumentDataExchange.h"
@@ -23,16 +24,14 @@
 namespace {
 
 constexpr int SerialNumberLength = 8;
+// The firm and user texts that every instrument of the family takes; an
+// instrument that sent a longer text takes that length too.
 constexpr int MemoTextLength = 37;
 
-// A memo keeps at most `limit` characters.
-void limitLength(QPlainTextEdit *memo, int limit)
+// Length of a memo text as the instrument stores it (line feeds are not sent).
+qsizetype storedLength(const QString &memoText)
 {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
-        const QString text = memo->toPlainText();
-        if (text.size() > limit)
-            memo->setPlainText(text.left(limit));
-    });
+    return memoText.size() - memoText.count(QLatin1Char('\n'));
 }
 
 // Stored texts separate their lines by CR; the memo by line feeds.
@@ -88,10 +87,8 @@ void TfrmInstrData::buildControls()
     memInstrument->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memInstrument->setFixedHeight(memInstrument->fontMetrics().lineSpacing() * 6 + 12);
     memFirmData->setReadOnly(true);
-    for (QPlainTextEdit *memo : {memFirmData, memUserData}) {
+    for (QPlainTextEdit *memo : {memFirmData, memUserData})
         memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 12);
-        limitLength(memo, MemoTextLength);
-    }
 
     grid->addWidget(labInstrument, 0, 0, 1, 3);
     grid->addWidget(memInstrument, 1, 0, 1, 3);
@@ -202,6 +199,8 @@ void TfrmInstrData::showIdentity(const TInstrumentData *data)
     LastSerialText = edtSerialNum->text();
     memFirmData->setPlainText(memoText(shown.FirmData));
     memUserData->setPlainText(memoText(shown.UserData));
+    FirmTextLimit = qMax<qsizetype>(MemoTextLength, storedLength(memFirmData->toPlainText()));
+    UserTextLimit = qMax<qsizetype>(MemoTextLength, storedLength(memUserData->toPlainText()));
     edtCalDate->setText(shown.CalDate);
 }
 
@@ -230,5 +229,19 @@ void TfrmInstrData::btnSendClick()
     setExchangeRunning(true, sendEnabled);
     const auto end = qScopeGuard([&] { setExchangeRunning(false, sendEnabled); });
     const InstrumentDataFields fields{edtSerialNum->text(), memFirmData->toPlainText(), memUserData->toPlainText()};
+    if (!textsFitInstrument(fields))
+        return;
     InstrumentDataExchange(m_link).send(fields, m_modes, m_service.serialGuard);
+}
+
+bool TfrmInstrData::textsFitInstrument(const InstrumentDataFields &fields) const
+{
+    // Only what Send writes is checked: the firm text in calibration-lab mode.
+    const qsizetype longest = m_modes.calibrationLab && storedLength(fields.firmData) > FirmTextLimit
+        ? FirmTextLimit
+        : storedLength(fields.userData) > UserTextLimit ? UserTextLimit : -1;
+    if (longest < 0)
+        return true;
+    UserMessages::information(LangText(QStringLiteral("msgTextTooLong_25")).arg(longest));
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class InstrumentLink;
+struct InstrumentDataFields;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -58,10 +59,14 @@ private:
     void FormCreate();
     void edtSerialNumChange();
     void setExchangeRunning(bool running, bool sendWasEnabled);
+    // False, with a message, when a text to send is longer than the instrument takes.
+    bool textsFitInstrument(const InstrumentDataFields &fields) const;
 
     InstrumentLink &m_link;
     ServiceSettings m_service;
     ServiceModes m_modes;
     bool SerialKeyAccepted = true;
     QString LastSerialText;
+    qsizetype FirmTextLimit = 37;
+    qsizetype UserTextLimit = 37;
 };

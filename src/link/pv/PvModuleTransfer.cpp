@@ -10,6 +10,7 @@
 #include "link/LinkTiming.h"
 #include "link/StatusLine.h"
 #include "link/TextQueries.h"
+#include "link/ChangedNamesMessage.h"
 #include "link/pv/PvModuleLines.h"
 #include "platform/serial/SerialPort.h"
 
@@ -201,6 +202,12 @@ bool PvModuleTransfer::send(const PvModuleList &modules)
             return false;
         }
         const bool sent = SendPvModules(modules);
+        if (sent && IsPvModel(m_link.host().checkedModelId())) {
+            QStringList names;
+            for (const TPV_Modul &module : modules)
+                names.append(module.Name);
+            ShowChangedNamesMessage(names);
+        }
         inform(sent ? "msgSuccesExec_35" : "msgCommunFail_35");
         return sent;
     } catch (...) {
