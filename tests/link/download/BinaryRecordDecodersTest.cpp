@@ -271,3 +271,103 @@ TEST(BinaryValues, LineBreaksSeparatorsAndFieldEndsBecomeBlanks)
     HvRecordDecoder::DecodeHvRecord(HvBlock(1, Quantity('R', 48, 1, "2\r3;0")), line, name);
     EXPECT_EQ(line, QStringLiteral("F;201;0;1;2 3 0V;;;;"));
 }
+
+namespace {
+
+// The quantity table of the loop/RCD codes: letter, index bytes, field.
+struct LoopQuantityRow
+{
+    char letter;
+    std::vector<int> indexes;
+    int field;  // 0: the RCD limit (M 31), whose field depends on the sub-function
+};
+
+const std::vector<int> S = {1, 4, 22, 26, 28, 50, 53, 57};
+
+std::vector<int> With(std::vector<int> set, std::initializer_list<int> more)
+{
+    set.insert(set.end(), more);
+    return set;
+}
+
+struct LoopCode
+{
+    int code;
+    std::vector<std::pair<int, const char *>> functions;  // function number, family
+    std::vector<LoopQuantityRow> rows;
+};
+
+const std::vector<LoopCode> &LoopCodes()
+{
+    static const std::vector<LoopCode> codes = {
+        {101, {{33, "24"}, {63, "24"}},
+         {{'R', {17, 244, 247}, 8}, {'R', {18, 245, 248}, 9}, {'R', {19, 246, 249}, 10}, {'R', {243}, 11}}},
+        {102, {{15, "20"}, {15, "24"}, {16, "24"}, {17, "24"}, {18, "24"}, {100, "24"}, {109, "24"}},
+         {{'M', S, 6}, {'P', {90}, 5}, {'R', With(S, {100, 101, 102}), 7}, {'R', {5}, 8}}},
+        {103, {{2, "20"}, {34, "24"}}, {{'M', S, 5}, {'R', S, 6}, {'R', {2}, 7}, {'R', {3}, 8}}},
+        {104, {{30, "24"}, {61, "24"}, {120, "24"}, {125, "24"}},
+         {{'M', {8, 9, 22, 74}, 8}, {'P', {240}, 5}, {'P', {241}, 6}, {'P', {242}, 7},
+          {'R', With(S, {20, 24}), 9}, {'R', {21, 25, 29}, 10}}},
+        {105, {{28, "24"}, {56, "24"}, {62, "24"}, {130, "24"}, {132, "24"}, {135, "24"}, {137, "24"}},
+         {{'M', {8, 9, 22, 74}, 9}, {'P', {240}, 6}, {'P', {241}, 7}, {'P', {242}, 8}, {'R', With(S, {215}), 12},
+          {'R', {20, 24, 214}, 10}, {'R', {21, 25, 29, 216}, 11}, {'R', {217}, 13}}},
+        {106, {{6, "24"}, {7, "24"}, {8, "24"}, {9, "24"}, {140, "24"}, {141, "24"}, {142, "24"}, {143, "24"}, {151, "24"}},
+         {{'M', {22}, 11}, {'M', {31}, 0}, {'P', {87}, 6}, {'P', {88}, 8}, {'P', {89}, 7},
+          {'R', {30, 36, 40, 220}, 9}, {'R', {32, 33, 38, 41, 218}, 10}, {'R', {35, 39, 42, 221}, 11},
+          {'R', {43, 219}, 12}, {'R', {44}, 13}, {'R', {45}, 14}, {'R', {46}, 15}}},
+        {108, {{11, "24"}, {12, "24"}}, {{'M', S, 5}, {'R', S, 6}, {'R', {51, 55, 59}, 7}, {'R', {52, 56, 60}, 8}}},
+        {109, {{21, "24"}}, {{'M', {74}, 5}, {'R', {8, 9}, 6}}},
+        {113, {{57, "24"}}, {{'M', {95}, 5}, {'R', {95}, 6}}},
+        {114, {{65, "24"}}, {{'M', {74}, 6}, {'R', {224}, 7}, {'R', {225}, 8}, {'R', {218}, 9}, {'R', {219}, 10}}},
+        {115, {{64, "24"}}, {{'M', {74}, 5}, {'R', {222}, 6}, {'R', {223}, 7}}},
+        {116, {{66, "24"}}, {{'P', {90}, 10}, {'R', {250}, 5}, {'R', {251}, 6}, {'R', {252}, 7}, {'R', {253}, 8}, {'R', {254}, 9}}},
+        {125, {{2, "24"}, {36, "24"}, {37, "24"}},
+         {{'M', S, 11}, {'R', S, 5}, {'R', {96}, 6}, {'R', {97}, 7}, {'R', {2}, 8}, {'R', {3}, 9}}},
+        {127, {{38, "24"}, {39, "24"}}, {{'M', S, 6}, {'R', {98, 99}, 7}, {'R', {2}, 8}, {'R', {3}, 9}}},
+    };
+    return codes;
+}
+
+// Fields that the RCD decoding leaves to the automatic sequence: in the
+// trip-time and ramp groups fields 12 to 14, in the contact-voltage group
+// 13 and 14 are unexpected (even empty), so no instrument of those groups
+// sends a quantity there or behind them.
+bool RcdFieldOutsideItsGroup(int sub, int field)
+{
+    const bool automatic = sub == 2 || (sub >= 19 && sub <= 21);
+    const bool contactVoltage = sub == 3 || (sub >= 10 && sub <= 12);
+    return !automatic && (field >= 13 || (field == 12 && !contactVoltage));
+}
+
+}
+
+TEST(LoopRcdDecodingThroughTheResultDecoder, EveryQuantityLandsInAFieldTheDecoderReads)
+{
+    SetLanguageFile(QStringLiteral(KALIVANT_LANGUAGE_FOLDER "/English.ini"));
+    // The verdict word goes with every quantity, with and without the supply system (TN/TT).
+    for (const QByteArray &head : {Quantity('R', 0, 0, "Pass") + Quantity('P', 0, 62, ""), Quantity('R', 0, 0, "Pass")})
+    for (const LoopCode &code : LoopCodes()) {
+        for (const auto &[function, family] : code.functions) {
+            for (const LoopQuantityRow &row : code.rows) {
+                for (const int index : row.indexes) {
+                    QString line;
+                    QString name;
+                    ASSERT_TRUE(LoopRcdRecordDecoder::DecodeLoopRcdRecord(
+                        LoopBlock(function, head + Quantity(row.letter, index, 0, "7")), QLatin1String(family), line, name));
+                    const QStringList fields = line.split(QLatin1Char(';'));
+                    SCOPED_TRACE(line.toStdString() + " from " + row.letter + std::to_string(index));
+                    ASSERT_EQ(fields.at(1).toInt(), code.code);
+                    const int sub = fields.at(2).toInt();
+                    const int field = row.field != 0 ? row.field : (sub == 0 || (sub >= 13 && sub <= 15) ? 9 : 8);
+                    EXPECT_EQ(fields.at(3), QStringLiteral("0")) << "the verdict Pass";
+                    EXPECT_EQ(fields.value(field - 1), QStringLiteral("7"));
+                    if (code.code == 106 && RcdFieldOutsideItsGroup(sub, field))
+                        continue;
+                    TResultsContext context;
+                    DecodeResultRecord(context, line, 1, nullptr);
+                    EXPECT_EQ(context.DataCorrupt, 0);
+                }
+            }
+        }
+    }
+}
