@@ -198,3 +198,16 @@ TEST_F(OlderRoadsSimulator, BinaryDownloadStopsAtItsSizeLimitKeepingTheRecordsRe
     ASSERT_TRUE(simulator.waitForReceived("MEX"));
     EXPECT_EQ(simulator.received(), QByteArray("MRDMWHMNUMRGMRGMEX"));
 }
+
+TEST_F(OlderRoadsSimulator, OldestRecordsWithLineBreakBytesKeepTheirItems)
+{
+    SimulatorProcess simulator(QStringLiteral("download-oldest.profile"), {QStringLiteral("oldest=injection.oldest")});
+    TfrmChildForm *window = download(simulator, "PO8343", 1);
+    ASSERT_NE(window, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const StructureDocument &document = window->document();
+    EXPECT_EQ(TreeOutline(document), QStringList({text("labMachine_15") + "1 [1]", "  " + text("MOhm_16") + " [23]",
+                                                  "  " + text("MOhm_16") + " [23]"}));
+    for (const QString &result : ResultsInIdOrder(document))
+        EXPECT_FALSE(result.contains(QLatin1Char('\r')) || result.contains(QLatin1Char('\n'))) << result.toStdString();
+}
