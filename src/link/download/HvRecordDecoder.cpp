@@ -144,6 +144,12 @@ void Plain(const QString &text)
     UserMessages::information(text);
 }
 
+// A quantity that no field of the code takes.
+void QuantityFail(int code, int index)
+{
+    Plain(QStringLiteral("Quantity Fail FC:") + QString::number(code) + QStringLiteral(" QC:") + QString::number(index));
+}
+
 }
 
 qsizetype GraphMarker(const QByteArray &block)
@@ -194,7 +200,7 @@ void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
         p += 2;
         const int position = HvQuantityPosition(code, letter, index);
         if (position == 0) {
-            Plain(QStringLiteral("Quantity Fail FC:") + QString::number(code) + QStringLiteral(" QC:") + QString::number(index));
+            QuantityFail(code, index);
             continue;
         }
         p += 1;
@@ -212,7 +218,7 @@ void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
         const QString value = ValueText(ReadValue(body, p));
         if (position == StatusField && !IsStatusDigit(value + *unit)) {
             // Field 4 stays a status the result decoder reads.
-            Plain(QStringLiteral("Quantity Fail FC:") + QString::number(code) + QStringLiteral(" QC:") + QString::number(index));
+            QuantityFail(code, index);
             continue;
         }
         SetField(fields, position, value + *unit);

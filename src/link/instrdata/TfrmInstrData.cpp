@@ -24,10 +24,6 @@
 namespace {
 
 constexpr int SerialNumberLength = 8;
-// The firm and user texts that every instrument of the family takes; an
-// instrument that sent a longer text takes that length too.
-constexpr int MemoTextLength = 37;
-
 // Length of a memo text as the instrument stores it (line feeds are not sent).
 qsizetype storedLength(const QString &memoText)
 {
@@ -199,8 +195,9 @@ void TfrmInstrData::showIdentity(const TInstrumentData *data)
     LastSerialText = edtSerialNum->text();
     memFirmData->setPlainText(memoText(shown.FirmData));
     memUserData->setPlainText(memoText(shown.UserData));
-    FirmTextLimit = qMax<qsizetype>(MemoTextLength, storedLength(memFirmData->toPlainText()));
-    UserTextLimit = qMax<qsizetype>(MemoTextLength, storedLength(memUserData->toPlainText()));
+    // An instrument takes at least the texts it sent.
+    FirmTextLimit = qMax(CommonTextLength, storedLength(memFirmData->toPlainText()));
+    UserTextLimit = qMax(CommonTextLength, storedLength(memUserData->toPlainText()));
     edtCalDate->setText(shown.CalDate);
 }
 
@@ -236,12 +233,14 @@ void TfrmInstrData::btnSendClick()
 
 bool TfrmInstrData::textsFitInstrument(const InstrumentDataFields &fields) const
 {
-    // Only what Send writes is checked: the firm text in calibration-lab mode.
-    const qsizetype longest = m_modes.calibrationLab && storedLength(fields.firmData) > FirmTextLimit
-        ? FirmTextLimit
-        : storedLength(fields.userData) > UserTextLimit ? UserTextLimit : -1;
-    if (longest < 0)
+    // The firm text is written in calibration-lab mode only; the user text always.
+    qsizetype limit = -1;
+    if (m_modes.calibrationLab && storedLength(fields.firmData) > FirmTextLimit)
+        limit = FirmTextLimit;
+    else if (storedLength(fields.userData) > UserTextLimit)
+        limit = UserTextLimit;
+    if (limit < 0)
         return true;
-    UserMessages::information(LangText(QStringLiteral("msgTextTooLong_25")).arg(longest));
+    UserMessages::information(LangText(QStringLiteral("msgTextTooLong_25")).arg(limit));
     return false;
 }

@@ -67,6 +67,9 @@ private:
     ServiceModes m_modes;
     bool SerialKeyAccepted = true;
     QString LastSerialText;
-    qsizetype FirmTextLimit = 37;
-    qsizetype UserTextLimit = 37;
+    // The firm and user texts that every instrument of the family takes; an
+    // instrument that sent a longer text takes that length (the limits).
+    static constexpr qsizetype CommonTextLength = 37;
+    qsizetype FirmTextLimit = CommonTextLength;
+    qsizetype UserTextLimit = CommonTextLength;
 };

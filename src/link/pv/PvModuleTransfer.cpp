@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "common/ValueText.h"
+#include "link/ChangedNamesMessage.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentIdentity.h"
 #include "link/InstrumentLink.h"
@@ -10,7 +11,6 @@
 #include "link/LinkTiming.h"
 #include "link/StatusLine.h"
 #include "link/TextQueries.h"
-#include "link/ChangedNamesMessage.h"
 #include "link/pv/PvModuleLines.h"
 #include "platform/serial/SerialPort.h"
 
