@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The checked-line form of the text protocol: data, ";!" and the data's
 // CRC-16/X-25 as hexadecimal digits.
@@ -24,3 +25,7 @@ qint32 BytesToInteger(int a, int b, int c);
 // A text sent inside a CR- or ";"-framed line: CR, LF, NUL and ";" become
 // blanks, so that a name can never end the line or add a field.
 QString FramedFieldText(QString text);
+
+// The texts that FramedFieldText changes, each once, in their order; for the
+// message that tells the user which names went out altered.
+QStringList ChangedFramedTexts(const QStringList &texts);

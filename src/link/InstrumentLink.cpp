@@ -33,7 +33,9 @@ HeaderShape headerShape(const QByteArray &command, char family)
 {
     if (family == 'C') {
         if (command.startsWith('R') && command.size() >= 2 && static_cast<quint8>(command.at(1)) == 0xFF) {
-            // Oldest family record count: the byte 02, then the count, low byte first.
+            // Oldest family record count: the byte 02, then the count, low byte
+            // first. An instrument that sends a fourth byte carries the count in
+            // bytes 3 and 4 (OldestQueries::ReadRecordCountC).
             return {3, 3, 1, [](const QByteArray &h) { return byteAt(h, 2) + byteAt(h, 3) * 256; }};
         }
         return {1, 1, 1, nullptr};
@@ -344,6 +346,20 @@ bool InstrumentLink::ReadReplyBlock(int n)
         m_host.hideTransferWindow();
     }
     return false;
+}
+
+QByteArray InstrumentLink::ReadTrailingBytes(int n, qint64 withinMs)
+{
+    const qint64 start = now();
+    while (m_port.isOpen() && m_port.inputCount() < n) {
+        const qint64 elapsed = now() - start;
+        if (elapsed >= withinMs)
+            break;
+        waitForMore(withinMs - elapsed);
+    }
+    if (!m_port.isOpen())
+        return {};
+    return m_port.read(qMin(n, m_port.inputCount()));
 }
 
 bool InstrumentLink::ReadEofBlock(QByteArray &text)

@@ -50,6 +50,9 @@ public:
     // n bytes into ReceiveBuffer, within the larger of 34.56 x n / baud s and 2.592 s.
     bool ReadReplyBlock(int n);
 
+    // Up to n further bytes that arrive within withinMs (fewer, or none, when
+    // the instrument sends no more); never reports a failure.
+    QByteArray ReadTrailingBytes(int n, qint64 withinMs);
     // An end-marked text block: the lines after the "#<count>;" line up to and
     // including LF CR "#EOF;". Fails after 1.296 s without a character.
     bool ReadEofBlock(QByteArray &text);

@@ -18,6 +18,8 @@ inline constexpr qint64 EofBlockGapMs = 1296;                         // 1.5e-5 
 inline constexpr qint64 AutoIdentifyTotalMs = 5 * DayFraction1e5Ms;   // 4.32 s
 inline constexpr qint64 AutoFindWindowMs = 2160;                      // 2.5e-5 day
 inline constexpr qint64 AutoFindTryMs = 605;                          // 7e-6 day (604.8 ms)
+// How long a reply's optional last byte is awaited once the bytes before it came.
+inline constexpr qint64 TrailingByteMs = 100;
 
 // Line time-out factors that callers pass to ReadReplyLine.
 inline constexpr double LineShort = 1.5;  // 1.296 s

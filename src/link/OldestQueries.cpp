@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
+#include "link/LinkTiming.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -70,6 +71,11 @@ int OldestQueries::ReadRecordCountC()
     int count = 0;
     if (!m_link.BinaryCommand(QByteArray("R\xFF", 2), QByteArray("\x02", 1), 'C', count))
         return 0;
+    // Some instruments answer "02 00 low high": a fourth byte within the byte
+    // time-out moves the count to the third (low) and fourth (high) bytes.
+    const QByteArray fourth = m_link.ReadTrailingBytes(1, LinkTiming::TrailingByteMs);
+    if (!fourth.isEmpty())
+        count = quint8(m_link.ReceiveBuffer.at(2)) + 256 * quint8(fourth.at(0));
     return count;
 }
 

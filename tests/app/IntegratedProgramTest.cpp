@@ -221,13 +221,8 @@ TEST_F(IntegratedProgramTest, DownloadOverTheStoredPortOpensADocumentWithTheInst
 {
     SimulatorProcess simulator("download-gen3.profile");
     ASSERT_TRUE(simulator.started());
-    // The COM port dialog, created at start, applies the stored port to the link.
-    qputenv("KALIVANT_EXTRA_PORTS", simulator.device().toLocal8Bit());
-    writeSetting("COMPort", simulator.device());
-    writeSetting("BaudRate", "0");
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = start();
-    qunsetenv("KALIVANT_EXTRA_PORTS");
+    auto main = startOnPort(simulator.device());
 
     main->action("tbnDownLoad")->trigger();
 

@@ -200,6 +200,19 @@ protected:
         return main;
     }
 
+    // The program as it starts with its stored port set to a device (an
+    // instrument simulator's): the COM port dialog, created at start, applies
+    // the stored port to the link.
+    std::unique_ptr<TfrmMainForm> startOnPort(const QString &device)
+    {
+        qputenv("KALIVANT_EXTRA_PORTS", device.toLocal8Bit());
+        writeSetting("COMPort", device);
+        writeSetting("BaudRate", "0");
+        std::unique_ptr<TfrmMainForm> main = start();
+        qunsetenv("KALIVANT_EXTRA_PORTS");
+        return main;
+    }
+
     // A copy of a fixture that the program may open and change.
     QString fixtureCopy(const QString &relativePath, const QByteArray &extraLines = {})
     {

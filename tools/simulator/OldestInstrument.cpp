@@ -59,8 +59,12 @@ void OldestInstrument::receive(const QByteArray &bytes)
         } else if (c == 'R') {
             const quint8 which = static_cast<quint8>(name.at(1));
             if (which == 0xFF) {
+                // "oldest_count_bytes = 4": the reply "02 00 low high" of later
+                // instruments; otherwise "02 low high".
                 const qsizetype count = m_memory.oldestRecords.size();
-                send(QByteArray(1, '\x02') + char(count & 0xFF) + char((count >> 8) & 0xFF), faults);
+                const QByteArray countBytes = QByteArray(1, char(count & 0xFF)) + char((count >> 8) & 0xFF);
+                const bool fourBytes = m_profile.number(QStringLiteral("oldest_count_bytes"), 3) == 4;
+                send(QByteArray(1, '\x02') + (fourBytes ? QByteArray(1, '\0') : QByteArray()) + countBytes, faults);
             } else {
                 m_nextRecord = which == 0 ? 0 : m_nextRecord + 1;
                 record(m_nextRecord, faults);

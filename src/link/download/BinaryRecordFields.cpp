@@ -26,13 +26,16 @@ QByteArray ReadValue(const QByteArray &block, qsizetype &p)
     return value;
 }
 
-QString ValueText(const QByteArray &value)
+QString ValueText(QByteArray value)
 {
-    for (const char c : value) {
-        if (static_cast<quint8>(c) >= 0x80)
-            return CodePage::decode(value);
+    bool ascii = true;
+    for (char &c : value) {
+        if (c == '\r' || c == '\n' || c == '\x14' || c == ';')
+            c = ' ';
+        else if (static_cast<quint8>(c) >= 0x80)
+            ascii = false;
     }
-    return QString::fromLatin1(value);
+    return ascii ? QString::fromLatin1(value) : CodePage::decode(value);
 }
 
 void ExtendTo(QStringList &fields, qsizetype count)

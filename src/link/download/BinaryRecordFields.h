@@ -17,7 +17,9 @@ int ByteAt(const QByteArray &block, qsizetype p);
 QByteArray ReadValue(const QByteArray &block, qsizetype &p);
 
 // The value as text: windows-1252, read directly when it is plain ASCII.
-QString ValueText(const QByteArray &value);
+// CR, LF, the separator 0x14 and the field end ";" become blanks, so that no
+// value of an instrument can add a field or a line to the stored result.
+QString ValueText(QByteArray value);
 
 // Extends the list with empty fields to at least `count` fields.
 void ExtendTo(QStringList &fields, qsizetype count);

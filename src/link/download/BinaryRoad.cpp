@@ -3,6 +3,7 @@
 
 #include "link/download/DownloadCommand.h"
 
+#include "common/LangText.h"
 #include "common/Rounding.h"
 #include "common/UserMessages.h"
 #include "link/InstrumentIdentity.h"
@@ -83,6 +84,8 @@ bool DownloadCommand::readBinaryBlocks(const QString &modelId, QList<QByteArray>
 
     // One request more than announced: the instrument answers it after its last record.
     const int expected = count;
+    qint64 total = 0;
+    bool tooLarge = false;
     for (int i = 0; i <= expected; ++i) {
         QByteArray block;
         if (!queries.ReadRecordGen1(modelId, block)) {
@@ -96,6 +99,11 @@ bool DownloadCommand::readBinaryBlocks(const QString &modelId, QList<QByteArray>
         }
         if (i == expected)
             break;
+        total += block.size();
+        if (total > m_binaryDownloadLimit) {
+            tooLarge = true;
+            break;
+        }
         blocks.append(block);
         m_host.processMessages();
         if (m_host.cancelRequested()) {
@@ -106,8 +114,13 @@ bool DownloadCommand::readBinaryBlocks(const QString &modelId, QList<QByteArray>
         m_host.setGauge(int(RoundHalfEven((i + 1) * 100.0 / expected)));
         m_host.processMessages();
     }
-    if (blocks.size() < expected)
+    if (tooLarge) {
+        UserMessages::information(LangText(QStringLiteral("msgDLoadTooLarge_35"))
+                                      .arg(m_binaryDownloadLimit / (1024 * 1024))
+                                      .arg(blocks.size()));
+    } else if (blocks.size() < expected) {
         InformByKey("msgDLoadNotCompl_50");
+    }
     return !blocks.isEmpty();
 }
 

@@ -23,6 +23,11 @@ class DownloadCommand
 public:
     DownloadCommand(InstrumentLink &link, DownloadHost &host);
 
+    // Largest total of the record blocks (graphs included) that one binary
+    // download reads; the records before the block that would pass it are kept.
+    static constexpr qint64 DefaultBinaryDownloadLimit = qint64(256) * 1024 * 1024;
+    void setBinaryDownloadLimit(qint64 bytes) { m_binaryDownloadLimit = bytes; }
+
     void DownLoadNewINSTRExecute();
 
 private:
@@ -61,6 +66,7 @@ private:
     DownloadFile m_file;
     QPointer<TfrmChildForm> m_window;
     bool m_linkEnded = false;
+    qint64 m_binaryDownloadLimit = DefaultBinaryDownloadLimit;
     bool m_panelShown = false;
     OldestRecord::MethodTexts m_methodTexts;
 };

@@ -1,5 +1,14 @@
 #include "link/download/DownloadFile.h"
 
+QString OneDocumentLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 DownloadFile::DownloadFile() = default;
 
 bool DownloadFile::create(const QString &path)
@@ -44,7 +53,7 @@ void DownloadFile::writeLine(const QString &text)
         noteFailure();
         return;
     }
-    const QByteArray bytes = m_encoder.encode(text);
+    const QByteArray bytes = m_encoder.encode(OneDocumentLine(text));
     if (m_file.write(bytes + "\r\n") < 0)
         noteFailure();
 }

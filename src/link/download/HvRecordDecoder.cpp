@@ -128,9 +128,26 @@ std::optional<QString> HvUnitText(int code, int unit)
     }
 }
 
+// Field 4 of every code holds the verdict: the quantity "R" with index 0 is
+// the instrument's verdict, written there only as one of the status digits
+// the result decoder takes.
+constexpr int StatusField = 4;
+
+bool IsStatusDigit(const QString &text)
+{
+    static const QStringList digits = {"0", "1", "2", "3", "9"};
+    return digits.contains(text);
+}
+
 void Plain(const QString &text)
 {
     UserMessages::information(text);
+}
+
+// A quantity that no field of the code takes.
+void QuantityFail(int code, int index)
+{
+    Plain(QStringLiteral("Quantity Fail FC:") + QString::number(code) + QStringLiteral(" QC:") + QString::number(index));
 }
 
 }
@@ -152,6 +169,9 @@ void SplitGraphText(QByteArray &block, QByteArray &graph)
     if (end >= 0)
         graph.truncate(end);
     graph.replace("\n\r", "\x14");
+    // Other line breaks take the same form, so that the graph stays on the
+    // one document line the reader takes back with its breaks.
+    graph.replace("\r\n", "\x14").replace('\r', '\x14').replace('\n', '\x14');
 }
 
 void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
@@ -180,7 +200,7 @@ void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
         p += 2;
         const int position = HvQuantityPosition(code, letter, index);
         if (position == 0) {
-            Plain(QStringLiteral("Quantity Fail FC:") + QString::number(code) + QStringLiteral(" QC:") + QString::number(index));
+            QuantityFail(code, index);
             continue;
         }
         p += 1;
@@ -196,6 +216,11 @@ void DecodeHvRecord(const QByteArray &block, QString &line, QString &name)
             continue;
         }
         const QString value = ValueText(ReadValue(body, p));
+        if (position == StatusField && !IsStatusDigit(value + *unit)) {
+            // Field 4 stays a status the result decoder reads.
+            QuantityFail(code, index);
+            continue;
+        }
         SetField(fields, position, value + *unit);
     }
     line = JoinFields(fields);

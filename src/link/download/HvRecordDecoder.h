@@ -11,7 +11,8 @@ namespace HvRecordDecoder {
 // Cuts the graph text off a block: the block ends before the graph marker
 // (a byte 0 followed by "G", from the 6th character on); the graph text
 // starts four characters after the marker's byte 0, ends before a "*#", and
-// every LF CR pair in it becomes the character 20 (decimal). Without a marker
+// every LF CR pair in it becomes the character 20 (decimal), as do any other
+// CR LF pair, lone CR and lone LF (so no line break remains). Without a marker
 // the graph text is empty and the block stays as it is.
 void SplitGraphText(QByteArray &block, QByteArray &graph);
 

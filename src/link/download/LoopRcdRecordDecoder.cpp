@@ -209,6 +209,17 @@ int LoopRcdQuantityPosition(int code, int sub, char letter, int i)
     }
 }
 
+// The quantities of index 0 go by what they carry, whatever their letter: the
+// verdict word (unit byte 0) into the status field 4, which the result
+// decoder reads as the verdict, and the supply system (any other unit byte)
+// into the code's supply-system field, the position of "P" 0.
+constexpr int VerdictField = 4;
+
+int SupplySystemField(int code, int sub)
+{
+    return LoopRcdQuantityPosition(code, sub, 'P', 0);
+}
+
 std::optional<QString> UnitOfByte(int unit)
 {
     static const QHash<int, QString> units = {
@@ -346,18 +357,21 @@ bool DecodeLoopRcdRecord(const QByteArray &block, const QString &familyCode, QSt
     if (function->subPosition == 3)
         fields[2] = QString::number(function->subFunction);
     InitLoopRcdRecordFields(code, fields);
+    const int supplyField = SupplySystemField(code, function->subFunction);
 
     bool ok = true;
     while (p < body.size()) {
         const char letter = char(ByteAt(body, p + 1));
         const int index = ByteAt(body, p + 2);
         p += 2;
-        const int position = LoopRcdQuantityPosition(code, function->subFunction, letter, index);
+        int position = LoopRcdQuantityPosition(code, function->subFunction, letter, index);
         if (position == 0) {
             ok = false;
             continue;
         }
         const int unitByte = ByteAt(body, p + 1);
+        if (index == 0)
+            position = unitByte == 0 ? VerdictField : supplyField;
         p += 1;
         std::optional<QString> unit = LoopRcdUnitText(code, unitByte);
         if (!unit) {
@@ -388,6 +402,10 @@ bool DecodeLoopRcdRecord(const QByteArray &block, const QString &familyCode, QSt
         }
         fields[position - 1] = value + *unit;
     }
+    // The result decoder takes no empty supply system: one that the instrument
+    // did not report is written as such ("0").
+    if (supplyField > 0 && fields.size() >= supplyField && fields.at(supplyField - 1).isEmpty())
+        fields[supplyField - 1] = QStringLiteral("0");
     line = JoinFields(fields);
     return ok;
 }

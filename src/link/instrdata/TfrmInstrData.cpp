@@ -2,6 +2,7 @@
 
 #include "common/InstrumentData.h"
 #include "common/LangText.h"
+#include "common/UserMessages.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
 #include "link/instrdata/InstrumentDataExchange.h"
@@ -23,16 +24,10 @@
 namespace {
 
 constexpr int SerialNumberLength = 8;
-constexpr int MemoTextLength = 37;
-
-// A memo keeps at most `limit` characters.
-void limitLength(QPlainTextEdit *memo, int limit)
+// Length of a memo text as the instrument stores it (line feeds are not sent).
+qsizetype storedLength(const QString &memoText)
 {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
-        const QString text = memo->toPlainText();
-        if (text.size() > limit)
-            memo->setPlainText(text.left(limit));
-    });
+    return memoText.size() - memoText.count(QLatin1Char('\n'));
 }
 
 // Stored texts separate their lines by CR; the memo by line feeds.
@@ -88,10 +83,8 @@ void TfrmInstrData::buildControls()
     memInstrument->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memInstrument->setFixedHeight(memInstrument->fontMetrics().lineSpacing() * 6 + 12);
     memFirmData->setReadOnly(true);
-    for (QPlainTextEdit *memo : {memFirmData, memUserData}) {
+    for (QPlainTextEdit *memo : {memFirmData, memUserData})
         memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 12);
-        limitLength(memo, MemoTextLength);
-    }
 
     grid->addWidget(labInstrument, 0, 0, 1, 3);
     grid->addWidget(memInstrument, 1, 0, 1, 3);
@@ -202,6 +195,9 @@ void TfrmInstrData::showIdentity(const TInstrumentData *data)
     LastSerialText = edtSerialNum->text();
     memFirmData->setPlainText(memoText(shown.FirmData));
     memUserData->setPlainText(memoText(shown.UserData));
+    // An instrument takes at least the texts it sent.
+    FirmTextLimit = qMax(CommonTextLength, storedLength(memFirmData->toPlainText()));
+    UserTextLimit = qMax(CommonTextLength, storedLength(memUserData->toPlainText()));
     edtCalDate->setText(shown.CalDate);
 }
 
@@ -230,5 +226,21 @@ void TfrmInstrData::btnSendClick()
     setExchangeRunning(true, sendEnabled);
     const auto end = qScopeGuard([&] { setExchangeRunning(false, sendEnabled); });
     const InstrumentDataFields fields{edtSerialNum->text(), memFirmData->toPlainText(), memUserData->toPlainText()};
+    if (!textsFitInstrument(fields))
+        return;
     InstrumentDataExchange(m_link).send(fields, m_modes, m_service.serialGuard);
+}
+
+bool TfrmInstrData::textsFitInstrument(const InstrumentDataFields &fields) const
+{
+    // The firm text is written in calibration-lab mode only; the user text always.
+    qsizetype limit = -1;
+    if (m_modes.calibrationLab && storedLength(fields.firmData) > FirmTextLimit)
+        limit = FirmTextLimit;
+    else if (storedLength(fields.userData) > UserTextLimit)
+        limit = UserTextLimit;
+    if (limit < 0)
+        return true;
+    UserMessages::information(LangText(QStringLiteral("msgTextTooLong_25")).arg(limit));
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class InstrumentLink;
+struct InstrumentDataFields;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -58,10 +59,17 @@ private:
     void FormCreate();
     void edtSerialNumChange();
     void setExchangeRunning(bool running, bool sendWasEnabled);
+    // False, with a message, when a text to send is longer than the instrument takes.
+    bool textsFitInstrument(const InstrumentDataFields &fields) const;
 
     InstrumentLink &m_link;
     ServiceSettings m_service;
     ServiceModes m_modes;
     bool SerialKeyAccepted = true;
     QString LastSerialText;
+    // The firm and user texts that every instrument of the family takes; an
+    // instrument that sent a longer text takes that length (the limits).
+    static constexpr qsizetype CommonTextLength = 37;
+    qsizetype FirmTextLimit = CommonTextLength;
+    qsizetype UserTextLimit = CommonTextLength;
 };

@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "common/ValueText.h"
+#include "link/ChangedNamesMessage.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentIdentity.h"
 #include "link/InstrumentLink.h"
@@ -201,6 +202,12 @@ bool PvModuleTransfer::send(const PvModuleList &modules)
             return false;
         }
         const bool sent = SendPvModules(modules);
+        if (sent && IsPvModel(m_link.host().checkedModelId())) {
+            QStringList names;
+            for (const TPV_Modul &module : modules)
+                names.append(module.Name);
+            ShowChangedNamesMessage(names);
+        }
         inform(sent ? "msgSuccesExec_35" : "msgCommunFail_35");
         return sent;
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "common/UserMessages.h"
 #include "common/ValueText.h"
 #include "document/StructureDocument.h"
+#include "link/ChangedNamesMessage.h"
 #include "link/InstrumentIdentity.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkTiming.h"
@@ -217,6 +218,7 @@ void StructureUpload::uploadStep(bool withFileMode)
     m_link.pause(ClosingPauseMs);
     m_host.hideTransferWindow();
     if (sent) {
+        ShowChangedNamesMessage(sentNames());
         inform("msgSuccesExec_35");
         return;
     }
@@ -310,6 +312,18 @@ void StructureUpload::sendLines(const QList<QString> &lines)
         m_link.writeText(line + QLatin1Char('\r'));
         m_host.processMessages();
     }
+}
+
+QStringList StructureUpload::sentNames() const
+{
+    QStringList names;
+    const QList<StructTreeItem *> items = m_document->tlTreeList.itemsInTreeOrder();
+    for (qsizetype index = 1; index < items.size(); ++index) {
+        const TStructItemData &data = items.at(index)->itemData();
+        if (!IsMeasurementType(data.Type))
+            names.append(data.Name);
+    }
+    return names;
 }
 
 void StructureUpload::setGauge(int index, int count)

@@ -43,6 +43,8 @@ private:
     bool readAcknowledgement(const QList<QString> &repeatLines, bool &failed);
     void sendLines(const QList<QString> &lines);
     void setGauge(int index, int count);
+    // The names of the items the upload sends, in tree order.
+    QStringList sentNames() const;
 
     InstrumentLink &m_link;
     DownloadHost &m_host;

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int DialogueNameLength = 16;
 
-// The instrument's structure type number of the item's type; types without
-// one are sent as the undefined type's number.
+// The instrument's structure type number of the item's type. Types that have
+// none of their own (22, 32 and 35) are sent with the Connection's number, so
+// the instrument keeps them, and gives them back, as Connections.
 QString InstrumentTypeNumber(int itemType)
 {
     QString number;

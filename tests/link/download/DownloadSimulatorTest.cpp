@@ -144,3 +144,34 @@ TEST_F(DownloadSimulator, FixedColumnAddressesAndNamesGiveTheNamedTreeWithEveryR
     for (const char *request : {"MN1;1\r", "MN1;2\r", "MN1;3\r"})
         EXPECT_EQ(received.count(request), 1) << request;
 }
+
+TEST_F(DownloadSimulator, LineFeedsFromTheInstrumentStayInsideTheirDocumentLine)
+{
+    // Text road: record lines and a mark-up row holding line feeds.
+    {
+        SimulatorProcess simulator(QStringLiteral("download-gen2.profile"), {QStringLiteral("records=injection-text.records")});
+        TfrmChildForm *window = download(simulator, "VQ2731", 2);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        const StructureDocument &document = window->document();
+        EXPECT_EQ(TreeOutline(document),
+                  QStringList({text("labObject_15") + "1 [1]", "  " + text("labBlock_15") + "1 [2]",
+                               "    " + text("labFuse_15") + "1 [5]", "      " + text("Funct_CONT") + " [23]",
+                               "    " + text("labFuse_15") + "2 [5]", "      " + text("Funct_R-ISO") + " [23]"}))
+            << TreeOutline(document).join('\n').toStdString();
+        EXPECT_TRUE(ResultsInIdOrder(document).join('|').contains(QStringLiteral("0.12 ID: 9 Name: INJECTED Type: 1")))
+            << ResultsInIdOrder(document).join('\n').toStdString();
+        delete host.downloadDocument();
+    }
+    // Structure road: a name holding line feeds.
+    {
+        SimulatorProcess simulator(QStringLiteral("download-structure.profile"), {QStringLiteral("structure=injection.structure")});
+        TfrmChildForm *window = download(simulator, "VQ2711", 2);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(TreeOutline(window->document()),
+                  QStringList({"Kantoor [1]", "  Verdeelkast ID: 9 Name: INJECTED [2]", "    Groep 1 [5]",
+                               "      Wcd keuken [23]", "      Wcd hal [23]", "    Groep 2 [5]",
+                               "      " + text("Result_10") + " [23]", "    Visuele inspectie [23]",
+                               "  Bliksemafleider [3]"}));
+    }
+}

@@ -138,3 +138,76 @@ TEST_F(OlderRoadsSimulator, CancelWhileReadingBlocksLeavesNoWindow)
     ASSERT_TRUE(simulator.waitForReceived("MEXMEX"));
     EXPECT_EQ(simulator.received(), QByteArray("MRDMWHMNUMREMREMEXMEX"));
 }
+
+TEST_F(OlderRoadsSimulator, OldestCountIsReadInBothReplyLayouts)
+{
+    // "02 07 00" and "02 00 07 00": seven records, each asked for once.
+    for (const char *layout : {"oldest_count_bytes=3", "oldest_count_bytes=4"}) {
+        SCOPED_TRACE(layout);
+        messages.clear();
+        SimulatorProcess simulator(QStringLiteral("download-oldest.profile"),
+                                   {QStringLiteral("oldest=oldest-seven.oldest"), QString::fromLatin1(layout)});
+        TfrmChildForm *window = download(simulator, "PO8343", 1);
+        ASSERT_NE(window, nullptr) << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(ResultsInIdOrder(window->document()).size(), 7);
+        ASSERT_TRUE(simulator.waitForReceived(QByteArray("PR\x01", 3)));
+        QByteArray expected("PPR\xFFPPtPR\x00", 10);
+        for (int record = 2; record <= 7; ++record)
+            expected += QByteArray("PR\x01", 3);
+        EXPECT_EQ(simulator.received(), expected);
+        delete host.downloadDocument();
+    }
+}
+
+TEST_F(OlderRoadsSimulator, InstrumentLineBreaksStayInsideTheirStoredLine)
+{
+    SimulatorProcess simulator(QStringLiteral("download-binary.profile"), {QStringLiteral("blocks=injection.blocks")});
+    TfrmChildForm *window = download(simulator, "VQ2712", 1);
+    ASSERT_NE(window, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const StructureDocument &document = window->document();
+    const QString fuse = text("labFuse_15");
+    EXPECT_EQ(TreeOutline(document),
+              QStringList({text("labObject_15") + "1 [1]", "  " + text("labDistBoard_15") + "1 [2]",
+                           "    " + fuse + "1 [5]", "      " + text("Funct_RCD-I") + " [23]", "    " + fuse + "2 [5]",
+                           "      " + text("Funct_Z-LOOP") + " [23]"}))
+        << TreeOutline(document).join('\n').toStdString();
+    EXPECT_EQ(ResultsInIdOrder(document),
+              QStringList({text("Funct_RCD-I") + ": F;106;1;0;0;;;;30 ID: 9  Name: INJECTED  Type: 1m;",
+                           text("Funct_Z-LOOP") + ": F;105;0;0;0;*F;;;-;0.45;"}));
+}
+
+TEST_F(OlderRoadsSimulator, BinaryDownloadStopsAtItsSizeLimitKeepingTheRecordsRead)
+{
+    SimulatorProcess simulator(QStringLiteral("download-hv.profile"));
+    EXPECT_TRUE(simulator.started());
+    port.setPortName(simulator.device());
+    port.setBaudRate(4800);
+    host.checkModel(QStringLiteral("VQ2810"));
+    host.setProtocolGeneration(1);
+    // The first record with its graph fits; the second passes the limit.
+    DownloadCommand command(link, host);
+    command.setBinaryDownloadLimit(80);
+    command.DownLoadNewINSTRExecute();
+    TfrmChildForm *window = host.downloadDocument();
+    ASSERT_NE(window, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{text("msgDLoadTooLarge_35").arg(0).arg(1)});
+    EXPECT_EQ(ResultsInIdOrder(window->document()),
+              QStringList({text("Funct_INSUL-RES") + ": F;202;0;1;12.5M;;;;;;;;10:15;17.12.26;"}));
+    ASSERT_TRUE(simulator.waitForReceived("MEX"));
+    EXPECT_EQ(simulator.received(), QByteArray("MRDMWHMNUMRGMRGMEX"));
+}
+
+TEST_F(OlderRoadsSimulator, OldestRecordsWithLineBreakBytesKeepTheirItems)
+{
+    SimulatorProcess simulator(QStringLiteral("download-oldest.profile"), {QStringLiteral("oldest=injection.oldest")});
+    TfrmChildForm *window = download(simulator, "PO8343", 1);
+    ASSERT_NE(window, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const StructureDocument &document = window->document();
+    EXPECT_EQ(TreeOutline(document), QStringList({text("labMachine_15") + "1 [1]", "  " + text("MOhm_16") + " [23]",
+                                                  "  " + text("MOhm_16") + " [23]"}));
+    for (const QString &result : ResultsInIdOrder(document))
+        EXPECT_FALSE(result.contains(QLatin1Char('\r')) || result.contains(QLatin1Char('\n'))) << result.toStdString();
+}

@@ -82,6 +82,32 @@ TEST_F(InstrumentDataSimulator, CalibrationLabWritesSerialNumberAndFirmTextWithT
     }
 }
 
+TEST_F(InstrumentDataSimulator, LongUserTextIsShownWholeSentBackUnchangedAndALongerOneRefused)
+{
+    const QString user = QStringLiteral("Meetdienst Noord, afdeling installaties, J. de Boer, 2025 !!");
+    ASSERT_EQ(user.size(), 60);
+    SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"), {QStringLiteral("user=") + user});
+    connectTo(simulator, "VQ2711", 2);
+    TfrmInstrData dialog(link, {}, TestService);
+    dialog.btnReceiveClick();
+    EXPECT_EQ(dialog.memUserData->toPlainText(), user);
+
+    dialog.btnSendClick();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(simulator.waitForReceived("MEX\r"));
+    EXPECT_TRUE(simulator.received().contains(user.toLatin1() + '\0'));
+    dialog.btnReceiveClick();
+    EXPECT_EQ(dialog.memUserData->toPlainText(), user);
+
+    // One character more than the instrument holds: refused, nothing written.
+    const qsizetype writes = simulator.received().count("MWU\r");
+    dialog.memUserData->setPlainText(user + QLatin1Char('x'));
+    EXPECT_EQ(dialog.memUserData->toPlainText(), user + QLatin1Char('x'));
+    dialog.btnSendClick();
+    EXPECT_EQ(messages.texts(), QStringList{text("msgTextTooLong_25").arg(60)});
+    EXPECT_EQ(simulator.received().count("MWU\r"), writes);
+}
+
 TEST_F(InstrumentDataSimulator, SendToAnotherModelWritesNothing)
 {
     SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"));

@@ -152,6 +152,18 @@ TEST_F(PvModulesSimulator, ReceiveThenSendWritesEachModuleLineAsWrittenByHand)
     dialog.hide();
 }
 
+TEST_F(PvModulesSimulator, ModuleNamesTheLineCannotCarryAreListed)
+{
+    SimulatorProcess simulator(QStringLiteral("pv-vq2718.profile"));
+    connectTo(simulator, "VQ2718", 3);
+    PvModuleList modules(2);
+    modules[0].Name = QStringLiteral("Sunrise;250P");
+    modules[1].Name = QStringLiteral("Helios 300M");
+    PvModuleTransfer(link).send(modules);
+    EXPECT_EQ(messages.texts(), QStringList({text("msgNamesChanged_35") + "\n  \"Sunrise 250P\"", text("msgSuccesExec_35")}));
+    EXPECT_TRUE(simulator.received().contains("M;Sunrise 250P;"));
+}
+
 TEST_F(PvModulesSimulator, SendToAnotherModelWritesNothing)
 {
     SimulatorProcess simulator(QStringLiteral("pv-vq2718.profile"));

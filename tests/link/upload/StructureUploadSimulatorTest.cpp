@@ -148,6 +148,19 @@ TEST_F(StructureUploadSimulator, NamesWithSemicolonsAndAccentsKeepTheirLineAndCh
     EXPECT_EQ(simulator.transcript().count(QStringLiteral("CRC ok")), 5);
 }
 
+TEST_F(StructureUploadSimulator, NamesTheLineCannotCarryAreSentWithBlanksAndListed)
+{
+    SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
+    connectTo(simulator, "VQ2735", 3);
+    office->itemData().Name = QStringLiteral("Kantoor;Noord");
+    board->itemData().Name = QStringLiteral("Verdeel\r\nkast");
+    send();
+    EXPECT_TRUE(Commands(simulator).contains(CheckedLine(QStringLiteral("MAS;1;0;0;0;1;Kantoor Noord;00")).toLatin1()));
+    EXPECT_EQ(messages.texts(), QStringList({text("msgSendStructure_35"),
+                                             text("msgNamesChanged_35") + "\n  \"Kantoor Noord\"\n  \"Verdeel  kast\"",
+                                             text("msgSuccesExec_35")}));
+}
+
 // A structure the instrument cannot take is refused before its memory is cleared.
 TEST_F(StructureUploadSimulator, RefusedStructureLeavesTheInstrumentMemoryAlone)
 {
