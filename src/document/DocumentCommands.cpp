@@ -56,6 +56,7 @@ void RefreshAfterLoad(TfrmChildForm *window)
     presentation->layoutResultGrid(document);
     window->show();
     if (StructTreeItem *root = document.tlTreeList.root()) {
+        document.tlTreeList.expandRoot();
         document.tlTreeList.setSelected(root);
         Host().enableChildItemActions(root);
         presentation->showItem(*window, root);

@@ -47,6 +47,7 @@ void StructureUpload::SendStructureExecute(StructureDocument *document)
 {
     m_document = document;
     m_instrumentIds.clear();
+    m_changedNames.clear();
     if (!m_document)
         return;  // no document window: nothing to send
     m_host.updateActionStates();
@@ -216,13 +217,17 @@ void StructureUpload::uploadStep(bool withFileMode)
     }
     m_link.pause(ClosingPauseMs);
     m_host.hideTransferWindow();
-    if (sent) {
-        inform("msgSuccesExec_35");
-        return;
-    }
-    if (!m_host.cancelRequested())
+    if (!sent && !m_host.cancelRequested())
         inform("msgCommunFail_35");
-    inform("msgStrucNotSendSucces");
+    informFinally(sent ? "msgSuccesExec_35" : "msgStrucNotSendSucces");
+}
+
+void StructureUpload::informFinally(const char *key)
+{
+    QString text = LangText(QString::fromLatin1(key));
+    if (!m_changedNames.isEmpty())
+        text += QStringLiteral("\n\n") + m_changedNames.messageLines();
+    UserMessages::information(text);
 }
 
 bool StructureUpload::UploadStructure()
@@ -262,6 +267,7 @@ bool StructureUpload::UploadStructure()
 bool StructureUpload::sendItem(StructTreeItem *item, bool &failed)
 {
     const TStructItemData &data = item->itemData();
+    m_changedNames.note(data.Name, m_group == UploadGroup::Dialogue ? DialogueName(data.Name) : LineName(data.Name));
     if (m_group != UploadGroup::Dialogue) {
         const QList<QString> line{StructureLine(data, m_form)};
         sendLines(line);
