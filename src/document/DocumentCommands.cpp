@@ -76,6 +76,7 @@ TfrmChildForm *NewStructureExecute()
     document.NextItemID = -1;
     AddStructureItem(document, itObject);  // the root item on the empty tree
     AddStructureItem(document, itObject);
+    document.tlTreeList.expandRoot();  // "Object1" shows
     Services().presentation->countTableRows(document);
     Services().presentation->layoutResultGrid(document);
     window->show();

@@ -134,6 +134,8 @@ StructTreeItem *AddStructureItem(StructureDocument &document, int type, const Ed
     if (document.HasAttachments)
         item->setSecondImageIndex(StructTreeItem::NoAttachmentImage);
     item->itemData().ID = ++document.NextItemID;
+    if (item->parentItem() && item->parentItem() != root)
+        item->parentItem()->setExpanded(true);
     tree.endUpdate();
 
     TStructItemData &data = item->itemData();
@@ -142,7 +144,6 @@ StructTreeItem *AddStructureItem(StructureDocument &document, int type, const Ed
     ResetProtocolData_REBT(item);
     ClearCreatedFlags(data);
     LinkNewItem(document, item);
-    tree.revealAndSelect(item);  // what was added is in sight and ready for its settings
 
     Services().presentation->refreshResults(document);
     Host().updateActionStates();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -63,6 +64,7 @@ protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
+        writeSetting("Language", language());
         main = start({fixtureCopy("document/v3_basic.TVX")});
         ASSERT_EQ(main->DocumentWindows().size(), 1);
         document = &main->DocumentWindows().first()->document();
@@ -78,6 +80,8 @@ protected:
         main.reset();
         WholeProgramFixture::TearDown();
     }
+
+    virtual const char *language() const { return "ENGLISH"; }
 
     StructTreeItem *item(const QString &name)
     {
@@ -434,3 +438,33 @@ TEST_F(ProReportWindowTest, ScreenshotsOfEveryPageKind)
         }
     });
 }
+
+struct ReportLanguage
+{
+    const char *name;
+    const char *dateFormat;  // the language's short date
+};
+
+class ProReportInLanguage : public ProReportWindowTest, public ::testing::WithParamInterface<ReportLanguage>
+{
+protected:
+    const char *language() const override { return GetParam().name; }
+};
+
+TEST_P(ProReportInLanguage, TestDateHasTheLanguagesShortFormat)
+{
+    whileCreatedReportIsOpen([&] {
+        report->resize(1366, 768);
+        EXPECT_EQ(control<QLineEdit>("OO_Edit12")->text(),
+                  QDate::currentDate().toString(QLatin1String(GetParam().dateFormat)));
+        trigger("tbnRight");
+        writeScreenshot(*report, QStringLiteral("pro_report_page2_%1.png").arg(QString::fromLatin1(GetParam().name).toLower()));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProReportInLanguage,
+                         ::testing::Values(ReportLanguage{"NEDERLANDS", "dd-MM-yyyy"},
+                                           ReportLanguage{"ENGLISH", "dd/MM/yyyy"}),
+                         [](const ::testing::TestParamInfo<ReportLanguage> &info) {
+                             return std::string(info.param.name);
+                         });

@@ -215,7 +215,10 @@ TEST_F(StructureUploadSimulator, DialogueChainsChildrenToTheReturnedIdentifiers)
     group->itemData().Name = QStringLiteral("Groep 1 met een lange naam");
 
     send();  // an empty instrument memory: no question
-    EXPECT_EQ(messages.texts(), QStringList{text("msgSuccesExec_35")});
+    // The last message names the name the instrument took shortened.
+    const QString done = text("msgSuccesExec_35") + QStringLiteral("\n\n") + text("msgNamesChanged_70")
+        + QStringLiteral("\n\"Groep 1 met een lange naam\" \u2192 \"Groep 1 met een \"");
+    EXPECT_EQ(messages.texts(), QStringList{done});
     const QList<StoredItem> stored = StoredStructure(fileBytes(dumpPath("structure.txt")));
     ASSERT_EQ(stored.size(), 5);
     EXPECT_EQ(stored.at(0).parent, "FFFF");
@@ -232,7 +235,7 @@ TEST_F(StructureUploadSimulator, DialogueChainsChildrenToTheReturnedIdentifiers)
     // A second upload finds a structure: the question comes, Yes clears it first.
     messages.clear();
     send();
-    EXPECT_EQ(messages.texts(), QStringList({text("msgDeleteStructure_70"), text("msgSuccesExec_35")}));
+    EXPECT_EQ(messages.texts(), QStringList({text("msgDeleteStructure_70"), done}));
     EXPECT_EQ(StoredStructure(fileBytes(dumpPath("structure.txt"))).size(), 5);
     EXPECT_EQ(simulator.received().count("MCM\r"), 1);
 }
