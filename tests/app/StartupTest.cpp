@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QToolBar>
 
 using namespace ShellTest;
@@ -136,17 +135,6 @@ TEST_F(StartupTest, RightClickOnTheToolBarsOpensNoMenu)
     main->show();
     QApplication::processEvents();
     QStringList menus;  // what a right click opened, closed again at once
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            QStringList entries;
-            for (const QAction *entry : popup->actions())
-                entries << entry->text();
-            menus << entries.join(QLatin1Char(','));
-            popup->close();
-        }
-    });
-    watch.start(10);
     for (const char *name : {"tbToolBarBasic", "tbToolBarInstal", "tbToolBarGen", "tbToolBarRep"}) {
         QToolBar *bar = main->toolBar(QLatin1String(name));
         ASSERT_NE(bar, nullptr) << name;
@@ -154,8 +142,14 @@ TEST_F(StartupTest, RightClickOnTheToolBarsOpensNoMenu)
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
         QApplication::sendEvent(bar, &click);
         QApplication::processEvents();
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QStringList entries;
+            for (const QAction *entry : popup->actions())
+                entries << entry->text();
+            menus << entries.join(QLatin1Char(','));
+            popup->close();
+        }
     }
-    watch.stop();
     EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(main->toolBar("tbToolBar_AN")->isHidden());
 }
