@@ -121,6 +121,9 @@ public:
     // The exit sequence; true when the program may end.
     bool runExitSequence();
 
+    // The tool bars offer no menu to show or hide them: the edition fixes which ones show.
+    QMenu *createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;

@@ -55,6 +55,15 @@ QString LangText(const QString &key)
     return state.texts.value(key.toLower(), MissingText);
 }
 
+bool HasLangText(const QString &key)
+{
+    LanguageTexts &state = languageTexts();
+    QMutexLocker lock(&state.mutex);
+    if (!state.loaded)
+        loadTexts(state);
+    return state.texts.contains(key.toLower());
+}
+
 void SetLanguageFile(const QString &absolutePath)
 {
     LanguageTexts &state = languageTexts();

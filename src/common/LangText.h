@@ -7,6 +7,10 @@
 // text becomes a line feed.
 QString LangText(const QString &key);
 
+// True when the language file holds the key (lists numbered past their texts
+// show only the items that have one).
+bool HasLangText(const QString &key);
+
 // Chooses the language file for the rest of the run (absolute path) and
 // drops what was read from the previous one.
 void SetLanguageFile(const QString &absolutePath);

@@ -56,6 +56,7 @@ void RefreshAfterLoad(TfrmChildForm *window)
     presentation->layoutResultGrid(document);
     window->show();
     if (StructTreeItem *root = document.tlTreeList.root()) {
+        document.tlTreeList.expandRoot();
         document.tlTreeList.setSelected(root);
         Host().enableChildItemActions(root);
         presentation->showItem(*window, root);
@@ -75,6 +76,7 @@ TfrmChildForm *NewStructureExecute()
     document.NextItemID = -1;
     AddStructureItem(document, itObject);  // the root item on the empty tree
     AddStructureItem(document, itObject);
+    document.tlTreeList.expandRoot();  // "Object1" shows
     Services().presentation->countTableRows(document);
     Services().presentation->layoutResultGrid(document);
     window->show();

@@ -117,6 +117,21 @@ void StructureTree::setSelected(StructTreeItem *item)
         m_widget->clearSelection();
 }
 
+void StructureTree::expandRoot()
+{
+    if (StructTreeItem *top = root())
+        top->setExpanded(true);
+}
+
+void StructureTree::revealAndSelect(StructTreeItem *item)
+{
+    if (!item)
+        return;
+    for (QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    setSelected(item);
+}
+
 StructTreeItem *StructureTree::firstShown() const
 {
     return static_cast<StructTreeItem *>(m_widget->itemAt(QPoint(1, 1)));

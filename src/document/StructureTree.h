@@ -45,6 +45,10 @@ public:
     StructTreeItem *itemAt(const QPoint &viewportPos) const;
     StructTreeItem *selected() const;
     void setSelected(StructTreeItem *item);
+    // Opens the root so that its Objects show (a document just made or read).
+    void expandRoot();
+    // Opens every item above `item`, so that it shows, and selects it.
+    void revealAndSelect(StructTreeItem *item);
     StructTreeItem *firstShown() const;
 
     // All items, parents before children, siblings in order.

@@ -42,13 +42,3 @@ QString FramedFieldText(QString text)
     }
     return text;
 }
-
-QStringList ChangedFramedTexts(const QStringList &texts)
-{
-    QStringList changed;
-    for (const QString &text : texts) {
-        if (FramedFieldText(text) != text && !changed.contains(text))
-            changed.append(text);
-    }
-    return changed;
-}

@@ -25,7 +25,3 @@ qint32 BytesToInteger(int a, int b, int c);
 // A text sent inside a CR- or ";"-framed line: CR, LF, NUL and ";" become
 // blanks, so that a name can never end the line or add a field.
 QString FramedFieldText(QString text);
-
-// The texts that FramedFieldText changes, each once, in their order; for the
-// message that tells the user which names went out altered.
-QStringList ChangedFramedTexts(const QStringList &texts);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTableView>
 
 using namespace ShellTest;
@@ -162,6 +163,41 @@ TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuff
     EXPECT_GE(copied.count("\r\n") + 1, gridRows(window));
 }
 
+// Answers numbered past a check list's texts (59 to 61 of one list, 81 to 100 of the next...)
+// name no item: the grid shows the items that have a text and nothing for the rest.
+class CheckListTexts : public IntegratedProgramTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CheckListTexts, OnlyItemsWithATextAreShown)
+{
+    const struct
+    {
+        const char *item;
+        const char *lastTextKey;  // of the last item with a text on the page
+    } lists[] = {{"List 36", "Visual_DCR_58"}, {"List 37", "Visual_DPR_80"},
+                 {"List 38", "Visual_ICR_70"}, {"List 39", "Visual_IPR_110"}};
+    writeSetting("Language", GetParam());
+    auto main = start({fixtureCopy("results/checklists_past_their_texts.TVX")});
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    TfrmChildForm &window = *main->DocumentWindows().first();
+    ResultsView *view = ResultServices::viewOf(window.document());
+    ASSERT_NE(view, nullptr);
+    for (const auto &list : lists) {
+        StructTreeItem *item = itemNamed(window, QString::fromLatin1(list.item));
+        ASSERT_NE(item, nullptr) << list.item;
+        select(window, item);
+        view->selectAll();
+        const QString shown = view->copySelection().simplified();
+        EXPECT_FALSE(shown.contains(QStringLiteral("**"))) << list.item;
+        // The last text shown is the list's last one (its first words: the rest may wrap).
+        const QString last = LangText(QString::fromLatin1(list.lastTextKey)).section(QLatin1Char('~'), 1);
+        EXPECT_TRUE(shown.contains(last.left(12))) << list.lastTextKey;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CheckListTexts, ::testing::Values("ENGLISH", "NEDERLANDS"));
+
 TEST_F(IntegratedProgramTest, PvAnalyseFollowsTheKindOfTheSelectedPvRecord)
 {
     auto main = start({fixtureCopy("results/tester_families.TVX")});
@@ -266,6 +302,27 @@ TEST_F(IntegratedProgramTest, StructurePrintPreviewShowsTheActiveDocument)
     ReportPreviewDialog::setRunnerForTests({});
     EXPECT_EQ(title, QString("Structure Print Preview"));
     EXPECT_GE(pages, 1);
+}
+
+TEST_F(IntegratedProgramTest, PrintPreviewFrameLiesOnTheScreen)
+{
+    auto main = start({fixtureCopy("document/v3_basic.TVX")});
+    QRect frame, client, available;
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        preview.show();
+        QApplication::processEvents();
+        frame = preview.frameGeometry();
+        client = preview.geometry();
+        available = preview.screen()->availableGeometry();
+        preview.hide();
+    });
+    main->action("tbnViewStructure")->setEnabled(true);
+    main->action("tbnViewStructure")->trigger();
+    ReportPreviewDialog::setRunnerForTests({});
+    ASSERT_NE(frame, client) << "the platform draws no frame: nothing to check";
+    EXPECT_TRUE(available.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                                           << "x" << frame.height() << " on " << available.width() << "x"
+                                           << available.height();
 }
 
 TEST_F(IntegratedProgramTest, HeaderSetupShowsTheHeaderDialogOfTheRun)

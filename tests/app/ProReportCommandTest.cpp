@@ -143,3 +143,41 @@ TEST_F(ProReportCommandTest, PreviewFromTheRootShowsTheFirstObjectUntouched)
     EXPECT_EQ(object->itemData().ProtocolData->Created, 0);
     EXPECT_FALSE(document().Modified);
 }
+
+// With no item focused (a document just opened or downloaded) both commands start
+// from the root as the focus rule does: the first Object's report.
+TEST_F(ProReportCommandTest, WithNoFocusedItemBothCommandsReportOnTheFirstObject)
+{
+    for (const char *command : {"tbnPreviewRep", "mmFileCreatPROrep"}) {
+        document().tlTreeList.setSelected(nullptr);
+        const int shown = reportWindow.modalShows;
+        {
+            RealMessageBoxes boxes({});
+            run(command);
+        }
+        EXPECT_EQ(document().tlTreeList.selected(), item("Object1")) << command;
+        EXPECT_EQ(reportWindow.modalShows, shown + 1) << command;
+        EXPECT_EQ(pageKinds().value(0), pkObject) << command;
+    }
+}
+
+// The commands are offered for a structure whose objects are all of the second
+// vocabulary, which the PRO report does not cover.
+TEST_F(ProReportCommandTest, AStructureWithoutAReportObjectSaysSo)
+{
+    StructureTree &tree = document().tlTreeList;
+    for (StructTreeItem *each : tree.itemsInTreeOrder())
+        if (each->itemData().Type == itObject)
+            each->itemData().Type = itObject_AN;
+    main->UpdateActionStates();
+    for (const char *command : {"tbnCreateRep", "tbnPreviewRep"}) {
+        for (StructTreeItem *focused : {static_cast<StructTreeItem *>(nullptr), tree.root()}) {
+            tree.setSelected(focused);
+            RealMessageBoxes boxes({RealMessageBoxes::Press::Ok});
+            run(command);
+            ASSERT_EQ(boxes.seen().size(), 1u) << command;
+            EXPECT_EQ(boxes.seen()[0].text, LangText("msgNoReportObject_70"));
+        }
+    }
+    EXPECT_EQ(reportWindow.modalShows, 0);
+}

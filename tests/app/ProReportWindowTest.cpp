@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,8 +61,10 @@ protected:
     void SetUp() override
     {
         WholeProgramFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startOnBasicDocument());
+        ASSERT_NO_FATAL_FAILURE(startOnBasicDocument(language()));
     }
+
+    virtual const char *language() const { return "ENGLISH"; }
 
     QString shownPage() const
     {
@@ -392,3 +395,33 @@ TEST_F(ProReportWindowTest, ScreenshotsOfEveryPageKind)
         }
     });
 }
+
+struct ReportLanguage
+{
+    const char *name;
+    const char *dateFormat;  // the language's short date
+};
+
+class ProReportInLanguage : public ProReportWindowTest, public ::testing::WithParamInterface<ReportLanguage>
+{
+protected:
+    const char *language() const override { return GetParam().name; }
+};
+
+TEST_P(ProReportInLanguage, TestDateHasTheLanguagesShortFormat)
+{
+    whileCreatedReportIsOpen([&] {
+        report->resize(1366, 768);
+        EXPECT_EQ(control<QLineEdit>("OO_Edit12")->text(),
+                  QDate::currentDate().toString(QLatin1String(GetParam().dateFormat)));
+        trigger("tbnRight");
+        writeScreenshot(*report, QStringLiteral("pro_report_page2_%1.png").arg(QString::fromLatin1(GetParam().name).toLower()));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProReportInLanguage,
+                         ::testing::Values(ReportLanguage{"NEDERLANDS", "dd-MM-yyyy"},
+                                           ReportLanguage{"ENGLISH", "dd/MM/yyyy"}),
+                         [](const ::testing::TestParamInfo<ReportLanguage> &info) {
+                             return std::string(info.param.name);
+                         });

@@ -7,6 +7,7 @@
 #include "platform/PrinterList.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QToolBar>
 
@@ -124,6 +125,32 @@ TEST_F(StartupTest, EditionHidesWhatItDoesNotOffer)
         EXPECT_FALSE(main->action(hidden)->isVisible()) << hidden;
     for (const char *shown : {"mmFileOpen", "mmStrAddString", "tbnPVAnalyse", "mmHelpContents"})
         EXPECT_TRUE(main->action(shown)->isVisible()) << shown;
+    EXPECT_TRUE(main->toolBar("tbToolBar_AN")->isHidden());
+}
+
+TEST_F(StartupTest, RightClickOnTheToolBarsOpensNoMenu)
+{
+    auto main = makeMainForm();
+    main->resize(1280, 800);
+    main->show();
+    QApplication::processEvents();
+    QStringList menus;  // what a right click opened, closed again at once
+    for (const char *name : {"tbToolBarBasic", "tbToolBarInstal", "tbToolBarGen", "tbToolBarRep"}) {
+        QToolBar *bar = main->toolBar(QLatin1String(name));
+        ASSERT_NE(bar, nullptr) << name;
+        const QPoint at(bar->width() - 2, bar->height() / 2);  // beside the buttons
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &click);
+        QApplication::processEvents();
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QStringList entries;
+            for (const QAction *entry : popup->actions())
+                entries << entry->text();
+            menus << entries.join(QLatin1Char(','));
+            popup->close();
+        }
+    }
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(main->toolBar("tbToolBar_AN")->isHidden());
 }
 

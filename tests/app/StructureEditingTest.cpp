@@ -118,7 +118,9 @@ TEST_F(StructureEditingInTheProgram, AddCommandsFollowTheSelectedItem)
 
     StructTreeItem *panel = addUnder(*main, window, string, "tbnPanel");
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(document.tlTreeList.selected(), panel);  // what was added is selected
     panel->itemData().Type = itGraphResult;
+    select(window, string);  // selected anew, the panel shows its new type
     select(window, panel);
     EXPECT_TRUE(enabledAddCommands(*main).isEmpty()) << "a measurement item";
 }

@@ -6,10 +6,12 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "document/ImportCommand.h"
 #include "document/ChildForm.h"
 #include "document/ItemSettingsPanel.h"
 #include "document/StructureDocument.h"
 #include "link/SimulatorProcess.h"
+#include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 
 using namespace ShellTest;
 
@@ -48,11 +51,29 @@ QHash<QString, QByteArray> StoredIds(const QString &path)
     return ids;
 }
 
+// Shown in the tree: every item above it stands open.
+bool InSight(const StructTreeItem *item)
+{
+    for (const StructTreeItem *up = item->parentItem(); up; up = up->parentItem())
+        if (!up->isExpanded())
+            return false;
+    return true;
+}
+
 class StructureJourneyTest : public WholeProgramFixture
 {
 protected:
     // Adds an item with the main window's add command for its type and names it in the name box.
     StructTreeItem *add(TfrmMainForm &main, StructTreeItem *parent, int type, const QString &name)
+    {
+        StructTreeItem *item = addItem(main, parent, type);
+        if (item)
+            rename(*main.ActiveDocument(), item, name);
+        return item;
+    }
+
+    // Selects the parent and presses the main window's add command for the type.
+    StructTreeItem *addItem(TfrmMainForm &main, StructTreeItem *parent, int type)
     {
         TfrmChildForm &window = *main.ActiveDocument();
         window.document().tlTreeList.setSelected(parent);
@@ -72,9 +93,8 @@ protected:
             ADD_FAILURE() << "the add command added nothing";
             return nullptr;
         }
-        StructTreeItem *item = parent->childItem(children);
-        rename(window, item, name);
-        return item;
+        QApplication::processEvents();
+        return parent->childItem(children);
     }
 
     void rename(TfrmChildForm &window, StructTreeItem *item, const QString &name)
@@ -86,6 +106,19 @@ protected:
         typeText(box->lineEdit(), name);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
+    }
+
+    // The program as it starts in the language, its stored port being the device.
+    std::unique_ptr<TfrmMainForm> startOn(const QString &device, const char *language = "ENGLISH",
+                                          const QStringList &documents = {})
+    {
+        writeSetting("Language", language);
+        writeSetting("COMPort", device);
+        writeSetting("BaudRate", "0");
+        qputenv("KALIVANT_EXTRA_PORTS", device.toLocal8Bit());
+        auto main = start(documents);
+        qunsetenv("KALIVANT_EXTRA_PORTS");
+        return main;
     }
 
     // A path without blanks: the list of extra ports is split at them.
@@ -148,5 +181,109 @@ TEST_F(StructureJourneyTest, SentStructureComesBackWithItsMeasurements)
     expected.insert(expected.indexOf(QStringLiteral("3 %1 Groep 2").arg(itFuse)) + 1, QStringLiteral("3 %1 Visuele inspectie").arg(itResult));
     EXPECT_EQ(TreeShape(downloaded), expected);
 }
+
+TEST_F(StructureJourneyTest, NewOpenedAndImportedDocumentsShowTheirObjectsAndAnAddedItemIsSelectedInSight)
+{
+    UserMessages::Recorder messages;
+    auto main = start({fixtureCopy(QStringLiteral("document/v3_basic.TVX"))});
+    ImportCommand::ImportAccept(fixtureCopy(QStringLiteral("import/site.QKV")), ImportCommand::Origin::ImportAction);
+    main->action("tbnNew")->trigger();
+    ASSERT_EQ(main->DocumentWindows().size(), 3);
+    for (TfrmChildForm *window : main->DocumentWindows()) {
+        const StructureTree &tree = window->document().tlTreeList;
+        ASSERT_GT(tree.root()->childCount(), 0);
+        EXPECT_TRUE(InSight(tree.root()->childItem(0))) << window->windowTitle().toStdString();
+    }
+
+    // The new structure's "Object1" is in sight; what is added next too, and it is the one selected.
+    const StructureTree &tree = main->ActiveDocument()->document().tlTreeList;
+    StructTreeItem *object1 = tree.root()->childItem(0);
+    StructTreeItem *object2 = addItem(*main, tree.root(), itObject);
+    ASSERT_TRUE(object2);
+    EXPECT_EQ(object2->itemData().Name, QStringLiteral("Object2"));
+    EXPECT_EQ(tree.selected(), object2);
+    EXPECT_TRUE(InSight(object2));
+    StructTreeItem *board = addItem(*main, object1, itBlock);
+    ASSERT_TRUE(board);
+    StructTreeItem *group = addItem(*main, board, itFuse);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(tree.selected(), group);
+    EXPECT_TRUE(InSight(group));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
+class JourneyInLanguage : public StructureJourneyTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    QString shotName(const char *what) const
+    {
+        return QStringLiteral("%1_%2.png").arg(QLatin1String(what), QString::fromLatin1(GetParam()).toLower());
+    }
+};
+
+TEST_P(JourneyInLanguage, AFinishedDownloadOpensInFrontOfTheOpenDocumentWithItsObjectsShown)
+{
+    SimulatorProcess simulator(QStringLiteral("download-gen3.profile"));
+    ASSERT_TRUE(simulator.started());
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = startOn(simulator.device(), GetParam(), {fixtureCopy(QStringLiteral("document/v3_basic.TVX"))});
+    main->resize(1366, 768);
+    QApplication::processEvents();
+
+    main->action("tbnDownLoad")->trigger();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(main->DocumentWindows().size(), 2);
+    TfrmChildForm *downloaded = main->DocumentWindows().last();
+    EXPECT_EQ(main->ActiveDocument(), downloaded);
+    const QList<QMdiSubWindow *> stacked = main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(stacked.last()->widget(), downloaded) << "the download lies behind";
+    const StructureTree &tree = downloaded->document().tlTreeList;
+    ASSERT_GT(tree.root()->childCount(), 0);
+    EXPECT_TRUE(InSight(tree.root()->childItem(0)));
+    writeScreenshot(*main, shotName("download_beside_open_document"));
+}
+
+TEST_P(JourneyInLanguage, UploadNamesTheNamesTheInstrumentTookShortenedInItsFinalMessage)
+{
+    const QString device = folder.filePath(QStringLiteral("instrument"));
+    SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"), {}, device);
+    ASSERT_TRUE(simulator.started());
+    writeSetting("InstrModel", "VQ2711");
+    auto main = startOn(device, GetParam());
+    main->resize(1366, 768);
+    main->action("tbnNew")->trigger();
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    TfrmChildForm &window = *main->ActiveDocument();
+    StructTreeItem *root = window.document().tlTreeList.root();
+    rename(window, root->childItem(0), QStringLiteral("Groep 1 keuken B16"));
+    add(*main, root, itObject, QStringLiteral("Keuken groep 16A"));  // 16 characters: sent whole
+    for (int n = 1; n <= 11; ++n)
+        add(*main, root, itObject, QStringLiteral("Verdeelkast nummer %1").arg(n));
+    ASSERT_EQ(root->childCount(), 13);
+
+    QString finalText;
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::Ok});
+        boxes.onEachBox([&](QMessageBox &box) {
+            finalText = box.text();
+            writeScreenshot(box, shotName("upload_shortened_names"));
+        });
+        main->action("mmInstrSendStruct")->trigger();
+    }
+
+    QString expected = LangText(QStringLiteral("msgSuccesExec_35")) + QStringLiteral("\n\n")
+        + LangText(QStringLiteral("msgNamesChanged_70"))
+        + QStringLiteral("\n\"Groep 1 keuken B16\" \u2192 \"Groep 1 keuken B\"");
+    for (int n = 1; n <= 9; ++n)
+        expected += QStringLiteral("\n\"Verdeelkast nummer %1\" \u2192 \"Verdeelkast numm\"").arg(n);
+    expected += QLatin1Char('\n') + LangText(QStringLiteral("msgMoreNames_70")).arg(2);
+    EXPECT_EQ(finalText, expected);
+    // The instrument holds the 16-character forms.
+    EXPECT_TRUE(simulator.received().contains("\rGroep 1 keuken B\r"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, JourneyInLanguage, ::testing::Values("ENGLISH", "NEDERLANDS"));
 
 }

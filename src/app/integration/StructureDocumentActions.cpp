@@ -104,16 +104,33 @@ QWidget *StructureDocumentActions::createInstallationDialog(QWidget *parent)
     return m_installation;
 }
 
+StructTreeItem *StructureDocumentActions::addToActiveDocument(int type)
+{
+    TfrmChildForm *window = m_main.ActiveDocument();
+    return window ? AddStructureItem(window->document(), type, window->editorValues ? window->editorValues() : EditorValues{})
+                  : nullptr;
+}
+
+void StructureDocumentActions::showAdded(StructTreeItem *item)
+{
+    // What was added is in sight, selected and ready for its settings.
+    if (TfrmChildForm *window = m_main.ActiveDocument(); window && item)
+        window->document().tlTreeList.revealAndSelect(item);
+}
+
 void StructureDocumentActions::addItem(int type)
 {
-    if (TfrmChildForm *window = m_main.ActiveDocument())
-        AddStructureItem(window->document(), type, window->editorValues ? window->editorValues() : EditorValues{});
+    showAdded(addToActiveDocument(type));
 }
 
 void StructureDocumentActions::addAllMainBondingConductors()
 {
+    // All go below the item selected now; the last one added is selected at the end.
+    StructTreeItem *last = nullptr;
     for (int type : MainBondingConductorTypes)
-        addItem(type);
+        if (StructTreeItem *added = addToActiveDocument(type))
+            last = added;
+    showAdded(last);
 }
 
 void StructureDocumentActions::deleteItem()

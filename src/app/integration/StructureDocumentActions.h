@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class StructTreeItem;
 class TfrmInstallation;
 class TfrmMainForm;
 class TfrmStructNames;
@@ -34,6 +35,10 @@ public:
     QWidget *createInstallationDialog(QWidget *parent);
 
 private:
+    // Adds an item of the type below the active document's selection (as the add commands do).
+    StructTreeItem *addToActiveDocument(int type);
+    void showAdded(StructTreeItem *item);
+
     TfrmMainForm &m_main;
     QPointer<TfrmStructNames> m_structNames;
     QPointer<TfrmInstallation> m_installation;

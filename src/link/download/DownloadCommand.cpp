@@ -176,6 +176,7 @@ void DownloadCommand::finishDownloadDocument(Road road)
         Inform("msgDLoadReadError_70");
         return;
     }
+    document.tlTreeList.expandRoot();
     Services().presentation->refreshResults(document);
     document.Reloading = false;
     SetContentVisible(*m_window, true);
@@ -296,6 +297,8 @@ void DownloadCommand::endCommand(Road road)
             tree.setSelected(first);
             m_window->showSelectedItem();
         }
+        // The finished download comes to the front, before the documents already open.
+        m_host.activateDocumentWindow(m_window);
     }
     try {
         m_host.updateActionStates();

@@ -3,6 +3,7 @@
 #include "document/ChildForm.h"
 #include "document/DocumentHost.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 TfrmChildForm *DownloadHost::createDocumentWindow(const QString &path, const QString &title)
@@ -20,6 +21,17 @@ void DownloadHost::closeDocumentWindow(TfrmChildForm *window)
         frame->close();
     else
         window->close();
+}
+
+void DownloadHost::activateDocumentWindow(TfrmChildForm *window)
+{
+    if (!window)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
+    else
+        window->activateWindow();
+    window->raise();
 }
 
 void DownloadHost::updateActionStates()

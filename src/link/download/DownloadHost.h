@@ -28,6 +28,9 @@ public:
     // Closes a document window as the user would: in a multiple-document
     // area its frame goes with it. The window must close without questions.
     virtual void closeDocumentWindow(TfrmChildForm *window);
+    // Brings a document window to the front as the active one (its frame in a
+    // multiple-document area).
+    virtual void activateDocumentWindow(TfrmChildForm *window);
 
     // UpdateActionStates; the default asks the document host.
     virtual void updateActionStates();

@@ -3,7 +3,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "common/ValueText.h"
-#include "link/ChangedNamesMessage.h"
+#include "link/ChangedNames.h"
 #include "link/CheckedLine.h"
 #include "link/InstrumentIdentity.h"
 #include "link/InstrumentLink.h"
@@ -203,10 +203,11 @@ bool PvModuleTransfer::send(const PvModuleList &modules)
         }
         const bool sent = SendPvModules(modules);
         if (sent && IsPvModel(m_link.host().checkedModelId())) {
-            QStringList names;
+            ChangedNames changed;
             for (const TPV_Modul &module : modules)
-                names.append(module.Name);
-            ShowChangedNamesMessage(names);
+                changed.note(module.Name, FramedFieldText(module.Name));
+            if (!changed.isEmpty())
+                UserMessages::information(changed.messageLines());
         }
         inform(sent ? "msgSuccesExec_35" : "msgCommunFail_35");
         return sent;

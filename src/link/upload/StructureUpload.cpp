@@ -5,7 +5,6 @@
 #include "common/UserMessages.h"
 #include "common/ValueText.h"
 #include "document/StructureDocument.h"
-#include "link/ChangedNamesMessage.h"
 #include "link/InstrumentIdentity.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkTiming.h"
@@ -48,6 +47,7 @@ void StructureUpload::SendStructureExecute(StructureDocument *document)
 {
     m_document = document;
     m_instrumentIds.clear();
+    m_changedNames.clear();
     if (!m_document)
         return;  // no document window: nothing to send
     m_host.updateActionStates();
@@ -217,14 +217,17 @@ void StructureUpload::uploadStep(bool withFileMode)
     }
     m_link.pause(ClosingPauseMs);
     m_host.hideTransferWindow();
-    if (sent) {
-        ShowChangedNamesMessage(sentNames());
-        inform("msgSuccesExec_35");
-        return;
-    }
-    if (!m_host.cancelRequested())
+    if (!sent && !m_host.cancelRequested())
         inform("msgCommunFail_35");
-    inform("msgStrucNotSendSucces");
+    informFinally(sent ? "msgSuccesExec_35" : "msgStrucNotSendSucces");
+}
+
+void StructureUpload::informFinally(const char *key)
+{
+    QString text = LangText(QString::fromLatin1(key));
+    if (!m_changedNames.isEmpty())
+        text += QStringLiteral("\n\n") + m_changedNames.messageLines();
+    UserMessages::information(text);
 }
 
 bool StructureUpload::UploadStructure()
@@ -264,6 +267,7 @@ bool StructureUpload::UploadStructure()
 bool StructureUpload::sendItem(StructTreeItem *item, bool &failed)
 {
     const TStructItemData &data = item->itemData();
+    m_changedNames.note(data.Name, m_group == UploadGroup::Dialogue ? DialogueName(data.Name) : LineName(data.Name));
     if (m_group != UploadGroup::Dialogue) {
         const QList<QString> line{StructureLine(data, m_form)};
         sendLines(line);
@@ -312,18 +316,6 @@ void StructureUpload::sendLines(const QList<QString> &lines)
         m_link.writeText(line + QLatin1Char('\r'));
         m_host.processMessages();
     }
-}
-
-QStringList StructureUpload::sentNames() const
-{
-    QStringList names;
-    const QList<StructTreeItem *> items = m_document->tlTreeList.itemsInTreeOrder();
-    for (qsizetype index = 1; index < items.size(); ++index) {
-        const TStructItemData &data = items.at(index)->itemData();
-        if (!IsMeasurementType(data.Type))
-            names.append(data.Name);
-    }
-    return names;
 }
 
 void StructureUpload::setGauge(int index, int count)

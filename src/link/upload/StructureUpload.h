@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ChangedNames.h"
 #include "link/upload/UploadLines.h"
 #include "link/upload/UploadModelGroups.h"
 
@@ -37,14 +38,14 @@ private:
     Clear clearMemory();
     // The upload step: transfer window, UploadStructure, closing messages.
     void uploadStep(bool withFileMode);
+    // The upload's last message, with the names the instrument received changed.
+    void informFinally(const char *key);
     bool UploadStructure();
     // Sends one item and reads its acknowledgement; false on a missing reply.
     bool sendItem(StructTreeItem *item, bool &failed);
     bool readAcknowledgement(const QList<QString> &repeatLines, bool &failed);
     void sendLines(const QList<QString> &lines);
     void setGauge(int index, int count);
-    // The names of the items the upload sends, in tree order.
-    QStringList sentNames() const;
 
     InstrumentLink &m_link;
     DownloadHost &m_host;
@@ -53,4 +54,5 @@ private:
     StructureLineForm m_form = StructureLineForm::ThreeLevels;
     // Dialogue form: the identifier the instrument gave each item sent so far.
     QHash<const StructTreeItem *, qint32> m_instrumentIds;
+    ChangedNames m_changedNames;  // listed in the final message
 };

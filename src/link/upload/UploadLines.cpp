@@ -63,6 +63,16 @@ void AssignLevelAddresses(StructTreeItem *item)
     }
 }
 
+QString LineName(const QString &name)
+{
+    return FramedFieldText(name);
+}
+
+QString DialogueName(const QString &name)
+{
+    return FramedFieldText(name.left(DialogueNameLength));
+}
+
 QString StructureLine(const TStructItemData &item, StructureLineForm form)
 {
     if (form == StructureLineForm::None)
@@ -72,7 +82,7 @@ QString StructureLine(const TStructItemData &item, StructureLineForm form)
     for (int l = 1; l <= levels; ++l)
         line += item.LevelAddress[l] + QLatin1Char(';');
     // A name can neither end the line nor add a field.
-    line += InstrumentTypeNumber(item.Type) + QLatin1Char(';') + FramedFieldText(item.Name);
+    line += InstrumentTypeNumber(item.Type) + QLatin1Char(';') + LineName(item.Name);
     if (form == StructureLineForm::FourLevels)
         line = CheckedLine(line + QStringLiteral(";00"));
     return line;
@@ -84,5 +94,5 @@ QList<QString> DialogueLines(const TStructItemData &item, const QString &parentR
     for (std::uint8_t byte : item.Measures)
         typeAndMeasures += IntToHexText(byte);
     return {QStringLiteral("MAS"), QStringLiteral("FFF0"), parentReference, QStringLiteral("FFF0"),
-            FramedFieldText(item.Name.left(DialogueNameLength)), typeAndMeasures};
+            DialogueName(item.Name), typeAndMeasures};
 }

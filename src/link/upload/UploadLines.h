@@ -22,6 +22,11 @@ int DeepestLevel(StructureLineForm form);
 // and not counted. Deeper items get no numbers.
 void AssignLevelAddresses(StructTreeItem *item);
 
+// The item name as each form carries it: without the characters that would end
+// the line or add a field; the dialogue form takes the first 16 characters.
+QString LineName(const QString &name);
+QString DialogueName(const QString &name);
+
 // "MAS;" L1 ";" L2 ";" L3 [";" L4] ";" T ";" Name, the four-level form closed
 // by ";00;!" and the CRC as four upper-case digits. No CR.
 QString StructureLine(const TStructItemData &item, StructureLineForm form);

@@ -1,6 +1,7 @@
 #include "reports/engine/ReportPreviewDialog.h"
 
 #include "common/LangText.h"
+#include "platform/FrameFit.h"
 #include "reports/engine/ReportComposite.h"
 #include "reports/engine/ReportOutput.h"
 
@@ -9,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -81,11 +81,17 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportComposite &report, const QS
 
 void ReportPreviewDialog::fitToScreen(int toolBarWidth)
 {
-    // Wide enough for the whole tool bar, tall enough for a page, within the screen.
-    QSize size(std::max(900, toolBarWidth), 1000);
-    if (const QScreen *screen = this->screen() ? this->screen() : QApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    // Wide enough for the whole tool bar, tall enough for a page, with its frame
+    // within the screen.
+    m_wantedSize = QSize(std::max(900, toolBarWidth), 1000);
+    FrameFit::fitToScreen(*this, m_wantedSize);
+}
+
+void ReportPreviewDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The frame is known once the window is shown.
+    FrameFit::fitToScreen(*this, m_wantedSize);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog()

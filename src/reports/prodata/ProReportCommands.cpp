@@ -15,11 +15,12 @@ namespace {
 ProReportWindow g_standIn;
 ProReportWindow *g_window = nullptr;
 
-// Moves the focus to the Object of the focused item; none when there is no such Object.
+// Moves the focus to the Object of the focused item (of the root when no item is
+// focused); none when there is no such Object.
 StructTreeItem *FocusOwningObject(StructureDocument &document)
 {
     StructureTree &tree = document.tlTreeList;
-    StructTreeItem *focused = tree.selected();
+    StructTreeItem *focused = tree.selected() ? tree.selected() : tree.root();
     if (!focused)
         return nullptr;
     if (focused->itemData().Type == itObject)
@@ -47,11 +48,12 @@ StructTreeItem *PrepareReport(StructureDocument &document, bool resetPageCount)
 {
     ReportHostInstance().commitItemNameEdit(document);
     ProReportWindowInstance().setDocument(&document);
-    if (!document.tlTreeList.selected())
-        return nullptr;
     if (resetPageCount)
         document.ProtData.PageCount = 0;
-    return FocusOwningObject(document);
+    StructTreeItem *object = FocusOwningObject(document);
+    if (!object)
+        UserMessages::information(LangText(QStringLiteral("msgNoReportObject_70")));
+    return object;
 }
 
 bool IsCreated(const StructTreeItem *object)

@@ -132,7 +132,7 @@ auto *FindRowOf(Rows &rows, int itemIndex)
 ProtocolDataBuilder::ProtocolDataBuilder(const StructureDocument &document)
     : m_decoder(document.InstrumentData.VariantName)
     , m_loadLastUsed(LoadLastUsedContents())
-    , m_today(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat))
+    , m_today(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))  // the chosen language's form
 {
 }
 

@@ -282,8 +282,12 @@ int ResultsView::wrappedLineCount(const void *listKey, const char *keyPrefix, in
     if (cached != m_wrapCache.constEnd() && cached->first == width)
         return cached->second;
     int lines = 0;
-    for (int n = 1; n <= last; ++n)
-        lines += int(WrapInspectionText(LangText(QLatin1String(keyPrefix) + QString::number(n)), geometry).size());
+    for (int n = 1; n <= last; ++n) {
+        // Numbers past the language file's texts name no item.
+        const QString key = QLatin1String(keyPrefix) + QString::number(n);
+        if (HasLangText(key))
+            lines += int(WrapInspectionText(LangText(key), geometry).size());
+    }
     m_wrapCache.insert(listKey, {width, lines});
     return lines;
 }

@@ -160,7 +160,7 @@ TEST_F(PvModulesSimulator, ModuleNamesTheLineCannotCarryAreListed)
     modules[0].Name = QStringLiteral("Sunrise;250P");
     modules[1].Name = QStringLiteral("Helios 300M");
     PvModuleTransfer(link).send(modules);
-    EXPECT_EQ(messages.texts(), QStringList({text("msgNamesChanged_35") + "\n  \"Sunrise 250P\"", text("msgSuccesExec_35")}));
+    EXPECT_EQ(messages.texts(), QStringList({text("msgNamesChanged_70") + "\n\"Sunrise;250P\" \u2192 \"Sunrise 250P\"", text("msgSuccesExec_35")}));
     EXPECT_TRUE(simulator.received().contains("M;Sunrise 250P;"));
 }
 

@@ -155,10 +155,11 @@ TEST_F(StructureUploadSimulator, NamesTheLineCannotCarryAreSentWithBlanksAndList
     office->itemData().Name = QStringLiteral("Kantoor;Noord");
     board->itemData().Name = QStringLiteral("Verdeel\r\nkast");
     send();
-    EXPECT_TRUE(Commands(simulator).contains(CheckedLine(QStringLiteral("MAS;1;0;0;0;1;Kantoor Noord;00")).toLatin1()));
+    EXPECT_TRUE(Commands(simulator).contains(Checked("MAS;1;0;0;0;1;Kantoor Noord;00")));
     EXPECT_EQ(messages.texts(), QStringList({text("msgSendStructure_35"),
-                                             text("msgNamesChanged_35") + "\n  \"Kantoor Noord\"\n  \"Verdeel  kast\"",
-                                             text("msgSuccesExec_35")}));
+                                             text("msgSuccesExec_35") + "\n\n" + text("msgNamesChanged_70")
+                                                 + "\n\"Kantoor;Noord\" \u2192 \"Kantoor Noord\""
+                                                 + "\n\"Verdeel\r\nkast\" \u2192 \"Verdeel  kast\""}));
 }
 
 // A structure the instrument cannot take is refused before its memory is cleared.
@@ -275,7 +276,10 @@ TEST_F(StructureUploadSimulator, DialogueChainsChildrenToTheReturnedIdentifiers)
     group->itemData().Name = QStringLiteral("Groep 1 met een lange naam");
 
     send();  // an empty instrument memory: no question
-    EXPECT_EQ(messages.texts(), QStringList{text("msgSuccesExec_35")});
+    // The last message names the name the instrument took shortened.
+    const QString done = text("msgSuccesExec_35") + QStringLiteral("\n\n") + text("msgNamesChanged_70")
+        + QStringLiteral("\n\"Groep 1 met een lange naam\" \u2192 \"Groep 1 met een \"");
+    EXPECT_EQ(messages.texts(), QStringList{done});
     const QList<StoredItem> stored = StoredStructure(fileBytes(dumpPath("structure.txt")));
     ASSERT_EQ(stored.size(), 5);
     EXPECT_EQ(stored.at(0).parent, "FFFF");
@@ -292,7 +296,7 @@ TEST_F(StructureUploadSimulator, DialogueChainsChildrenToTheReturnedIdentifiers)
     // A second upload finds a structure: the question comes, Yes clears it first.
     messages.clear();
     send();
-    EXPECT_EQ(messages.texts(), QStringList({text("msgDeleteStructure_70"), text("msgSuccesExec_35")}));
+    EXPECT_EQ(messages.texts(), QStringList({text("msgDeleteStructure_70"), done}));
     EXPECT_EQ(StoredStructure(fileBytes(dumpPath("structure.txt"))).size(), 5);
     EXPECT_EQ(simulator.received().count("MCM\r"), 1);
 }

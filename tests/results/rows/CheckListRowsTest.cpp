@@ -103,8 +103,8 @@ TEST_F(ScheduleRows, PagesStylesAndSymbols)
         // A page not in the table: no title, items numbered from 0.
         {"F;22;0;5;1;6;", {"X#PR #S348 Item zero"}, document},
         {"F;22;0;5;;1;", {"X#PR#FB#L1#K522#Cb#AR#K000"}, document},
-        // Missing texts: the style code is "**" and nothing is shown but the symbol.
-        {"F;22;0;5;10;5;", {"X#PR #S348"}, document},
+        // Answers numbered past the list's texts name no item: nothing is shown for them.
+        {"F;22;0;5;10;5;", {}, document},
         // The REBT lists read '8' as a small level-2 row and know no style '6'.
         {"F;31;0;5;123;1;",
          {"X#PR#FB#L1#K531#Cb#AR#K000", "X#PR#H9#L2 #S348 Small level two", "X#PR #S349 No style six",
@@ -113,12 +113,12 @@ TEST_F(ScheduleRows, PagesStylesAndSymbols)
         // Style codes before "~"; the letters answer 'A' to 'C' and '7' have symbols here.
         {"F;38;0;5;1ABC7;1;",
          {"X#PR#FB#L1Installation certificate#Cb#AR#K000", "X#PR#FB#FU#L1 #S348 Bold underlined",
-          "X#PR #S365 Plain one", "X#PR #S366 No tilde", "X#PR#FB#L1 #S367 Bold three", "X#PR #S363 **"},
+          "X#PR #S365 Plain one", "X#PR #S366 No tilde", "X#PR#FB#L1 #S367 Bold three"},
          document},
         // Two pages: items 6 to 8 are not shown.
         {"F;38;0;5;111;2;",
          {"X#PR#FB#L1Installation certificate#Cb#AR#K000", "X#PR#FB#FU#L1 #S348 Bold underlined",
-          "X#PR #S348 Plain one", "X#PR #S348 No tilde", "X#PR#FB#L1 #S348 Bold three", "X#PR #S348 **",
+          "X#PR #S348 Plain one", "X#PR #S348 No tilde", "X#PR#FB#L1 #S348 Bold three",
           "X#PR#H9#L1 #S348 Small nine", "X#PR#H9#FB#L1 #S348 Small bold ten", "X#PR #S348 Empty style"},
          document, {"F;38;0;5;11111;1;"}},
         // Answer '7' has no symbol in the schedules.

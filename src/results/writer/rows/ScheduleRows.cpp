@@ -108,6 +108,8 @@ void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
     }
     for (qsizetype k = 0; k < r.Answers.size(); ++k) {
         const QString key = QLatin1String(list.keyPrefix) + QString::number(first + k);
+        if (!HasLangText(key))
+            continue;  // an answer past the list's texts has no item to show
         const StyledText item = SplitStyle(LangText(key), list.style);
         context.addWrappedRows(item.prefix, InspectionAnswerSymbol(b.code(), r.Answers.at(k)) + item.shown);
     }
