@@ -294,8 +294,8 @@ TEST_P(ProPrintReadabilityTest, ThePreviewsPagesShowTheirTextsAtTheirSize)
 {
     const ReportComposite composite = print->compose(document);
     ReportPreviewDialog preview(composite, QStringLiteral("PRO"));
-    preview.resize(1700, 1300);
     preview.show();
+    preview.resize(1700, 1300);   // past the test screen, which showing fits the dialog to
     preview.generate();
     preview.previewWidget()->setViewMode(QPrintPreviewWidget::SinglePageView);
     preview.fitToWidth();

@@ -148,6 +148,7 @@ TEST_F(StructureUploadSimulator, NamesWithSemicolonsAndAccentsKeepTheirLineAndCh
     EXPECT_EQ(simulator.transcript().count(QStringLiteral("CRC ok")), 5);
 }
 
+// The message shows a typed line break as a replacement mark, never as a break.
 TEST_F(StructureUploadSimulator, NamesTheLineCannotCarryAreSentWithBlanksAndListed)
 {
     SimulatorProcess simulator(QStringLiteral("upload-lines.profile"));
@@ -159,7 +160,7 @@ TEST_F(StructureUploadSimulator, NamesTheLineCannotCarryAreSentWithBlanksAndList
     EXPECT_EQ(messages.texts(), QStringList({text("msgSendStructure_35"),
                                              text("msgSuccesExec_35") + "\n\n" + text("msgNamesChanged_70")
                                                  + "\n\"Kantoor;Noord\" \u2192 \"Kantoor Noord\""
-                                                 + "\n\"Verdeel\r\nkast\" \u2192 \"Verdeel  kast\""}));
+                                                 + "\n\"Verdeel\uFFFD\uFFFDkast\" \u2192 \"Verdeel  kast\""}));
 }
 
 // A structure the instrument cannot take is refused before its memory is cleared.
