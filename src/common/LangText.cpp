@@ -19,7 +19,12 @@ struct LanguageTexts
     QString fileName;
     bool loaded = false;
     QHash<QString, QString> texts; // lower-case key -> text with line feeds
+    // Keys as the code spells them, found before: most lookups repeat a few
+    // hundred keys, and then need no lower-case copy of the key.
+    QHash<QString, QString> askedKeys;
 };
+
+constexpr qsizetype MaxAskedKeys = 16384;
 
 LanguageTexts &languageTexts()
 {
@@ -31,6 +36,7 @@ void loadTexts(LanguageTexts &state)
 {
     state.loaded = true;
     state.texts.clear();
+    state.askedKeys.clear();
     if (state.fileName.isEmpty() || !QFileInfo(state.fileName).isFile())
         return;
     const IniFile file(state.fileName);
@@ -52,7 +58,13 @@ QString LangText(const QString &key)
     QMutexLocker lock(&state.mutex);
     if (!state.loaded)
         loadTexts(state);
-    return state.texts.value(key.toLower(), MissingText);
+    if (const auto asked = state.askedKeys.constFind(key); asked != state.askedKeys.constEnd())
+        return *asked;
+    const QString text = state.texts.value(key.toLower(), MissingText);
+    if (state.askedKeys.size() >= MaxAskedKeys)
+        state.askedKeys.clear();
+    state.askedKeys.insert(key, text);
+    return text;
 }
 
 void SetLanguageFile(const QString &absolutePath)
@@ -62,6 +74,7 @@ void SetLanguageFile(const QString &absolutePath)
     state.fileName = absolutePath;
     state.loaded = false;
     state.texts.clear();
+    state.askedKeys.clear();
 }
 
 QString LanguageFile()

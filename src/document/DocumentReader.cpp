@@ -6,6 +6,7 @@
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/FirmwareVariants.h"
+#include "document/ItemStatus.h"
 #include "document/ItemTypes.h"
 #include "document/ReportValueList.h"
 #include "document/SharedTexts.h"
@@ -330,7 +331,7 @@ private:
     void readTableRow(QStringView text, TStructItemData &item);
     void readPicture(TStructItemData &item);
     void addResTextRow(QStringView row, TStructItemData &item);
-    void processItem(TStructItemData &item);
+    void processItem(StructTreeItem *treeItem);
     void markAttachments(const std::vector<StructTreeItem *> &items);
     void rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items);
 
@@ -634,18 +635,23 @@ int Reader::readItemBlock(TStructItemData &item)
     return firstLine;
 }
 
-// Decoding, mark-up rows and graph parsing of an item just read.
-void Reader::processItem(TStructItemData &item)
+// Decoding, mark-up rows and graph parsing of an item just read; what the
+// decoded lines give the item's status is kept for the status evaluation.
+void Reader::processItem(StructTreeItem *treeItem)
 {
+    TStructItemData &item = treeItem->itemData();
     const DocumentServices &services = Services();
     // Each stored line writes a few rows: room made once saves regrowing the
     // list row by row (the rows are squeezed when shared below).
     if (IsMeasurementType(item.Type))
         item.ResText.reserve(item.ResText.size() + RowsPerStoredLine * std::min<qsizetype>(item.FP_String.size(), 256));
+    LineVerdicts verdicts(m_doc, item);
     for (const QString &line : std::as_const(item.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
             continue;
+        verdicts.beforeLine();
         DecodeStoredLine(m_doc, line, item.ProtVer, item);
+        verdicts.afterLine();
         if (IsMeasurementType(item.Type))
             services.presentation->writeResultMarkup(m_doc, item);
     }
@@ -664,6 +670,8 @@ void Reader::processItem(TStructItemData &item)
     }
     m_sharedRows.share(item.ResText);
     item.FP_String.squeeze();
+    if (!item.FP_String.isEmpty())
+        verdicts.remember(treeItem, m_doc.StatusVerdicts);
 }
 
 void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
@@ -802,7 +810,7 @@ void Reader::readItems()
             // The item takes the buffer's data; the next block starts from an empty buffer.
             pending.push_back(std::make_unique<StructTreeItem>(std::move(buffer), imageIndex));
             items.push_back(pending.back().get());
-            processItem(items.back()->itemData());
+            processItem(items.back());
             // An item whose recording has points shows the picture of a graph result.
             if (!items.back()->itemData().GraphData.Points.isEmpty())
                 items.back()->setImageIndex(ItemTypeImageIndex(itGraphResult));

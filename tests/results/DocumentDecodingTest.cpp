@@ -60,7 +60,7 @@ TEST_F(DocumentDecoding, UnknownCodesInADocumentGiveOneNotice)
     const auto window = open("results/unknown_codes.TVX");
     ASSERT_TRUE(window) << messages.texts().join(" / ").toStdString();
     // Reading decodes every stored line of every item in order, unknown codes
-    // included (the item status decodes first lines again afterwards).
+    // included; the item status takes what those decodings gave.
     EXPECT_EQ(services.decodedLines.mid(0, 4), QStringList({"F;2;1;1;500;V;>999;MOhm;", "F;999;1;2;0.12;Ohm;",
                                                   "F;998;1;1;", "F;3;1;2;0.12;Ohm;"}));
     EXPECT_EQ(messages.texts(), QStringList({LangText("msgNewFunct_35")}));

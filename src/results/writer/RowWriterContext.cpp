@@ -34,10 +34,12 @@ void RowWriterContext::addRowIfAny(const QString &row)
         addRow(row);
 }
 
-QStringList RowWriterContext::addWrappedRows(const QString &prefix, const QString &text, bool addRows)
+void RowWriterContext::addWrappedRows(const QString &prefix, const QString &text)
 {
-    const QStringList lines = WrapInspectionText(text, m_wrap);
-    if (addRows)
-        m_item.ResText.append(WrappedRows(code(), prefix, lines));
-    return lines;
+    m_item.ResText.append(WrappedTextRows(code(), prefix, text, m_wrap));
+}
+
+QStringList RowWriterContext::wrappedLines(const QString &text) const
+{
+    return WrapInspectionText(text, m_wrap);
 }
