@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+
 namespace {
 
 const QString MissingText = QStringLiteral("**");
@@ -22,6 +24,7 @@ struct LanguageTexts
     // Keys as the code spells them, found before: most lookups repeat a few
     // hundred keys, and then need no lower-case copy of the key.
     QHash<QString, QString> askedKeys;
+    std::atomic<quint64> generation = 0;
 };
 
 constexpr qsizetype MaxAskedKeys = 16384;
@@ -72,9 +75,15 @@ void SetLanguageFile(const QString &absolutePath)
     LanguageTexts &state = languageTexts();
     QMutexLocker lock(&state.mutex);
     state.fileName = absolutePath;
+    ++state.generation;
     state.loaded = false;
     state.texts.clear();
     state.askedKeys.clear();
+}
+
+quint64 LanguageGeneration()
+{
+    return languageTexts().generation.load();
 }
 
 QString LanguageFile()

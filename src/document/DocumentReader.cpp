@@ -199,6 +199,17 @@ TStructItemData EmptyReadItem()
     return item;
 }
 
+// True when the row holds "#L1" (a plain scan: rows are short, and there are many).
+bool HoldsBlockStart(const QString &row)
+{
+    const QChar *c = row.constData();
+    for (qsizetype i = 0, last = row.size() - 3; i <= last; ++i) {
+        if (c[i] == u'#' && c[i + 1] == u'L' && c[i + 2] == u'1')
+            return true;
+    }
+    return false;
+}
+
 int HexDigit(QChar c)
 {
     const ushort u = c.unicode();
@@ -582,7 +593,12 @@ bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
 void Reader::readItemLine(QStringView line, TStructItemData &item)
 {
     auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
-    if (key("ID")) {
+    // Stored lines are most of an item's lines; no other key begins like theirs.
+    if (key("FP_String")) {
+        const QStringView value = ValueAfter(line, 9);
+        if (!value.isEmpty() && IsMeasurementType(item.Type))
+            item.FP_String.append(value.toString());
+    } else if (key("ID")) {
         item.ID = toNumber(ValueAfter(line, 2));
     } else if (key("PID")) {
         item.PID = toNumber(ValueAfter(line, 3));
@@ -596,10 +612,6 @@ void Reader::readItemLine(QStringView line, TStructItemData &item)
         item.ProtVer = toNumber(ValueAfter(line, 7));
     } else if (key("ResText")) {
         addResTextRow(ValueAfter(line, 7), item);
-    } else if (key("FP_String")) {
-        const QStringView value = ValueAfter(line, 9);
-        if (!value.isEmpty() && IsMeasurementType(item.Type))
-            item.FP_String.append(value.toString());
     } else if (HasGraphString(m_version) && key("GraphString")) {
         item.GraphString = ValueAfter(line, 11).toString();
     } else {
@@ -665,7 +677,7 @@ void Reader::processItem(StructTreeItem *treeItem)
     if (!item.ResText.isEmpty()) {
         int rows = 0;
         for (const QString &row : std::as_const(item.ResText))
-            rows += row.contains(QLatin1String("#L1")) ? 1 : 0;
+            rows += HoldsBlockStart(row) ? 1 : 0;
         item.ExtraTableRows = rows;
     }
     m_sharedRows.share(item.ResText);
@@ -687,6 +699,20 @@ void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
                 owner->setSecondImageIndex(StructTreeItem::AttachmentImage);
         }
     }
+}
+
+// True when each child already follows the one its BID names (the first the
+// one with BID -1): the order a document is written in.
+bool InSiblingOrder(const StructTreeItem *parent)
+{
+    int previous = -1;
+    for (int j = 0; j < parent->childCount(); ++j) {
+        const TStructItemData &child = parent->childItem(j)->itemData();
+        if (child.BID != previous)
+            return false;
+        previous = child.ID;
+    }
+    return true;
 }
 
 // RebuildHierarchy: parents from PID, sibling order from BID. Works on the
@@ -736,7 +762,7 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
     for (qsizetype i = 0; i < all.size(); ++i) {
         StructTreeItem *parent = all[i];
         const int count = parent->childCount();
-        if (count > 1) {
+        if (count > 1 && !InSiblingOrder(parent)) {
             QList<QTreeWidgetItem *> children = parent->takeChildren();
             int previous = -1;
             for (int j = 0; j < count; ++j) {

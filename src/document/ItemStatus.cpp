@@ -199,20 +199,19 @@ void LineVerdicts::afterLine()
 
 void LineVerdicts::remember(const StructTreeItem *item, ItemVerdicts &verdicts) const
 {
-    if (!m_laterLineChangedItem)
+    // Decoding an item's lines rebuilds its PV curve from them: an item with a
+    // curve is decoded on every evaluation, as the curve may have changed since.
+    const TGraphData_Solar &curve = m_data.GraphData_Solar;
+    if (!m_laterLineChangedItem && curve.Points.isEmpty() && curve.PointCount == 0)
         verdicts.remember(item, m_document.InstrumentData.VariantName, Services().decoding, m_outcome);
 }
 
 namespace {
 
-// The outcome of an item's stored lines: remembered, or found by decoding them
-// up to the one that decides.
+// The outcome of an item's stored lines, found by decoding them up to the one
+// that decides.
 ItemVerdicts::Outcome OutcomeOfLines(StructureDocument &document, const StructTreeItem *item)
 {
-    const ResultDecoding *decoder = Services().decoding;
-    if (const ItemVerdicts::Outcome *known =
-            document.StatusVerdicts.find(item, document.InstrumentData.VariantName, decoder))
-        return *known;
     const TStructItemData &data = item->itemData();
     LineVerdicts verdicts(document, data);
     // A line that does not begin with "F" is skipped: it must not re-apply the previous line's result.
@@ -238,21 +237,26 @@ void EvaluateItemStatuses(StructureDocument &document)
     items.removeFirst();  // the root keeps its status
 
     // 1. Measurement items from their own stored lines. What the lines gave
-    //    when they were decoded last stands for decoding them again; only the
-    //    items of the tree are remembered further.
-    ItemVerdicts remembered;
+    //    when they were decoded last stands for decoding them again.
+    ItemVerdicts &verdicts = document.StatusVerdicts;
+    // Items gone from the tree leave their entries: past a bound only the tree's stay.
+    const bool pruning = verdicts.size() > 2 * items.size() + 64;
+    ItemVerdicts kept;
     const ResultDecoding *decoder = Services().decoding;
     for (StructTreeItem *item : std::as_const(items)) {
         TStructItemData &data = item->itemData();
-        const ItemVerdicts::Outcome outcome = OutcomeOfLines(document, item);
+        const ItemVerdicts::Outcome *known = verdicts.find(item, document.InstrumentData.VariantName, decoder);
+        const ItemVerdicts::Outcome outcome = known ? *known : OutcomeOfLines(document, item);
         if (outcome.status)
             data.ItemStatus = *outcome.status;
         if (outcome.corrupt)
             document.DataCorrupt = 1;
-        if (!data.FP_String.isEmpty())
-            remembered.remember(item, document.InstrumentData.VariantName, decoder, outcome);
+        if (data.FP_String.isEmpty() || (known && !pruning))
+            continue;
+        (pruning ? kept : verdicts).remember(item, document.InstrumentData.VariantName, decoder, outcome);
     }
-    document.StatusVerdicts = std::move(remembered);
+    if (pruning)
+        verdicts = std::move(kept);
 
     // 2. Structure items from their measurement children.
     for (StructTreeItem *item : std::as_const(items)) {

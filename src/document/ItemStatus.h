@@ -31,8 +31,8 @@ void EvaluateItemStatuses(StructureDocument &document);
 // the status evaluation would: up to the line that decides, with the unknown
 // content those lines hold. Around each decoded line:
 //     verdicts.beforeLine(); decode the line; verdicts.afterLine();
-// The outcome is kept only when decoding up to the deciding line leaves the
-// item as decoding all its lines did (no later line rebuilt its PV curve).
+// The outcome is kept only for items without a PV curve, and when decoding up
+// to the deciding line leaves the item as decoding all its lines did.
 class LineVerdicts
 {
 public:

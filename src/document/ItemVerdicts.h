@@ -25,6 +25,7 @@ public:
         bool corrupt = false;                // a line decoded up to the deciding one was unknown content
     };
 
+    qsizetype size() const { return m_entries.size(); }
     const Outcome *find(const StructTreeItem *item, const QString &variant, const ResultDecoding *decoder) const;
     void remember(const StructTreeItem *item, const QString &variant, const ResultDecoding *decoder,
                   const Outcome &outcome);

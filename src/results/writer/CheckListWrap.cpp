@@ -120,6 +120,17 @@ const QString &fontKeyOf(const QFont &font)
 
 }
 
+int WrapFontId(const QFont &font)
+{
+    static QList<QFont> fonts;
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        if (fonts.at(i) == font)
+            return int(i);
+    }
+    fonts.append(font);
+    return int(fonts.size() - 1);
+}
+
 const QFont &WrapGeometry::defaultFont()
 {
     static const QFont font(QStringLiteral("Courier New"), 10);

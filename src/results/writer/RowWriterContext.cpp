@@ -28,6 +28,11 @@ void RowWriterContext::addRow(const QString &row)
     m_item.ResText.append(row);
 }
 
+void RowWriterContext::addRows(const QStringList &rows)
+{
+    m_item.ResText.append(rows);
+}
+
 void RowWriterContext::addRowIfAny(const QString &row)
 {
     if (!row.isEmpty())

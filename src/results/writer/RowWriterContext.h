@@ -25,6 +25,8 @@ public:
 
     // Appends one row at the end of the item's mark-up rows.
     void addRow(const QString &row);
+    // Appends rows at the end of the item's mark-up rows.
+    void addRows(const QStringList &rows);
     // Appends a row unless it is empty (optional rows such as the System row).
     void addRowIfAny(const QString &row);
 
