@@ -701,18 +701,36 @@ void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
     }
 }
 
-// True when each child already follows the one its BID names (the first the
-// one with BID -1): the order a document is written in.
-bool InSiblingOrder(const StructTreeItem *parent)
+// Orders the children of `parent` so that each follows the one its BID names:
+// the first with BID -1, then the first of the rest that names it, and so on;
+// a child that no later one names leaves the order as it stands there. The
+// children are taken out and put back only when the order changes.
+void OrderSiblings(StructTreeItem *parent)
 {
+    const int count = parent->childCount();
+    QList<QTreeWidgetItem *> children;
+    children.reserve(count);
+    for (int j = 0; j < count; ++j)
+        children.append(parent->child(j));
+    auto data = [&children](int k) -> const TStructItemData & {
+        return static_cast<StructTreeItem *>(children[k])->itemData();
+    };
+    bool moved = false;
     int previous = -1;
-    for (int j = 0; j < parent->childCount(); ++j) {
-        const TStructItemData &child = parent->childItem(j)->itemData();
-        if (child.BID != previous)
-            return false;
-        previous = child.ID;
+    for (int j = 0; j < count; ++j) {
+        for (int k = j; k < count; ++k) {
+            if (data(k).BID == previous) {
+                moved = moved || k != j;
+                children.move(k, j);
+                previous = data(j).ID;
+                break;
+            }
+        }
     }
-    return true;
+    if (!moved)
+        return;
+    parent->takeChildren();
+    parent->addChildren(children);
 }
 
 // RebuildHierarchy: parents from PID, sibling order from BID. Works on the
@@ -762,20 +780,8 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
     for (qsizetype i = 0; i < all.size(); ++i) {
         StructTreeItem *parent = all[i];
         const int count = parent->childCount();
-        if (count > 1 && !InSiblingOrder(parent)) {
-            QList<QTreeWidgetItem *> children = parent->takeChildren();
-            int previous = -1;
-            for (int j = 0; j < count; ++j) {
-                for (int k = j; k < count; ++k) {
-                    if (static_cast<StructTreeItem *>(children[k])->itemData().BID == previous) {
-                        children.move(k, j);
-                        previous = static_cast<StructTreeItem *>(children[j])->itemData().ID;
-                        break;
-                    }
-                }
-            }
-            parent->addChildren(children);
-        }
+        if (count > 1)
+            OrderSiblings(parent);
         for (int j = 0; j < parent->childCount(); ++j)
             all.append(parent->childItem(j));
     }
