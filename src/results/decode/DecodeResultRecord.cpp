@@ -4,6 +4,7 @@
 #include "results/decode/StoredLineFields.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +15,35 @@ void setFieldText(QString &text, QStringView field)
     text.resize(field.size());
     if (!field.isEmpty())
         std::memcpy(text.data(), field.data(), size_t(field.size()) * sizeof(QChar));
+}
+
+// The code text of a line and its entry. A document's lines use few codes:
+// the last ones found are compared first, and their text is shared, not copied.
+struct FoundCode
+{
+    QString code;
+    const CodeRegistry::CodeEntry *entry = nullptr;
+};
+
+const FoundCode &FindCode(const CodeRegistry &registry, QStringView code)
+{
+    static FoundCode recent[8];
+    static unsigned next = 0;
+    for (const FoundCode &found : recent) {
+        if (found.entry && found.code == code)
+            return found;
+    }
+    FoundCode &slot = recent[next++ % std::size(recent)];
+    slot.code = code.toString();
+    slot.entry = registry.find(slot.code);
+    if (!slot.entry) {
+        // Unknown codes are not kept: they must not push out the known ones.
+        static FoundCode unknown;
+        unknown = slot;
+        slot = FoundCode();
+        return unknown;
+    }
+    return slot;
 }
 
 }
@@ -27,8 +57,9 @@ void DecodeResultRecord(TResultsContext &context, const QString &line, qint32 pr
 
     const CodeRegistry &registry = DecodeRegistry();
     TResultsData &data = context.ResultsData;
-    const QString code = parts.hasCode ? parts.code.toString() : QString();
-    const CodeRegistry::CodeEntry *entry = parts.hasCode ? registry.find(code) : nullptr;
+    const FoundCode *found = parts.hasCode ? &FindCode(registry, parts.code) : nullptr;
+    const QString code = found ? found->code : QString();
+    const CodeRegistry::CodeEntry *entry = found ? found->entry : nullptr;
     registry.clearResults(data, entry);
     if (!parts.hasCode)
         return;
