@@ -24,9 +24,7 @@ const QString &LabelText(const char *key)
     return *found;
 }
 
-}
-
-StatusSuffixSet SuffixSetForCode(const QString &code)
+StatusSuffixSet SuffixSetOfCode(const QString &code)
 {
     static const QSet<QString> highLow = {"80", "81"};
     static const QSet<QString> verdictsOnly = {"40", "42", "43"};
@@ -38,6 +36,22 @@ StatusSuffixSet SuffixSetForCode(const QString &code)
     if (none.contains(code))
         return StatusSuffixSet::None;
     return StatusSuffixSet::Standard;
+}
+
+}
+
+StatusSuffixSet SuffixSetForCode(const QString &code)
+{
+    // Every title row asks: the answer for the code asked last is kept.
+    static bool asked = false;
+    static QString lastCode;
+    static StatusSuffixSet lastSet = StatusSuffixSet::Standard;
+    if (!asked || code != lastCode) {
+        asked = true;
+        lastCode = code;
+        lastSet = SuffixSetOfCode(code);
+    }
+    return lastSet;
 }
 
 QString StatusSuffix(std::uint8_t status, StatusSuffixSet set)
