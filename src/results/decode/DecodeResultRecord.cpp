@@ -50,7 +50,10 @@ const FoundCode &FindCode(const CodeRegistry &registry, QStringView code)
 
 void DecodeResultRecord(TResultsContext &context, const QString &line, qint32 protVer, TStructItemData *item)
 {
-    StoredLineViews parts;
+    // The field cuts and the field text keep their room from line to line: a
+    // document decodes tens of thousands of lines.
+    thread_local StoredLineViews parts;
+    thread_local QString text;
     SplitStoredLine(line, parts);
     if (!parts.isResult)
         return;
@@ -75,7 +78,6 @@ void DecodeResultRecord(TResultsContext &context, const QString &line, qint32 pr
     registry.setResultUnits(data, *entry);
     if (entry->start)
         entry->start(decode);
-    QString text;
     for (size_t i = 0; i < parts.fields.size() && !decode.restHasNoEffect; ++i) {
         decode.field = int(3 + i);
         setFieldText(text, parts.fields[i]);
