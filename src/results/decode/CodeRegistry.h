@@ -137,9 +137,11 @@ public:
     void addSplitKey(std::initializer_list<int> unitCodes, const QString &key, R TResultsData::*record,
                      int pairNumber, PrefixMode mode = PrefixMode::Prepend)
     {
-        const auto unit = [record, pairNumber](TResultsData &data) -> QString * {
-            const ValuePairList pairs = (data.*record).valuePairs();
-            return pairNumber >= 1 && pairNumber <= int(pairs.size()) ? &pairs[pairNumber - 1]->Unit : nullptr;
+        const std::vector<std::ptrdiff_t> pairs = placesOf<R>([](R &r) { return r.valuePairs(); });
+        const bool known = pairNumber >= 1 && pairNumber <= int(pairs.size());
+        const std::ptrdiff_t place = known ? pairs[pairNumber - 1] : 0;
+        const auto unit = [record, known, place](TResultsData &data) -> QString * {
+            return known ? &at<TResultValue>(data.*record, place).Unit : nullptr;
         };
         for (int unitCode : unitCodes)
             splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
