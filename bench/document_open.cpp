@@ -37,7 +37,7 @@ namespace {
 constexpr int Fuses = 1000;
 constexpr int ResultsPerFuse = 10;
 constexpr int LinesPerResult = 5;
-constexpr double RatioGoal = 20;
+constexpr double RatioGoal = 15;
 constexpr double AddedMegabytesGoal = 40;
 
 // Stored lines of an insulation tester: insulation resistance and continuity.

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+
 namespace {
 
 const QString MissingText = QStringLiteral("**");
@@ -19,7 +21,13 @@ struct LanguageTexts
     QString fileName;
     bool loaded = false;
     QHash<QString, QString> texts; // lower-case key -> text with line feeds
+    // Keys as the code spells them, found before: most lookups repeat a few
+    // hundred keys, and then need no lower-case copy of the key.
+    QHash<QString, QString> askedKeys;
+    std::atomic<quint64> generation = 0;
 };
+
+constexpr qsizetype MaxAskedKeys = 16384;
 
 LanguageTexts &languageTexts()
 {
@@ -31,6 +39,7 @@ void loadTexts(LanguageTexts &state)
 {
     state.loaded = true;
     state.texts.clear();
+    state.askedKeys.clear();
     if (state.fileName.isEmpty() || !QFileInfo(state.fileName).isFile())
         return;
     const IniFile file(state.fileName);
@@ -52,7 +61,13 @@ QString LangText(const QString &key)
     QMutexLocker lock(&state.mutex);
     if (!state.loaded)
         loadTexts(state);
-    return state.texts.value(key.toLower(), MissingText);
+    if (const auto asked = state.askedKeys.constFind(key); asked != state.askedKeys.constEnd())
+        return *asked;
+    const QString text = state.texts.value(key.toLower(), MissingText);
+    if (state.askedKeys.size() >= MaxAskedKeys)
+        state.askedKeys.clear();
+    state.askedKeys.insert(key, text);
+    return text;
 }
 
 bool HasLangText(const QString &key)
@@ -69,8 +84,15 @@ void SetLanguageFile(const QString &absolutePath)
     LanguageTexts &state = languageTexts();
     QMutexLocker lock(&state.mutex);
     state.fileName = absolutePath;
+    ++state.generation;
     state.loaded = false;
     state.texts.clear();
+    state.askedKeys.clear();
+}
+
+quint64 LanguageGeneration()
+{
+    return languageTexts().generation.load();
 }
 
 QString LanguageFile()

@@ -15,5 +15,9 @@ bool HasLangText(const QString &key);
 // drops what was read from the previous one.
 void SetLanguageFile(const QString &absolutePath);
 
+// Grows with every choice of language file: what was made from the texts of
+// an earlier generation may be stale.
+quint64 LanguageGeneration();
+
 // The language file in use (empty until SetLanguageFile is called).
 QString LanguageFile();

@@ -6,6 +6,7 @@
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/FirmwareVariants.h"
+#include "document/ItemStatus.h"
 #include "document/ItemTypes.h"
 #include "document/ReportValueList.h"
 #include "document/SharedTexts.h"
@@ -198,6 +199,17 @@ TStructItemData EmptyReadItem()
     return item;
 }
 
+// True when the row holds "#L1" (a plain scan: rows are short, and there are many).
+bool HoldsBlockStart(const QString &row)
+{
+    const QChar *c = row.constData();
+    for (qsizetype i = 0, last = row.size() - 3; i <= last; ++i) {
+        if (c[i] == u'#' && c[i + 1] == u'L' && c[i + 2] == u'1')
+            return true;
+    }
+    return false;
+}
+
 int HexDigit(QChar c)
 {
     const ushort u = c.unicode();
@@ -330,7 +342,7 @@ private:
     void readTableRow(QStringView text, TStructItemData &item);
     void readPicture(TStructItemData &item);
     void addResTextRow(QStringView row, TStructItemData &item);
-    void processItem(TStructItemData &item);
+    void processItem(StructTreeItem *treeItem);
     void markAttachments(const std::vector<StructTreeItem *> &items);
     void rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items);
 
@@ -581,7 +593,12 @@ bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
 void Reader::readItemLine(QStringView line, TStructItemData &item)
 {
     auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
-    if (key("ID")) {
+    // Stored lines are most of an item's lines; no other key begins like theirs.
+    if (key("FP_String")) {
+        const QStringView value = ValueAfter(line, 9);
+        if (!value.isEmpty() && IsMeasurementType(item.Type))
+            item.FP_String.append(value.toString());
+    } else if (key("ID")) {
         item.ID = toNumber(ValueAfter(line, 2));
     } else if (key("PID")) {
         item.PID = toNumber(ValueAfter(line, 3));
@@ -595,10 +612,6 @@ void Reader::readItemLine(QStringView line, TStructItemData &item)
         item.ProtVer = toNumber(ValueAfter(line, 7));
     } else if (key("ResText")) {
         addResTextRow(ValueAfter(line, 7), item);
-    } else if (key("FP_String")) {
-        const QStringView value = ValueAfter(line, 9);
-        if (!value.isEmpty() && IsMeasurementType(item.Type))
-            item.FP_String.append(value.toString());
     } else if (HasGraphString(m_version) && key("GraphString")) {
         item.GraphString = ValueAfter(line, 11).toString();
     } else {
@@ -634,18 +647,23 @@ int Reader::readItemBlock(TStructItemData &item)
     return firstLine;
 }
 
-// Decoding, mark-up rows and graph parsing of an item just read.
-void Reader::processItem(TStructItemData &item)
+// Decoding, mark-up rows and graph parsing of an item just read; what the
+// decoded lines give the item's status is kept for the status evaluation.
+void Reader::processItem(StructTreeItem *treeItem)
 {
+    TStructItemData &item = treeItem->itemData();
     const DocumentServices &services = Services();
     // Each stored line writes a few rows: room made once saves regrowing the
     // list row by row (the rows are squeezed when shared below).
     if (IsMeasurementType(item.Type))
         item.ResText.reserve(item.ResText.size() + RowsPerStoredLine * std::min<qsizetype>(item.FP_String.size(), 256));
+    LineVerdicts verdicts(m_doc, item);
     for (const QString &line : std::as_const(item.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
             continue;
+        verdicts.beforeLine();
         DecodeStoredLine(m_doc, line, item.ProtVer, item);
+        verdicts.afterLine();
         if (IsMeasurementType(item.Type))
             services.presentation->writeResultMarkup(m_doc, item);
     }
@@ -659,11 +677,13 @@ void Reader::processItem(TStructItemData &item)
     if (!item.ResText.isEmpty()) {
         int rows = 0;
         for (const QString &row : std::as_const(item.ResText))
-            rows += row.contains(QLatin1String("#L1")) ? 1 : 0;
+            rows += HoldsBlockStart(row) ? 1 : 0;
         item.ExtraTableRows = rows;
     }
     m_sharedRows.share(item.ResText);
     item.FP_String.squeeze();
+    if (!item.FP_String.isEmpty())
+        verdicts.remember(treeItem, m_doc.StatusVerdicts);
 }
 
 void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
@@ -679,6 +699,38 @@ void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
                 owner->setSecondImageIndex(StructTreeItem::AttachmentImage);
         }
     }
+}
+
+// Orders the children of `parent` so that each follows the one its BID names:
+// the first with BID -1, then the first of the rest that names it, and so on;
+// a child that no later one names leaves the order as it stands there. The
+// children are taken out and put back only when the order changes.
+void OrderSiblings(StructTreeItem *parent)
+{
+    const int count = parent->childCount();
+    QList<QTreeWidgetItem *> children;
+    children.reserve(count);
+    for (int j = 0; j < count; ++j)
+        children.append(parent->child(j));
+    auto data = [&children](int k) -> const TStructItemData & {
+        return static_cast<StructTreeItem *>(children[k])->itemData();
+    };
+    bool moved = false;
+    int previous = -1;
+    for (int j = 0; j < count; ++j) {
+        for (int k = j; k < count; ++k) {
+            if (data(k).BID == previous) {
+                moved = moved || k != j;
+                children.move(k, j);
+                previous = data(j).ID;
+                break;
+            }
+        }
+    }
+    if (!moved)
+        return;
+    parent->takeChildren();
+    parent->addChildren(children);
 }
 
 // RebuildHierarchy: parents from PID, sibling order from BID. Works on the
@@ -728,20 +780,8 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
     for (qsizetype i = 0; i < all.size(); ++i) {
         StructTreeItem *parent = all[i];
         const int count = parent->childCount();
-        if (count > 1) {
-            QList<QTreeWidgetItem *> children = parent->takeChildren();
-            int previous = -1;
-            for (int j = 0; j < count; ++j) {
-                for (int k = j; k < count; ++k) {
-                    if (static_cast<StructTreeItem *>(children[k])->itemData().BID == previous) {
-                        children.move(k, j);
-                        previous = static_cast<StructTreeItem *>(children[j])->itemData().ID;
-                        break;
-                    }
-                }
-            }
-            parent->addChildren(children);
-        }
+        if (count > 1)
+            OrderSiblings(parent);
         for (int j = 0; j < parent->childCount(); ++j)
             all.append(parent->childItem(j));
     }
@@ -802,7 +842,7 @@ void Reader::readItems()
             // The item takes the buffer's data; the next block starts from an empty buffer.
             pending.push_back(std::make_unique<StructTreeItem>(std::move(buffer), imageIndex));
             items.push_back(pending.back().get());
-            processItem(items.back()->itemData());
+            processItem(items.back());
             // An item whose recording has points shows the picture of a graph result.
             if (!items.back()->itemData().GraphData.Points.isEmpty())
                 items.back()->setImageIndex(ItemTypeImageIndex(itGraphResult));

@@ -3,6 +3,8 @@
 #include "document/DocumentServices.h"
 #include "document/StructureDocument.h"
 
+#include <optional>
+
 namespace {
 
 struct CodeRecord
@@ -116,38 +118,115 @@ TVerdictRecord VerdictRecordOfCode(int functionCode)
     return TVerdictRecord::None;
 }
 
-bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
+namespace {
+
+// What the current decoded result does to an item's status.
+struct StatusStep
 {
-    TStructItemData &data = item->itemData();
-    const QString code = document.ResultsData.Code;
-    if (code.isEmpty()) {
-        data.ItemStatus = isNoCode;
-        return true;
-    }
-    if (data.OverrideStatus != NoOverrideStatus) {
-        data.ItemStatus = data.OverrideStatus;
-        return false;
-    }
+    std::optional<std::uint8_t> status;  // the status it sets, if any
+    bool stop = false;                   // no further line of the item matters
+};
+
+StatusStep StepOfDecodedLine(StructureDocument &document, std::uint8_t overrideStatus)
+{
+    const QString &code = document.ResultsData.Code;
+    if (code.isEmpty())
+        return {isNoCode, true};
+    if (overrideStatus != NoOverrideStatus)
+        return {overrideStatus, false};
     bool ok = false;
     const int number = code.toInt(&ok);
     if (!ok)
-        return false;
-    if (IsInsulationTesterCode(number)) {
-        data.ItemStatus = isNoStatus;
-        return false;
-    }
+        return {};
+    if (IsInsulationTesterCode(number))
+        return {isNoStatus, false};
     const TVerdictRecord record = VerdictRecordOfCode(number);
     if (record == TVerdictRecord::None)
-        return false;
+        return {};
     const int verdict = VerdictByte(document.ResultsData, record);
     if (verdict == 0)
-        return false;
-    if (verdict == 1) {
-        data.ItemStatus = isFail;
-        return true;
+        return {};
+    if (verdict == 1)
+        return {isFail, true};
+    return {isPass, false};
+}
+
+}
+
+bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
+{
+    TStructItemData &data = item->itemData();
+    const StatusStep step = StepOfDecodedLine(document, data.OverrideStatus);
+    if (step.status)
+        data.ItemStatus = *step.status;
+    return step.stop;
+}
+
+LineVerdicts::LineVerdicts(StructureDocument &document, const TStructItemData &data)
+    : m_document(document)
+    , m_data(data)
+{
+}
+
+void LineVerdicts::beforeLine()
+{
+    if (m_decided) {
+        m_curveBefore = m_data.GraphData_Solar.Points;
+        m_curvePointsBefore = m_data.GraphData_Solar.PointCount;
+        m_auxNumberBefore = m_data.GraphData.AuxNumber;
+        return;
     }
-    data.ItemStatus = isPass;
-    return false;
+    m_corruptBefore = m_document.DataCorrupt;
+    m_document.DataCorrupt = 0;
+}
+
+void LineVerdicts::afterLine()
+{
+    if (m_decided) {
+        m_laterLineChangedItem = m_laterLineChangedItem || !m_curveBefore.isSharedWith(m_data.GraphData_Solar.Points)
+            || m_curvePointsBefore != m_data.GraphData_Solar.PointCount
+            || m_auxNumberBefore != m_data.GraphData.AuxNumber;
+        m_curveBefore.clear();
+        return;
+    }
+    m_outcome.corrupt = m_outcome.corrupt || m_document.DataCorrupt;
+    m_document.DataCorrupt = m_document.DataCorrupt || m_corruptBefore;
+    const StatusStep step = StepOfDecodedLine(m_document, m_data.OverrideStatus);
+    if (step.status)
+        m_outcome.status = step.status;
+    m_decided = step.stop;
+}
+
+void LineVerdicts::remember(const StructTreeItem *item, ItemVerdicts &verdicts) const
+{
+    // Decoding an item's lines rebuilds its PV curve from them: an item with a
+    // curve is decoded on every evaluation, as the curve may have changed since.
+    const TGraphData_Solar &curve = m_data.GraphData_Solar;
+    if (!m_laterLineChangedItem && curve.Points.isEmpty() && curve.PointCount == 0)
+        verdicts.remember(item, m_document.InstrumentData.VariantName, Services().decoding, m_outcome);
+}
+
+namespace {
+
+// The outcome of an item's stored lines, found by decoding them up to the one
+// that decides.
+ItemVerdicts::Outcome OutcomeOfLines(StructureDocument &document, const StructTreeItem *item)
+{
+    const TStructItemData &data = item->itemData();
+    LineVerdicts verdicts(document, data);
+    // A line that does not begin with "F" is skipped: it must not re-apply the previous line's result.
+    for (const QString &line : std::as_const(data.FP_String)) {
+        if (!line.startsWith(QLatin1Char('F')))
+            continue;
+        verdicts.beforeLine();
+        DecodeStoredLine(document, line, data.ProtVer, const_cast<TStructItemData &>(data));
+        verdicts.afterLine();
+        if (verdicts.decided())
+            break;
+    }
+    return verdicts.outcome();
+}
+
 }
 
 void EvaluateItemStatuses(StructureDocument &document)
@@ -157,18 +236,27 @@ void EvaluateItemStatuses(StructureDocument &document)
         return;
     items.removeFirst();  // the root keeps its status
 
-    // 1. Measurement items from their own stored lines. A line that does not
-    //    begin with "F" is skipped: it must not re-apply the previous line's result.
+    // 1. Measurement items from their own stored lines. What the lines gave
+    //    when they were decoded last stands for decoding them again.
+    ItemVerdicts &verdicts = document.StatusVerdicts;
+    // Items gone from the tree leave their entries: past a bound only the tree's stay.
+    const bool pruning = verdicts.size() > 2 * items.size() + 64;
+    ItemVerdicts kept;
+    const ResultDecoding *decoder = Services().decoding;
     for (StructTreeItem *item : std::as_const(items)) {
         TStructItemData &data = item->itemData();
-        for (const QString &line : std::as_const(data.FP_String)) {
-            if (!line.startsWith(QLatin1Char('F')))
-                continue;
-            DecodeStoredLine(document, line, data.ProtVer, data);
-            if (ApplyRecordStatus(document, item))
-                break;
-        }
+        const ItemVerdicts::Outcome *known = verdicts.find(item, document.InstrumentData.VariantName, decoder);
+        const ItemVerdicts::Outcome outcome = known ? *known : OutcomeOfLines(document, item);
+        if (outcome.status)
+            data.ItemStatus = *outcome.status;
+        if (outcome.corrupt)
+            document.DataCorrupt = 1;
+        if (data.FP_String.isEmpty() || (known && !pruning))
+            continue;
+        (pruning ? kept : verdicts).remember(item, document.InstrumentData.VariantName, decoder, outcome);
     }
+    if (pruning)
+        verdicts = std::move(kept);
 
     // 2. Structure items from their measurement children.
     for (StructTreeItem *item : std::as_const(items)) {

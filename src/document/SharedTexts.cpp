@@ -3,6 +3,9 @@
 void SharedTexts::share(QStringList &texts)
 {
     for (QString &text : texts) {
+        // A text already shared (the writers' rows made once) costs no copy of its own.
+        if (!text.isDetached())
+            continue;
         const auto kept = m_kept.constFind(text);
         if (kept != m_kept.constEnd()) {
             text = *kept;

@@ -5,6 +5,7 @@
 #include "common/OperatorData.h"
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
+#include "document/ItemVerdicts.h"
 #include "document/StructureTree.h"
 
 #include <QPointer>
@@ -50,6 +51,8 @@ public:
     TResultsContext ResultsContext;
     TResultsData &ResultsData = ResultsContext.ResultsData;
     std::uint8_t &DataCorrupt = ResultsContext.DataCorrupt;
+    // What the items' stored lines gave their statuses when last decoded.
+    ItemVerdicts StatusVerdicts;
     QStringList NameHistory;
     QStringList RowLines;
 

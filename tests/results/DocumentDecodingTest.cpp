@@ -5,6 +5,7 @@
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
+#include "document/ItemStatus.h"
 #include "document/StructureDocument.h"
 #include "results/ResultServices.h"
 #include "support/QtPrinters.h"
@@ -60,7 +61,7 @@ TEST_F(DocumentDecoding, UnknownCodesInADocumentGiveOneNotice)
     const auto window = open("results/unknown_codes.TVX");
     ASSERT_TRUE(window) << messages.texts().join(" / ").toStdString();
     // Reading decodes every stored line of every item in order, unknown codes
-    // included (the item status decodes first lines again afterwards).
+    // included; the item status takes what those decodings gave.
     EXPECT_EQ(services.decodedLines.mid(0, 4), QStringList({"F;2;1;1;500;V;>999;MOhm;", "F;999;1;2;0.12;Ohm;",
                                                   "F;998;1;1;", "F;3;1;2;0.12;Ohm;"}));
     EXPECT_EQ(messages.texts(), QStringList({LangText("msgNewFunct_35")}));
@@ -74,6 +75,35 @@ TEST_F(DocumentDecoding, KnownCodesGiveNoNotice)
     ASSERT_TRUE(window) << messages.texts().join(" / ").toStdString();
     EXPECT_EQ(services.decodedLines.mid(0, 2), QStringList({"F;2;1;1;500;V;>999;MOhm;", "F;3;1;2;0.12;Ohm;"}));
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// The statuses after opening come from the decodings of the reading: evaluating
+// them again decodes nothing, until an item's stored lines change.
+TEST_F(DocumentDecoding, StatusesTakeTheVerdictsOfTheReading)
+{
+    UserMessages::Recorder messages;
+    const auto window = open("document/v3_basic.TVX");
+    ASSERT_TRUE(window);
+    StructureDocument &document = window->document();
+    StructTreeItem *measurement = nullptr;
+    document.tlTreeList.forEachItem([&](StructTreeItem *item) {
+        if (item->itemData().Name == QLatin1String("ISO 1"))
+            measurement = item;
+    });
+    ASSERT_TRUE(measurement);
+    // "F;2;1;1;..." first: field 4 = 1 is a failed insulation test, which decides.
+    EXPECT_EQ(measurement->itemData().ItemStatus, isFail);
+
+    services.decodedLines.clear();
+    EvaluateItemStatuses(document);
+    EXPECT_EQ(services.decodedLines, QStringList());
+    EXPECT_EQ(measurement->itemData().ItemStatus, isFail);
+
+    // Field 4 = 2: passed. The changed item alone is decoded again.
+    measurement->itemData().FP_String = {"F;2;1;2;500;V;>999;MOhm;"};
+    EvaluateItemStatuses(document);
+    EXPECT_EQ(services.decodedLines, QStringList({"F;2;1;2;500;V;>999;MOhm;"}));
+    EXPECT_EQ(measurement->itemData().ItemStatus, isPass);
 }
 
 }

@@ -73,7 +73,7 @@ namespace {
 // Unit texts looked up by language key for the language file in use.
 struct LanguageUnitTexts
 {
-    QString languageFile;
+    quint64 languageGeneration = ~quint64(0);  // none read yet
     QHash<QString, QString> texts;
 };
 
@@ -87,10 +87,11 @@ LanguageUnitTexts &languageUnitTexts()
 
 void CodeRegistry::followLanguageFile()
 {
+    // A number, not the file name, tells that the file changed: this runs for every line.
     LanguageUnitTexts &cache = languageUnitTexts();
-    const QString current = LanguageFile();
-    if (current != cache.languageFile) {
-        cache.languageFile = current;
+    const quint64 current = LanguageGeneration();
+    if (current != cache.languageGeneration) {
+        cache.languageGeneration = current;
         cache.texts.clear();
     }
 }

@@ -91,12 +91,14 @@ public:
                    std::type_identity_t<std::function<void(R &)>> extra = {})
     {
         Q_ASSERT(!resets_.contains(recordKey(record)));
-        resets_.emplace(recordKey(record), [record, clearedBytes, extra](TResultsData &data) {
+        const std::vector<std::ptrdiff_t> pairs = placesOf<R>([](R &r) { return r.valuePairs(); });
+        const std::vector<std::ptrdiff_t> texts = placesOf<R>([](R &r) { return r.texts(); });
+        resets_.emplace(recordKey(record), [record, clearedBytes, extra, pairs, texts](TResultsData &data) {
             R &r = data.*record;
-            for (TResultValue *pair : r.valuePairs())
-                EmptyText(pair->Value);
-            for (QString *text : r.texts())
-                EmptyText(*text);
+            for (std::ptrdiff_t pair : pairs)
+                EmptyText(at<TResultValue>(r, pair).Value);
+            for (std::ptrdiff_t text : texts)
+                EmptyText(at<QString>(r, text));
             for (auto byte : clearedBytes)
                 r.*byte = 0;
             if (extra)
@@ -108,21 +110,23 @@ public:
     template <class R>
     void addUnits(std::initializer_list<int> unitCodes, R TResultsData::*record, std::vector<UnitSpan> spans)
     {
+        const std::vector<std::ptrdiff_t> pairs = placesOf<R>([](R &r) { return r.valuePairs(); });
         std::vector<PairUnit> units;
         bool fromLanguage = false;
         for (const UnitSpan &span : spans) {
             fromLanguage = fromLanguage || span.fromLanguage;
-            for (int n = span.first; n <= span.last; ++n)
-                units.push_back(PairUnit{n - 1, span.text, span.fromLanguage});
+            for (int n = span.first; n <= span.last; ++n) {
+                if (n - 1 < int(pairs.size()))
+                    units.push_back(PairUnit{pairs[n - 1], span.text, span.fromLanguage});
+            }
         }
         for (int unitCode : unitCodes) {
             UnitPlan &plan = units_[unitCode];
             plan.fromLanguage = plan.fromLanguage || fromLanguage;
             plan.records.push_back([record, units](TResultsData &data) {
-                const ValuePairList pairs = (data.*record).valuePairs();
+                R &r = data.*record;
                 for (const PairUnit &unit : units)
-                    if (unit.pair < int(pairs.size()))
-                        setUnit(pairs[unit.pair]->Unit, unit.fromLanguage ? languageText(unit.text) : unit.text);
+                    setUnit(at<TResultValue>(r, unit.pair).Unit, unit.fromLanguage ? languageText(unit.text) : unit.text);
             });
         }
     }
@@ -133,9 +137,11 @@ public:
     void addSplitKey(std::initializer_list<int> unitCodes, const QString &key, R TResultsData::*record,
                      int pairNumber, PrefixMode mode = PrefixMode::Prepend)
     {
-        const auto unit = [record, pairNumber](TResultsData &data) -> QString * {
-            const ValuePairList pairs = (data.*record).valuePairs();
-            return pairNumber >= 1 && pairNumber <= int(pairs.size()) ? &pairs[pairNumber - 1]->Unit : nullptr;
+        const std::vector<std::ptrdiff_t> pairs = placesOf<R>([](R &r) { return r.valuePairs(); });
+        const bool known = pairNumber >= 1 && pairNumber <= int(pairs.size());
+        const std::ptrdiff_t place = known ? pairs[pairNumber - 1] : 0;
+        const auto unit = [record, known, place](TResultsData &data) -> QString * {
+            return known ? &at<TResultValue>(data.*record, place).Unit : nullptr;
         };
         for (int unitCode : unitCodes)
             splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
@@ -174,10 +180,28 @@ private:
     }
     static const TResultsData &keyProbe();
 
-    // The unit of one value pair (numbered from 0 in valuePairs() order).
+    // The places in a record of R of the fields a positional view lists (its
+    // value pairs or texts), found once on a probe record: the decoder then
+    // reaches them without building the view for every line.
+    template <class R, class View>
+    static std::vector<std::ptrdiff_t> placesOf(View view)
+    {
+        R probe{};
+        std::vector<std::ptrdiff_t> places;
+        for (const auto *field : view(probe))
+            places.push_back(reinterpret_cast<const char *>(field) - reinterpret_cast<const char *>(&probe));
+        return places;
+    }
+    template <class T, class R>
+    static T &at(R &record, std::ptrdiff_t place)
+    {
+        return *reinterpret_cast<T *>(reinterpret_cast<char *>(&record) + place);
+    }
+
+    // The unit of one value pair (its place in the record).
     struct PairUnit
     {
-        int pair;
+        std::ptrdiff_t pair;
         QString text;
         bool fromLanguage;
     };

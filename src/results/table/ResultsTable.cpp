@@ -33,6 +33,7 @@ void ResultsTable::forgetItems()
     clear();
     m_facts.clear();
     m_lastFacts = ItemRowFacts();
+    m_knownRows.clear();
     emit invalidated();
 }
 
@@ -66,7 +67,7 @@ const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
         return *found;
     // Items numbered one after another are often alike: the last facts learnt
     // lend those of the rows both share.
-    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts);
+    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows);
     if (found == m_facts.end())
         found = m_facts.insert(item, m_lastFacts);
     else

@@ -93,4 +93,5 @@ private:
     QList<StructTreeItem *> m_rowOrder;
     mutable QHash<const StructTreeItem *, ItemRowFacts> m_facts;
     mutable ItemRowFacts m_lastFacts;
+    mutable KnownRowFacts m_knownRows;
 };

@@ -85,7 +85,24 @@ bool PrintedLines::prints(const MarkupRowFacts &row)
     return m_level >= 0 && m_level < 3 && row.shownAt[m_level];
 }
 
-ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like)
+const MarkupRowFacts &KnownRowFacts::of(const QString &row)
+{
+    auto found = m_known.find(row.constData());
+    if (found != m_known.end() && found->first.size() == row.size())
+        return found->second;
+    if (m_known.size() >= MaxKnown) {
+        m_known.clear();
+        found = m_known.end();
+    }
+    const MarkupRowFacts facts = FactsOfRow(DisplayBounds::row(row));
+    if (found != m_known.end()) {
+        *found = {row, facts};
+        return found->second;
+    }
+    return m_known.insert(row.constData(), {row, facts})->second;
+}
+
+ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known)
 {
     ItemRowFacts facts;
     facts.source = resText;
@@ -96,7 +113,10 @@ ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *li
         // `like` keeps its rows alive, so a shared text is the same text.
         const bool shared = i < likeRows && like->source.at(i).constData() == row.constData()
                             && like->source.at(i).size() == row.size();
-        facts.rows.append(shared ? like->rows.at(i) : FactsOfRow(DisplayBounds::row(row)));
+        if (shared)
+            facts.rows.append(like->rows.at(i));
+        else
+            facts.rows.append(known ? known->of(row) : FactsOfRow(DisplayBounds::row(row)));
         const MarkupRowFacts &last = facts.rows.constLast();
         if (last.has(rmL1))
             ++facts.blockCount;

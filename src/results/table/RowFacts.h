@@ -2,6 +2,7 @@
 
 #include "results/markup/ResultText.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,20 @@ private:
     bool m_numberOrPathSeen = false;
 };
 
+// Facts of rows parsed before, found by the address of the row's text: the
+// rows of a document share equal texts, so most rows need no parse. The texts
+// known are kept alive, so a known address still holds the same text.
+class KnownRowFacts
+{
+public:
+    const MarkupRowFacts &of(const QString &row);
+    void clear() { m_known.clear(); }
+
+private:
+    static constexpr qsizetype MaxKnown = 1 << 16;
+    QHash<const QChar *, std::pair<QString, MarkupRowFacts>> m_known;
+};
+
 // The facts of an item's stored rows; they hold while the item's list is the
 // one they were learnt from (any change to the list detaches it from `source`).
 struct ItemRowFacts
@@ -77,8 +92,10 @@ struct ItemRowFacts
 
     bool holdsFor(const QStringList &resText) const { return source.isSharedWith(resText); }
     // Rows that share their text with the row at the same place of `like`
-    // (items of a document share equal rows) take its facts without a parse.
-    static ItemRowFacts of(const QStringList &resText, const ItemRowFacts *like = nullptr);
+    // (items of a document share equal rows) take its facts without a parse,
+    // and so do the rows `known` has seen.
+    static ItemRowFacts of(const QStringList &resText, const ItemRowFacts *like = nullptr,
+                           KnownRowFacts *known = nullptr);
 };
 
 // The indexes of an item's stored rows that table row `block` of the item

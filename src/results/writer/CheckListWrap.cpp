@@ -18,6 +18,71 @@ bool isScheduleCode(const QString &code)
     return codes.contains(code);
 }
 
+// What a wrap depends on: the text, the font and width, and for finished rows
+// the function code and row prefix.
+struct WrapKey
+{
+    QString code;
+    QString prefix;
+    QString text;
+    QString font;
+    int width;
+    bool operator==(const WrapKey &) const = default;
+};
+
+struct WrapKeyHash
+{
+    size_t operator()(const WrapKey &key) const
+    {
+        return qHashMulti(0, key.code, key.prefix, key.text, key.font, key.width);
+    }
+};
+
+// Wraps remembered up to a bound; a full memory starts afresh.
+class RememberedWraps
+{
+public:
+    const QStringList *find(const WrapKey &key) const
+    {
+        const auto known = m_wraps.find(key);
+        return known == m_wraps.end() ? nullptr : &known->second;
+    }
+    void remember(WrapKey key, const QStringList &wrap)
+    {
+        if (m_wraps.size() >= MaxRemembered)
+            m_wraps.clear();
+        m_wraps.emplace(std::move(key), wrap);
+    }
+
+private:
+    static constexpr size_t MaxRemembered = 4096;
+    std::unordered_map<WrapKey, QStringList, WrapKeyHash> m_wraps;
+};
+
+// The key of a font, remembered for the font last asked about: building it
+// costs more than the wrap lookup it serves, and a document uses one font.
+const QString &fontKeyOf(const QFont &font)
+{
+    static QFont lastFont;
+    static QString lastKey;
+    if (lastKey.isEmpty() || !(font == lastFont)) {
+        lastFont = font;
+        lastKey = font.key();
+    }
+    return lastKey;
+}
+
+}
+
+int WrapFontId(const QFont &font)
+{
+    static QList<QFont> fonts;
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        if (fonts.at(i) == font)
+            return int(i);
+    }
+    fonts.append(font);
+    return int(fonts.size() - 1);
 }
 
 const QFont &WrapGeometry::defaultFont()
@@ -38,34 +103,34 @@ QStringList WrapInspectionText(const QString &text, const WrapGeometry &geometry
         return lines;
     // The check lists wrap the same few hundred texts of the language file for every
     // measurement; measuring them once per font and width keeps opening a document fast.
-    struct Key
-    {
-        QString text;
-        QString font;
-        int width;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash
-    {
-        size_t operator()(const Key &key) const { return qHashMulti(0, key.text, key.font, key.width); }
-    };
-    static std::unordered_map<Key, QStringList, KeyHash> wrapped;
-    constexpr size_t MaxRemembered = 4096;
-    const int width = geometry.lineWidth();
-    Key key{text, geometry.font.key(), width};
-    if (const auto known = wrapped.find(key); known != wrapped.end())
-        return known->second;
+    static RememberedWraps wrapped;
+    WrapKey key{QString(), QString(), text, fontKeyOf(geometry.font), geometry.lineWidth()};
+    if (const QStringList *known = wrapped.find(key))
+        return *known;
     const QFontMetrics metrics(geometry.font);
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         const int before = int(lines.size());
-        AppendWrappedParagraph(paragraph, metrics, width, lines);
+        AppendWrappedParagraph(paragraph, metrics, key.width, lines);
         if (int(lines.size()) == before)
             lines.append(QString());  // an empty paragraph is an empty line
     }
-    if (wrapped.size() >= MaxRemembered)
-        wrapped.clear();
-    wrapped.emplace(std::move(key), lines);
+    wrapped.remember(std::move(key), lines);
     return lines;
+}
+
+QStringList WrappedTextRows(const QString &code, const QString &prefix, const QString &text, const WrapGeometry &geometry)
+{
+    // A check list writes the same item rows for every measurement: made once, the
+    // rows of all measurements share their text.
+    static RememberedWraps rows;
+    WrapKey key{code, prefix, text, fontKeyOf(geometry.font), geometry.lineWidth()};
+    if (const QStringList *known = rows.find(key))
+        return *known;
+    QStringList made = WrappedRows(code, prefix, WrapInspectionText(text, geometry));
+    for (QString &row : made)
+        row.squeeze();
+    rows.remember(std::move(key), made);
+    return made;
 }
 
 QString ContinuationPrefix(const QString &prefix)

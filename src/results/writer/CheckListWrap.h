@@ -31,6 +31,13 @@ QStringList WrapInspectionText(const QString &text, const WrapGeometry &geometry
 // blanks + each further line; other codes write nothing.
 QStringList WrappedRows(const QString &code, const QString &prefix, const QStringList &lines);
 
+// A small number that stands for the font in a key: equal fonts, equal numbers.
+int WrapFontId(const QFont &font);
+
+// WrappedRows of the wrapped text: the rows of an equal text, code, prefix and
+// geometry are made once and share their text.
+QStringList WrappedTextRows(const QString &code, const QString &prefix, const QString &text, const WrapGeometry &geometry);
+
 // The prefix of continuation rows: the prefix up to its first "#L1" then
 // "#L2", or the prefix unchanged when it holds no "#L1".
 QString ContinuationPrefix(const QString &prefix);

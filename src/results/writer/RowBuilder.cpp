@@ -39,6 +39,13 @@ RowBuilder &RowBuilder::field(const QString &start, const TResultValue &value, u
     return *this;
 }
 
+RowBuilder &RowBuilder::field(const char *start, const TResultValue &value, unsigned unless)
+{
+    if (RowShown(value.Value, unless))
+        m_context.addRow(QLatin1StringView(start) % value.Value % value.Unit);
+    return *this;
+}
+
 RowBuilder &RowBuilder::text(const QString &start, const QString &text, unsigned unless)
 {
     if (RowShown(text, unless))

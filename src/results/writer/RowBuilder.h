@@ -58,6 +58,8 @@ public:
     RowBuilder &row(const QString &row);
     // start + value text + unit text, unless the value text is a missing value named by `unless`.
     RowBuilder &field(const QString &start, const TResultValue &value, unsigned unless = Always);
+    // The same with a row start written in the code (plain ASCII).
+    RowBuilder &field(const char *start, const TResultValue &value, unsigned unless = Always);
     // start + text, under the same condition on the text.
     RowBuilder &text(const QString &start, const QString &text, unsigned unless = Always);
     // The rows of a table, in order, each under its own condition.
@@ -65,7 +67,7 @@ public:
     RowBuilder &fields(const R &record, std::initializer_list<ValueRowOf<R>> rows)
     {
         for (const ValueRowOf<R> &r : rows)
-            field(QString::fromLatin1(r.start), record.*(r.field), r.unless);
+            field(r.start, record.*(r.field), r.unless);
         return *this;
     }
     // The limit row ("X#PL#L3" + limit label + ": " + value), unless the value is

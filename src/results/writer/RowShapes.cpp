@@ -3,10 +3,28 @@
 #include "common/LangText.h"
 #include "common/ValueText.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringBuilder>
 
-StatusSuffixSet SuffixSetForCode(const QString &code)
+namespace {
+
+// A language text the rows use again and again, looked up once per language file.
+const QString &LabelText(const char *key)
+{
+    static QHash<const char *, QString> texts;
+    static quint64 generation = 0;
+    if (generation != LanguageGeneration()) {
+        texts.clear();
+        generation = LanguageGeneration();
+    }
+    auto found = texts.constFind(key);
+    if (found == texts.constEnd())
+        found = texts.insert(key, LangText(QLatin1String(key)));
+    return *found;
+}
+
+StatusSuffixSet SuffixSetOfCode(const QString &code)
 {
     static const QSet<QString> highLow = {"80", "81"};
     static const QSet<QString> verdictsOnly = {"40", "42", "43"};
@@ -18,6 +36,22 @@ StatusSuffixSet SuffixSetForCode(const QString &code)
     if (none.contains(code))
         return StatusSuffixSet::None;
     return StatusSuffixSet::Standard;
+}
+
+}
+
+StatusSuffixSet SuffixSetForCode(const QString &code)
+{
+    // Every title row asks: the answer for the code asked last is kept.
+    static bool asked = false;
+    static QString lastCode;
+    static StatusSuffixSet lastSet = StatusSuffixSet::Standard;
+    if (!asked || code != lastCode) {
+        asked = true;
+        lastCode = code;
+        lastSet = SuffixSetOfCode(code);
+    }
+    return lastSet;
 }
 
 QString StatusSuffix(std::uint8_t status, StatusSuffixSet set)
@@ -69,7 +103,7 @@ QString LRow(int level, const QString &label, const TResultValue &value)
 
 QString LimitRow(const TResultValue &limit)
 {
-    return LRow(3, LangText("text559"), limit);
+    return LRow(3, LabelText("text559"), limit);
 }
 
 QString SystemRow(std::uint8_t supplySystem)
@@ -77,14 +111,14 @@ QString SystemRow(std::uint8_t supplySystem)
     QString text;
     switch (supplySystem) {
     case 0: return QString();
-    case 1: text = LangText("Unit_SYS-TN/TT"); break;
-    case 2: text = LangText("Unit_SYS-IT"); break;
-    case 3: text = LangText("Unit_SYS-RV55"); break;
-    case 4: text = LangText("Unit_SYS-RV63"); break;
-    case 5: text = LangText("Unit_SYS-PP230"); break;
+    case 1: text = LabelText("Unit_SYS-TN/TT"); break;
+    case 2: text = LabelText("Unit_SYS-IT"); break;
+    case 3: text = LabelText("Unit_SYS-RV55"); break;
+    case 4: text = LabelText("Unit_SYS-RV63"); break;
+    case 5: text = LabelText("Unit_SYS-PP230"); break;
     default: break;  // reported without a known system: the label alone
     }
-    return QStringLiteral("X#PR#L3") + LangText("System_7") + QLatin1Char(' ') + text;
+    return QStringLiteral("X#PR#L3") + LabelText("System_7") + QLatin1Char(' ') + text;
 }
 
 QString DateRow(const QString &date, const QString &time)

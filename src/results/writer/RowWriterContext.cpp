@@ -28,16 +28,23 @@ void RowWriterContext::addRow(const QString &row)
     m_item.ResText.append(row);
 }
 
+void RowWriterContext::addRows(const QStringList &rows)
+{
+    m_item.ResText.append(rows);
+}
+
 void RowWriterContext::addRowIfAny(const QString &row)
 {
     if (!row.isEmpty())
         addRow(row);
 }
 
-QStringList RowWriterContext::addWrappedRows(const QString &prefix, const QString &text, bool addRows)
+void RowWriterContext::addWrappedRows(const QString &prefix, const QString &text)
 {
-    const QStringList lines = WrapInspectionText(text, m_wrap);
-    if (addRows)
-        m_item.ResText.append(WrappedRows(code(), prefix, lines));
-    return lines;
+    m_item.ResText.append(WrappedTextRows(code(), prefix, text, m_wrap));
+}
+
+QStringList RowWriterContext::wrappedLines(const QString &text) const
+{
+    return WrapInspectionText(text, m_wrap);
 }

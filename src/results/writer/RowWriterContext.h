@@ -25,13 +25,16 @@ public:
 
     // Appends one row at the end of the item's mark-up rows.
     void addRow(const QString &row);
+    // Appends rows at the end of the item's mark-up rows.
+    void addRows(const QStringList &rows);
     // Appends a row unless it is empty (optional rows such as the System row).
     void addRowIfAny(const QString &row);
 
     // Word-wraps an inspection text to the table width and appends its rows
-    // (prefix for the first line, the continuation prefix for the others). With
-    // addRows false only the lines are given back. Returns the wrapped lines.
-    QStringList addWrappedRows(const QString &prefix, const QString &text, bool addRows = true);
+    // (prefix for the first line, the continuation prefix for the others).
+    void addWrappedRows(const QString &prefix, const QString &text);
+    // The lines of an inspection text word-wrapped to the table width.
+    QStringList wrappedLines(const QString &text) const;
 
 private:
     const TResultsContext &m_results;

@@ -143,3 +143,18 @@ TEST_F(ScheduleRows, LongItemWrapsIntoContinuationRows)
 }
 
 }
+
+// The item rows of a list follow the language file chosen, also when the same
+// list item was written before with another file's texts.
+TEST_F(ScheduleRows, ItemRowsFollowTheLanguageFile)
+{
+    const QStringList line = {"F;31;0;5;1;1;"};
+    EXPECT_EQ(RowsFromLines(line, document), QStringList({"X#PR#FB#L1#K531#Cb#AR#K000", "X#PR#H9#L2 #S348 Small level two"}));
+    QFile other(folder.filePath("Other.ini"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[Language]\nVisual_73_1=x4 Andere tekst\n");
+    other.close();
+    LinesDocument otherLanguage = document;
+    otherLanguage.languageFile = other.fileName();
+    EXPECT_EQ(RowsFromLines(line, otherLanguage), QStringList({"X#PR#FB#L1#K531#Cb#AR#K000", "X#PR#FB#L1 #S348 Andere tekst"}));
+}

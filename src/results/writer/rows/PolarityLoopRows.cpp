@@ -46,7 +46,7 @@ void WritePolarity(RowWriterContext &context)
 {
     const TFunct_POLAR &r = context.results().Funct_POLAR;
     RowBuilder b(context);
-    const QStringList lines = context.addWrappedRows(QString(), QStringLiteral("X#PR#L1#K319: ") + ModeKey(r.Mode), false);
+    const QStringList lines = context.wrappedLines(QStringLiteral("X#PR#L1#K319: ") + ModeKey(r.Mode));
     const QString indent(LangText("text319").size(), QLatin1Char(' '));
     for (int i = 0; i < lines.size(); ++i)
         b.row(i == 0 ? lines[i] + StatusSuffix(r.Status, SuffixSetForCode(b.code()))

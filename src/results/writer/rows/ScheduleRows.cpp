@@ -5,6 +5,8 @@
 #include "results/writer/CheckListWrap.h"
 #include "results/writer/RowBuilder.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace {
@@ -96,6 +98,45 @@ StyledText SplitStyle(const QString &itemText, StyleForm style)
     return {PrefixOf(selector, style), itemText.mid(3)};
 }
 
+// The rows of one answered item of a list, as they come out for a font, a
+// width and the texts of a language file.
+struct ItemRowsKey
+{
+    const CheckList *list;
+    int item;
+    char16_t answer;
+    int font;
+    int width;
+    quint64 language;
+    bool operator==(const ItemRowsKey &) const = default;
+};
+
+size_t qHash(const ItemRowsKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, quintptr(key.list), key.item, key.answer, key.font, key.width, key.language);
+}
+
+// Every check-list measurement writes the same few hundred item rows: each is
+// looked up, styled and wrapped once, and the rows of all measurements share it.
+const QStringList &ItemRows(RowWriterContext &context, const CheckList &list, int item, QChar answer)
+{
+    static QHash<ItemRowsKey, QStringList> made;
+    constexpr qsizetype MaxMade = 1 << 14;
+    const WrapGeometry &geometry = context.wrapGeometry();
+    const ItemRowsKey key{&list, item, answer.unicode(), WrapFontId(geometry.font), geometry.lineWidth(),
+                          LanguageGeneration()};
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    if (made.size() >= MaxMade)
+        made.clear();
+    const QString itemKey = QLatin1String(list.keyPrefix) + QString::number(item);
+    if (!HasLangText(itemKey))
+        return *made.insert(key, QStringList());  // an answer past the list's texts has no item to show
+    const StyledText styled = SplitStyle(LangText(itemKey), list.style);
+    const QString text = InspectionAnswerSymbol(QString::fromLatin1(list.code), answer) + styled.shown;
+    return *made.insert(key, WrappedTextRows(QString::fromLatin1(list.code), styled.prefix, text, geometry));
+}
+
 void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
 {
     const TInspectionListPage &r = context.results().*(list.record);
@@ -106,13 +147,8 @@ void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
                                             : QString::fromLatin1(list.numberedTitle);
         b.row(QStringLiteral("X#PR#FB#L1") + title + StatusSuffix(r.Status, SuffixSetForCode(b.code())));
     }
-    for (qsizetype k = 0; k < r.Answers.size(); ++k) {
-        const QString key = QLatin1String(list.keyPrefix) + QString::number(first + k);
-        if (!HasLangText(key))
-            continue;  // an answer past the list's texts has no item to show
-        const StyledText item = SplitStyle(LangText(key), list.style);
-        context.addWrappedRows(item.prefix, InspectionAnswerSymbol(b.code(), r.Answers.at(k)) + item.shown);
-    }
+    for (qsizetype k = 0; k < r.Answers.size(); ++k)
+        context.addRows(ItemRows(context, list, first + int(k), r.Answers.at(k)));
 }
 
 }
