@@ -9,23 +9,24 @@
 #include "platform/SettingsKey.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowFrames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace ShellTest {
+
+using TestWindows::waitUntilFramed;
 
 // The shipped read-only data (main INI, language files, icons) of the source tree.
 // Types into a line edit as the keyboard does.
@@ -141,21 +142,6 @@ inline QRect areaInPicture(const QWidget &shown, const QWidget &part, const QIma
     const qreal scale = shown.width() > 0 ? qreal(picture.width()) / shown.width() : 1;
     const QRect area(part.mapTo(&shown, QPoint(0, 0)), part.size());
     return QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize());
-}
-
-// Events processed until the window is on the screen with the frame of the window manager
-// around it (at once on the offscreen platform; under X11 the frame arrives after the show).
-// False when that has not happened within five seconds.
-inline bool waitUntilFramed(const QWidget &window)
-{
-    const QDeadlineTimer deadline(5000);
-    const auto framed = [&] {
-        return window.windowHandle() && window.windowHandle()->isExposed() && window.frameGeometry() != window.geometry();
-    };
-    while (!framed() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::processEvents();
-    return framed();
 }
 
 // Each test starts with an empty settings key and Qt's own texts in English; document
