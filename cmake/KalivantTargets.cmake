@@ -27,3 +27,19 @@ function(kalivant_test name folder)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Runs the named cases of a suite once more on a virtual X display under a window
+# manager, where windows get their frames and their stacking as on a desktop; the
+# offscreen platform shows neither.
+function(kalivant_window_manager_test name)
+  # Not in the sanitizer build: Qt's X11 platform trips AddressSanitizer before any
+  # test runs (libxkbcommon-x11 fails the strict string checks; libdbus leaks a buffer).
+  if(KALIVANT_SANITIZE)
+    return()
+  endif()
+  list(JOIN ARGN ":" filter)
+  add_test(NAME ${name}_under_window_manager
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run-with-window-manager.sh
+            $<TARGET_FILE:${name}> --gtest_filter=${filter}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()

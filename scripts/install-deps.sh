@@ -9,6 +9,9 @@ packages=(
   libzip-dev libfreexl-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils socat
+  # a virtual X display with a window manager for the window-placement tests; the
+  # libraries of Qt's xcb platform come with qt6-base-dev
+  xvfb xauth openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,7 @@
 #include "graphs/charts/TfrmGraph_SOLAR.h"
 #include "graphs/charts/TfrmGraph_URt.h"
 #include "graphs/charts/TfrmTable_Graph.h"
-#include "platform/WorkAreaFit.h"
+#include "platform/FrameFit.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -163,10 +163,13 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
     main->UpdateActionStates();
     const QString shownClass = runModal("mmFileDrawGraph", [](QWidget &shown) {
         auto &solar = dynamic_cast<TfrmGraph_SOLAR &>(shown);
-        // Shown on the screen's work area.
+        // Shown on the screen's work area, frame and all.
         const QScreen *screen = solar.screen();
         ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->availableGeometry().contains(solar.frameGeometry()));
+        ASSERT_TRUE(waitUntilFramed(solar));
+        EXPECT_TRUE(screen->availableGeometry().contains(solar.frameGeometry()))
+            << "frame " << testing::PrintToString(solar.frameGeometry()) << " on "
+            << testing::PrintToString(screen->availableGeometry());
 
         // A resize holds: nothing feeds back into the window's own size.
         solar.resize(1000, 700);
@@ -174,8 +177,7 @@ TEST_F(GraphCommandsTest, PvWindowHoldsItsSizeAndFitsASmallScreen)
         EXPECT_EQ(solar.size(), QSize(1000, 700));
 
         // On a 1366 x 768 screen the charts share its height; both status bars show.
-        solar.resize(5 * 150 + 40, 2000);
-        FitWindowToWorkArea(solar, QRect(QPoint(0, 0), SmallScreen));
+        FrameFit::fitToWorkArea(solar, QRect(QPoint(0, 0), SmallScreen), QSize(5 * 150 + 40, 2000));
         QApplication::processEvents();
         EXPECT_LE(solar.frameGeometry().height(), SmallScreen.height());
         for (const TfrmGraph_SOLAR::ChartPane *pane : {&solar.paneIU(), &solar.panePU()}) {

@@ -310,7 +310,7 @@ TEST_F(IntegratedProgramTest, PrintPreviewFrameLiesOnTheScreen)
     QRect frame, client, available;
     ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
         preview.show();
-        QApplication::processEvents();
+        EXPECT_TRUE(waitUntilFramed(preview));
         frame = preview.frameGeometry();
         client = preview.geometry();
         available = preview.screen()->availableGeometry();

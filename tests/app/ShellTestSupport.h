@@ -9,6 +9,7 @@
 #include "platform/SettingsKey.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowFrames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,6 +25,8 @@
 #include <memory>
 
 namespace ShellTest {
+
+using TestWindows::waitUntilFramed;
 
 // The shipped read-only data (main INI, language files, icons) of the source tree.
 // Types into a line edit as the keyboard does.

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *out)
 inline void PrintTo(const QSize &size, std::ostream *out)
 {
     *out << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.width() << " x " << rect.height() << " at " << rect.x() << "," << rect.y();
 }
 
 inline void PrintTo(const QColor &colour, std::ostream *out)

@@ -5,7 +5,7 @@
 #include "graphs/charts/ChartAxes.h"
 #include "graphs/charts/ChartPrinting.h"
 #include "graphs/charts/PointerChartView.h"
-#include "platform/WorkAreaFit.h"
+#include "platform/FrameFit.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -75,6 +74,8 @@ TfrmGraph_SOLAR::TfrmGraph_SOLAR(QWidget *parent) : QDialog(parent)
     resize(5 * PanelWidth + 40,
            2 * ChartHeight + m_iu.statusBar->sizeHint().height() + m_pu.statusBar->sizeHint().height()
                + menuBar->sizeHint().height());
+    // Where the work area is smaller, the charts share the height that is there.
+    FrameFit::keepOnScreen(*this);
 }
 
 void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QString &unit, const QString &titleName)
@@ -258,8 +259,6 @@ void TfrmGraph_SOLAR::chartMouseMove(SolarChartKind kind, QPointF scenePosition)
 void TfrmGraph_SOLAR::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *shownOn = screen())
-        FitWindowToWorkArea(*this, shownOn->availableGeometry());
     resetStatus(m_iu);
     resetStatus(m_pu);
 }

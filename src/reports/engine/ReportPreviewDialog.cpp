@@ -76,22 +76,9 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportComposite &report, const QS
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(m_preview, 1);
-    fitToScreen(tools->sizeHint().width());
-}
-
-void ReportPreviewDialog::fitToScreen(int toolBarWidth)
-{
     // Wide enough for the whole tool bar, tall enough for a page, with its frame
     // within the screen.
-    m_wantedSize = QSize(std::max(900, toolBarWidth), 1000);
-    FrameFit::fitToScreen(*this, m_wantedSize);
-}
-
-void ReportPreviewDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // The frame is known once the window is shown.
-    FrameFit::fitToScreen(*this, m_wantedSize);
+    FrameFit::keepOnScreen(*this, QSize(std::max(900, tools->sizeHint().width()), 1000));
 }
 
 ReportPreviewDialog::~ReportPreviewDialog()

@@ -48,11 +48,7 @@ public:
     static void setPrinterChooserForTests(std::function<bool(QPrinter &)> chooser);
     static void setRunnerForTests(std::function<void(ReportPreviewDialog &)> runner);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void fitToScreen(int toolBarWidth);
     void paintPages(QPrinter *printer);
     void updatePageLabel();
 
@@ -62,5 +58,4 @@ private:
     QLabel *m_pageLabel;
     ReportTrace m_lastTrace;
     bool m_generated = false;
-    QSize m_wantedSize;
 };
