@@ -42,4 +42,6 @@ function(kalivant_window_manager_test name)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run-with-window-manager.sh
             $<TARGET_FILE:${name}> --gtest_filter=${filter}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # xvfb-run -a takes the first free display number; two started at once may pick the same.
+  set_tests_properties(${name}_under_window_manager PROPERTIES RESOURCE_LOCK virtual_x_display)
 endfunction()
