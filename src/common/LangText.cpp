@@ -43,13 +43,12 @@ void loadTexts(LanguageTexts &state)
     if (state.fileName.isEmpty() || !QFileInfo(state.fileName).isFile())
         return;
     const IniFile file(state.fileName);
-    for (const QString &key : file.keyNames(LanguageSection)) {
+    for (auto &[key, value] : file.keyValues(LanguageSection)) {
         const QString lowered = key.toLower();
         if (state.texts.contains(lowered))
             continue; // the first of duplicate keys holds
-        QString text = file.readString(LanguageSection, key);
-        text.replace(u'§', u'\n');
-        state.texts.insert(lowered, text);
+        value.replace(u'§', u'\n');
+        state.texts.insert(lowered, value);
     }
 }
 

@@ -738,6 +738,7 @@ void OrderSiblings(StructTreeItem *parent)
 void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items)
 {
     QHash<int, StructTreeItem *> firstWithId;
+    firstWithId.reserve(qsizetype(items.size()));
     int largestId = 0;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         firstWithId.insert((*it)->itemData().ID, *it);

@@ -7,10 +7,9 @@
 #include "document/ItemTypeRules.h"
 #include "document/ItemTypes.h"
 #include "document/StructureDocument.h"
-#include "platform/AppPaths.h"
+#include "platform/ProgramIcon.h"
 
 #include <QAction>
-#include <QIcon>
 
 #include <array>
 
@@ -60,7 +59,7 @@ QIcon TypeIcon(int type)
 {
     if (ItemTypeImageIndex(type) < 0)
         return QIcon();
-    return QIcon(AppPaths::programFile(QStringLiteral("icons/item_%1.svg").arg(type)));
+    return ProgramIcon(QStringLiteral("icons/item_%1.svg").arg(type));
 }
 
 }

@@ -2,28 +2,7 @@
 
 #include "common/BoundedText.h"
 #include "document/ItemTypes.h"
-#include "platform/AppPaths.h"
-
-#include <QHash>
-#include <QIcon>
-
-namespace {
-
-// The picture of an icon file beside the program, loaded once per path (the program
-// folder may differ between runs of the same process, as in tests).
-QIcon ProgramIcon(const QString &fileName)
-{
-    static QHash<QString, QIcon> icons;
-    const QString path = AppPaths::programFile(fileName);
-    const auto known = icons.constFind(path);
-    if (known != icons.constEnd())
-        return *known;
-    const QIcon icon(path);
-    icons.insert(path, icon);
-    return icon;
-}
-
-}
+#include "platform/ProgramIcon.h"
 
 QIcon StructTreeItem::imageOfIndex(int imageIndex)
 {

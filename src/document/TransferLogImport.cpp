@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
@@ -221,14 +222,21 @@ private:
         return false;
     }
 
-    QByteArray resultName(const QList<QByteArray> &collected) const
+    QByteArray resultName(const QList<QByteArray> &collected)
     {
         const auto row = std::find_if(collected.cbegin(), collected.cend(),
                                       [](const QByteArray &line) { return line.contains("#PN"); });
         if (row == collected.cend() || !m_nameRow)
             return m_defaultName;
+        // Results of a log repeat a few name rows; each is read once.
+        if (const auto known = m_namesOfRows.constFind(*row); known != m_namesOfRows.constEnd())
+            return *known;
         const QString name = m_nameRow(Decoded(*row));
-        return name.isEmpty() ? m_defaultName : Encoded(name);
+        const QByteArray encoded = name.isEmpty() ? m_defaultName : Encoded(name);
+        if (m_namesOfRows.size() >= MaxNamesOfRows)
+            m_namesOfRows.clear();
+        m_namesOfRows.insert(*row, encoded);
+        return encoded;
     }
 
     void writeResult(qint64 id, qint64 parent, const QList<QByteArray> &collected)
@@ -245,6 +253,8 @@ private:
 
     LogLines m_lines;
     const NameRowReader &m_nameRow;
+    static constexpr qsizetype MaxNamesOfRows = 1024;
+    QHash<QByteArray, QByteArray> m_namesOfRows;  // name row -> the name written
     DocumentText m_out;
     QByteArray m_defaultName;
     Conversion m_result;

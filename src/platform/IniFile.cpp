@@ -189,6 +189,18 @@ QStringList IniFile::keyNames(const QString &section) const
     return names;
 }
 
+std::vector<std::pair<QString, QString>> IniFile::keyValues(const QString &section) const
+{
+    std::vector<std::pair<QString, QString>> pairs;
+    if (const Section *found = findSection(section)) {
+        pairs.reserve(found->entries.size());
+        for (const Entry &entry : found->entries)
+            if (!entry.key.isEmpty())
+                pairs.emplace_back(entry.key, unquoted(entry.value));
+    }
+    return pairs;
+}
+
 QStringList IniFile::sectionValues(const QString &section) const
 {
     QStringList lines;

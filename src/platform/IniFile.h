@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A Windows-style INI file with the semantics of the Windows profile API:
@@ -42,6 +43,9 @@ public:
 
     QStringList sectionNames() const;                  // file order
     QStringList keyNames(const QString &section) const; // file order
+    // Each key with its value as readString() gives it, in file order: reading a
+    // whole section this way costs one pass instead of a search per key.
+    std::vector<std::pair<QString, QString>> keyValues(const QString &section) const;
     // "key=value" lines of a section, in file order.
     QStringList sectionValues(const QString &section) const;
     bool sectionExists(const QString &section) const;

@@ -39,6 +39,8 @@ TEST_F(LangTextTest, LooksUpKeysAndTurnsSectionMarksIntoLineFeeds)
                     "Marks_20=A\xC2\xA7" "B\xC2\xA7\r\n"
                     "Only_5=\xC2\xA7\r\n"
                     "Empty_5=\r\n"
+                    "Twice_5=first\r\n"
+                    "TWICE_5=second\r\n"
                     "[Other]\r\n"
                     "Elsewhere_5=not in the language section\r\n");
     struct Case
@@ -49,7 +51,7 @@ TEST_F(LangTextTest, LooksUpKeysAndTurnsSectionMarksIntoLineFeeds)
     const Case cases[] = {
         {"Plain_15", "Open"},     {"plain_15", "Open"},  {"Marks_20", "A\nB\n"},
         {"Only_5", "\n"},         {"Empty_5", ""},       {"Missing_10", "**"},
-        {"Elsewhere_5", "**"},    {"", "**"},
+        {"Elsewhere_5", "**"},    {"", "**"},            {"twice_5", "first"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LangText(QString::fromLatin1(c.key)), c.expected) << c.key;

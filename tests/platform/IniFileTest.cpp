@@ -58,6 +58,11 @@ TEST_F(IniFileTest, ReadsLikeTheProfileApi)
     EXPECT_EQ(ini.sectionNames(), QStringList({"First", "second", "First"}));
     EXPECT_EQ(ini.keyNames("first"),
               QStringList({"Name", "Quoted", "Empty", "Number", "Bad", "name"}));
+    const std::vector<std::pair<QString, QString>> pairs = {
+        {"Name", "Value with blanks"}, {"Quoted", "  kept  "}, {"Empty", ""},
+        {"Number", "42"},              {"Bad", "12x"},         {"name", "second of a duplicate key"}};
+    EXPECT_EQ(ini.keyValues("FIRST"), pairs);
+    EXPECT_TRUE(ini.keyValues("Missing").empty());
     EXPECT_TRUE(ini.sectionExists("SECOND"));
     EXPECT_TRUE(ini.valueExists("second", "KEY"));
 }

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -178,15 +179,37 @@ void ResultsView::LayoutResultGrid()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model->reload();
     const GridLayout layout = ComputeGridLayout(*m_table, m_level, m_grid->viewport()->width(), m_grid, DefaultRowHeight);
-    // Every row takes its height: the header keeps sizes across model resets.
-    QHeaderView *rows = m_grid->verticalHeader();
-    for (int i = 0; i < layout.rowHeights.size(); ++i)
-        rows->resizeSection(i, layout.rowHeights[i]);
+    setRowHeights(layout.rowHeights);
     m_grid->horizontalHeader()->setFixedHeight(layout.titleHeight);
     m_grid->setColumnWidth(0, layout.column0Width);
     m_grid->setColumnWidth(1, std::max(0, m_grid->viewport()->width() - layout.column0Width));
     QApplication::restoreOverrideCursor();
     m_grid->setUpdatesEnabled(true);
+}
+
+void ResultsView::setRowHeights(const QList<int> &heights)
+{
+    // Every row takes its height: the header keeps sizes across model resets.
+    // The grid hears of the first changed row alone, so that it lays itself out
+    // and repaints from there once instead of once for every row.
+    QHeaderView *rows = m_grid->verticalHeader();
+    int firstChanged = -1;
+    int firstOldHeight = 0;
+    {
+        const QSignalBlocker quiet(rows);
+        for (int i = 0; i < heights.size(); ++i) {
+            const int old = rows->sectionSize(i);
+            if (old == heights[i])
+                continue;
+            if (firstChanged < 0) {
+                firstChanged = i;
+                firstOldHeight = old;
+            }
+            rows->resizeSection(i, heights[i]);
+        }
+    }
+    if (firstChanged >= 0)
+        emit rows->sectionResized(firstChanged, firstOldHeight, heights[firstChanged]);
 }
 
 int ResultsView::topRow() const

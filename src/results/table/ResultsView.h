@@ -66,6 +66,7 @@ protected:
 
 private:
     void renumber();
+    void setRowHeights(const QList<int> &heights);
     void scrollAfterRenumber(int topRow, bool toFirstRow);
     int topRow() const;
     bool anySelectedItemWithBlocks(int moreThan) const;
