@@ -25,7 +25,7 @@ struct WrapKey
     QString code;
     QString prefix;
     QString text;
-    QString font;
+    int font;
     int width;
     bool operator==(const WrapKey &) const = default;
 };
@@ -59,19 +59,6 @@ private:
     std::unordered_map<WrapKey, QStringList, WrapKeyHash> m_wraps;
 };
 
-// The key of a font, remembered for the font last asked about: building it
-// costs more than the wrap lookup it serves, and a document uses one font.
-const QString &fontKeyOf(const QFont &font)
-{
-    static QFont lastFont;
-    static QString lastKey;
-    if (lastKey.isEmpty() || !(font == lastFont)) {
-        lastFont = font;
-        lastKey = font.key();
-    }
-    return lastKey;
-}
-
 }
 
 int WrapFontId(const QFont &font)
@@ -104,7 +91,7 @@ QStringList WrapInspectionText(const QString &text, const WrapGeometry &geometry
     // The check lists wrap the same few hundred texts of the language file for every
     // measurement; measuring them once per font and width keeps opening a document fast.
     static RememberedWraps wrapped;
-    WrapKey key{QString(), QString(), text, fontKeyOf(geometry.font), geometry.lineWidth()};
+    WrapKey key{QString(), QString(), text, WrapFontId(geometry.font), geometry.lineWidth()};
     if (const QStringList *known = wrapped.find(key))
         return *known;
     const QFontMetrics metrics(geometry.font);
@@ -123,7 +110,7 @@ QStringList WrappedTextRows(const QString &code, const QString &prefix, const QS
     // A check list writes the same item rows for every measurement: made once, the
     // rows of all measurements share their text.
     static RememberedWraps rows;
-    WrapKey key{code, prefix, text, fontKeyOf(geometry.font), geometry.lineWidth()};
+    WrapKey key{code, prefix, text, WrapFontId(geometry.font), geometry.lineWidth()};
     if (const QStringList *known = rows.find(key))
         return *known;
     QStringList made = WrappedRows(code, prefix, WrapInspectionText(text, geometry));
