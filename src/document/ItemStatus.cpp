@@ -153,15 +153,6 @@ StatusStep StepOfDecodedLine(StructureDocument &document, std::uint8_t overrideS
 
 }
 
-bool ApplyRecordStatus(StructureDocument &document, StructTreeItem *item)
-{
-    TStructItemData &data = item->itemData();
-    const StatusStep step = StepOfDecodedLine(document, data.OverrideStatus);
-    if (step.status)
-        data.ItemStatus = *step.status;
-    return step.stop;
-}
-
 LineVerdicts::LineVerdicts(StructureDocument &document, const TStructItemData &data)
     : m_document(document)
     , m_data(data)
