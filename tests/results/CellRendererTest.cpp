@@ -374,7 +374,6 @@ TEST(TitleRow, ResultsTitleInBoldSansAtTwoCharacterWidths)
     EXPECT_TRUE(drawn == expected) << "see cell-title-row.png";
 }
 
-
 // The data-range warning of a PV curve beyond its axes, in the P-U chart near the right
 // edge of the results column: it keeps all its words inside the cell (wrapped, as much
 // ink as in a cell wide enough for one line) and ends before the cell's edge.

@@ -142,8 +142,6 @@ TEST_F(ScheduleRows, LongItemWrapsIntoContinuationRows)
     EXPECT_EQ(text.simplified(), "#S348 A heading long enough to go on over more than one line of a narrow table");
 }
 
-}
-
 // The item rows of a list follow the language file chosen, also when the same
 // list item was written before with another file's texts.
 TEST_F(ScheduleRows, ItemRowsFollowTheLanguageFile)
@@ -157,4 +155,6 @@ TEST_F(ScheduleRows, ItemRowsFollowTheLanguageFile)
     LinesDocument otherLanguage = document;
     otherLanguage.languageFile = other.fileName();
     EXPECT_EQ(RowsFromLines(line, otherLanguage), QStringList({"X#PR#FB#L1#K531#Cb#AR#K000", "X#PR#FB#L1 #S348 Andere tekst"}));
+}
+
 }
