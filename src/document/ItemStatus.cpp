@@ -201,16 +201,16 @@ namespace {
 
 // The outcome of an item's stored lines, found by decoding them up to the one
 // that decides.
-ItemVerdicts::Outcome OutcomeOfLines(StructureDocument &document, const StructTreeItem *item)
+ItemVerdicts::Outcome OutcomeOfLines(StructureDocument &document, StructTreeItem *item)
 {
-    const TStructItemData &data = item->itemData();
+    TStructItemData &data = item->itemData();
     LineVerdicts verdicts(document, data);
     // A line that does not begin with "F" is skipped: it must not re-apply the previous line's result.
     for (const QString &line : std::as_const(data.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
             continue;
         verdicts.beforeLine();
-        DecodeStoredLine(document, line, data.ProtVer, const_cast<TStructItemData &>(data));
+        DecodeStoredLine(document, line, data.ProtVer, data);
         verdicts.afterLine();
         if (verdicts.decided())
             break;
