@@ -64,12 +64,18 @@ QString safeItemName(const QString &itemName)
     return name;
 }
 
+QFileInfo nearestExisting(const QString &path)
+{
+    QFileInfo place(path);
+    while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
+        place = QFileInfo(place.absolutePath());
+    return place;
+}
+
 int nameLimit(const QString &folder)
 {
     constexpr int Usual = 255;
-    QFileInfo place(folder);
-    while (!place.exists() && !place.isRoot() && place.absolutePath() != place.absoluteFilePath())
-        place = QFileInfo(place.absolutePath());
+    const QFileInfo place = nearestExisting(folder);
     const long limit = ::pathconf(QFile::encodeName(place.absoluteFilePath()).constData(), _PC_NAME_MAX);
     return limit > 0 ? int(std::min<long>(limit, 4096)) : Usual;
 }

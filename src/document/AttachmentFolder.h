@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ QStringList itemFiles(int id, const QString &folder, StructureDocument *document
 // The item-name part of an attachment file name: "/", "\", NUL and control
 // characters are replaced, so a name cannot leave the folder.
 QString safeItemName(const QString &itemName);
+
+// `path` itself when it exists, else the nearest folder above it that exists.
+QFileInfo nearestExisting(const QString &path);
 
 // The longest file name, in bytes, that the file system of `folder` (or of the nearest
 // folder above it that exists) takes.

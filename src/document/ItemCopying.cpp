@@ -158,9 +158,7 @@ private:
     {
         if (!mayMakeTargetFolder())
             return false;
-        QFileInfo place(QFileInfo(m_targetFolder).absolutePath());
-        while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
-            place = QFileInfo(place.absolutePath());
+        const QFileInfo place = Attachments::nearestExisting(QFileInfo(m_targetFolder).absolutePath());
         return place.isDir() && place.isWritable();
     }
 

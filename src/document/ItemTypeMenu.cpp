@@ -116,7 +116,7 @@ void ItemTypeMenu::applyEntry(const TypeMenuEntry &entry)
     if (!selected || entry.tag == 0)
         return;
     ApplyItemType(m_document, selected, entry.tag);
-    emit typeApplied(ItemTypeImageIndex(entry.tag));
+    emit typeApplied();
     if (entry.refreshesResults)
         Services().presentation->refreshResults(m_document);
 }

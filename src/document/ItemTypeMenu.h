@@ -33,8 +33,8 @@ public:
     void enableEntries();
 
 signals:
-    // The selected item took a new type; the type button shows this tree image.
-    void typeApplied(int imageIndex);
+    // The selected item took a new type.
+    void typeApplied();
 
 private:
     void applyEntry(const TypeMenuEntry &entry);

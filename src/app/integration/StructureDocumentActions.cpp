@@ -11,7 +11,6 @@
 #include "document/DocumentHost.h"
 #include "document/ItemTypeChange.h"
 #include "document/ItemTypeMenu.h"
-#include "document/ItemTypes.h"
 #include "document/InstallationDialog.h"
 #include "document/StructNamesDialog.h"
 #include "document/StructureNames.h"
@@ -147,7 +146,7 @@ void StructureDocumentActions::redefineAll()
     StructureDocument &document = window->document();
     RedefineAll(document);
     if (StructTreeItem *selected = document.tlTreeList.selected()) {
-        emit window->pmType->typeApplied(ItemTypeImageIndex(selected->itemData().Type));
+        emit window->pmType->typeApplied();
         Host().enableChildItemActions(selected);
         m_main.UpdateActionStates();
         Services().presentation->refreshResults(document);
