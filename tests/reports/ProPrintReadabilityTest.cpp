@@ -177,11 +177,7 @@ protected:
     {
         const int pages = PdfTools::pageCount(pdf);
         ASSERT_EQ(pages, trace.pageCount) << how.toStdString();
-        const QStringList size = PdfTools::pageSize(pdf).split(QLatin1Char('x'));
-        const QRectF sheet(0, 0, size.value(0).trimmed().toDouble(), size.value(1).trimmed().toDouble());
-        const ReportLayout &layout = print->formPage(pkObject)->layout();
-        const QMarginsF margins = layout.margins() * PointsPerUnit;
-        const QRectF frame = sheet.marginsRemoved(margins).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF frame = PrintedWords::frameOf(print->formPage(pkObject)->layout());
         for (int page = 1; page <= pages; ++page) {
             const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
             EXPECT_FALSE(words.isEmpty()) << how.toStdString() << " page " << page;
