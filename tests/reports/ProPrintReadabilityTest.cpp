@@ -108,15 +108,8 @@ protected:
         rodData.Picture = picture;
         document.ProtData.CommentPages[0] = {QStringLiteral("CommentLine one"), QStringLiteral("CommentLine two")};
 
-        TFileProtData &list = document.ProtData;
-        for (const auto &[kind, item] : {std::pair{pkObject, 1}, {pkBlockMPE, 2}, {pkFuseRCDTables, 2},
-                                         {pkLightnRod, 3}, {pkFloorPlan, 3}, {pkLigRodTable, 3}, {pkComment0, 0}}) {
-            TPageData page;
-            page.Kind = std::uint8_t(kind);
-            page.ItemIndex = item;
-            list.Pages.append(page);
-        }
-        list.PageCount = list.Pages.size();
+        SetReportPages(document.ProtData, {{pkObject, 1}, {pkBlockMPE, 2}, {pkFuseRCDTables, 2}, {pkLightnRod, 3},
+                                           {pkFloorPlan, 3}, {pkLigRodTable, 3}, {pkComment0, 0}});
 
         window = std::make_unique<TfrmProtocols>();
         print = std::make_unique<ProReportPrint>(*window);
