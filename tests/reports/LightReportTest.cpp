@@ -277,11 +277,7 @@ TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
     // The picture shows the title block: dark text below the page header band.
     const QImage page(png);
     ASSERT_EQ(page.size(), QSize(794, 1123));   // A4 at 96 dpi
-    int dark = 0;
-    for (int y = 90; y < 190; ++y)
-        for (int x = 40; x < 754; ++x)
-            dark += qGray(page.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 2000);
+    EXPECT_GT(PrintedWords::inkIn(page, QRect(40, 90, 714, 100)), 2000);
 }
 
 // Header values of 5,000 characters, as a document file may bring them, in

@@ -81,3 +81,15 @@ void ForgetLastUsedValues()
         }
     }
 }
+
+void SetReportPages(TFileProtData &list, const QList<QPair<int, int>> &kindAndItem)
+{
+    list.Pages.clear();
+    for (const auto &[kind, item] : kindAndItem) {
+        TPageData page;
+        page.Kind = std::uint8_t(kind);
+        page.ItemIndex = item;
+        list.Pages.append(page);
+    }
+    list.PageCount = list.Pages.size();
+}

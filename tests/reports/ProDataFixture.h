@@ -3,6 +3,8 @@
 #include "common/ProtocolData.h"
 #include "document/StructureDocument.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // Builds structure trees for the report data tests: items are added straight
@@ -64,3 +66,7 @@ Row FilledRow(int kind, const QString &text, int itemIndex = 0)
     row.Cells.fill(text);
     return row;
 }
+
+// Makes the page list of `list` exactly these pages, each a page kind and the
+// show index of its item.
+void SetReportPages(TFileProtData &list, const QList<QPair<int, int>> &kindAndItem);

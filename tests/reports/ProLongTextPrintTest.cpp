@@ -2,6 +2,7 @@
 #include "reports/Header.h"
 #include "reports/LightReportFixture.h"
 #include "reports/PdfTools.h"
+#include "reports/ProDataFixture.h"
 #include "reports/PrintedWords.h"
 #include "reports/engine/ReportOutput.h"
 #include "reports/printforms/ProReportPreview.h"
@@ -59,10 +60,7 @@ TEST(ProLongTextPrint, LongHeaderAndCommentStayInsideTheirFields)
         const QString comment = Repeated(QStringLiteral("Alle wandcontactdozen zijn gecontroleerd en in orde. "), 10000);
         const QString unbroken = Repeated(QStringLiteral("Aardlekschakelaar"), 400);
         document.ProtData.CommentPages[0] = {QStringLiteral("Opmerking"), comment, QString(), unbroken};
-        TPageData page;
-        page.Kind = pkComment0;
-        document.ProtData.Pages = {page};
-        document.ProtData.PageCount = 1;
+        SetReportPages(document.ProtData, {{pkComment0, 0}});
 
         TfrmProtocols window;
         TfrmHeader headerDialog(nullptr);

@@ -69,18 +69,7 @@ protected:
         values.append(other);
     }
 
-    void setPages(const QList<QPair<int, int>> &kindAndItem)
-    {
-        TFileProtData &list = document.ProtData;
-        list.Pages.clear();
-        for (const auto &[kind, item] : kindAndItem) {
-            TPageData page;
-            page.Kind = std::uint8_t(kind);
-            page.ItemIndex = item;
-            list.Pages.append(page);
-        }
-        list.PageCount = list.Pages.size();
-    }
+    void setPages(const QList<QPair<int, int>> &kindAndItem) { SetReportPages(document.ProtData, kindAndItem); }
 
     QString printPdf(const QString &name)
     {

@@ -108,15 +108,8 @@ protected:
         rodData.Picture = picture;
         document.ProtData.CommentPages[0] = {QStringLiteral("CommentLine one"), QStringLiteral("CommentLine two")};
 
-        TFileProtData &list = document.ProtData;
-        for (const auto &[kind, item] : {std::pair{pkObject, 1}, {pkBlockMPE, 2}, {pkFuseRCDTables, 2},
-                                         {pkLightnRod, 3}, {pkFloorPlan, 3}, {pkLigRodTable, 3}, {pkComment0, 0}}) {
-            TPageData page;
-            page.Kind = std::uint8_t(kind);
-            page.ItemIndex = item;
-            list.Pages.append(page);
-        }
-        list.PageCount = list.Pages.size();
+        SetReportPages(document.ProtData, {{pkObject, 1}, {pkBlockMPE, 2}, {pkFuseRCDTables, 2}, {pkLightnRod, 3},
+                                           {pkFloorPlan, 3}, {pkLigRodTable, 3}, {pkComment0, 0}});
 
         window = std::make_unique<TfrmProtocols>();
         print = std::make_unique<ProReportPrint>(*window);
@@ -177,11 +170,7 @@ protected:
     {
         const int pages = PdfTools::pageCount(pdf);
         ASSERT_EQ(pages, trace.pageCount) << how.toStdString();
-        const QStringList size = PdfTools::pageSize(pdf).split(QLatin1Char('x'));
-        const QRectF sheet(0, 0, size.value(0).trimmed().toDouble(), size.value(1).trimmed().toDouble());
-        const ReportLayout &layout = print->formPage(pkObject)->layout();
-        const QMarginsF margins = layout.margins() * PointsPerUnit;
-        const QRectF frame = sheet.marginsRemoved(margins).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF frame = PrintedWords::frameOf(print->formPage(pkObject)->layout());
         for (int page = 1; page <= pages; ++page) {
             const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
             EXPECT_FALSE(words.isEmpty()) << how.toStdString() << " page " << page;

@@ -48,16 +48,14 @@ int textWidth(const QFont &font, const QString &text)
 
 double textWidthOn(const QFont &font, const QString &text, const QPaintDevice *device)
 {
-    auto *paintDevice = const_cast<QPaintDevice *>(device);
-    return QFontMetricsF(font, paintDevice).horizontalAdvance(text) * UnitsPerInch / device->logicalDpiX();
+    return QFontMetricsF(font, device).horizontalAdvance(text) * UnitsPerInch / device->logicalDpiX();
 }
 
 QStringList wrapped(const QString &text, const QFont &font, double width, const QPaintDevice *device)
 {
     if (text.isEmpty() || width <= 0)
         return {text};
-    auto *paintDevice = const_cast<QPaintDevice *>(device);
-    QTextLayout layout(text, font, paintDevice);
+    QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -81,7 +81,6 @@ TfrmPrintStructure::TfrmPrintStructure(QObject *parent) : QObject(parent)
     createLayout();
     qrPrintStr.BeforePrint = [this](ReportRun &) { qrPrintStrBeforePrint(); };
     qrPrintStr.NeedData = [this](ReportRun &) { return qrPrintStrNeedData(); };
-    qrPrintStr.StartPage = [this](ReportRun &) { NewPage = true; };
 }
 
 TfrmPrintStructure::~TfrmPrintStructure() = default;
@@ -123,7 +122,7 @@ QList<QImage> TfrmPrintStructure::pageImages(StructureDocument &document, int dp
 
 void TfrmPrintStructure::qrPrintStrBeforePrint()
 {
-    ResumeIndex = RowsDone = RowsBefore = 0;
+    ResumeIndex = 0;
     Columns = 1;
     m_sectionOpen = false;
     if (!Document)
@@ -157,7 +156,6 @@ bool TfrmPrintStructure::qrPrintStrNeedData()
 
 void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
 {
-    RowsDone = RowsBefore;
     StructTreeItem *section = nextSection();
     if (!section)
         return;
@@ -188,7 +186,6 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
     const StructurePlacement place(m);
     const int L = section->level();
     const bool continuing = m_sectionOpen;
-    NewPage = false;
 
     // Draws a chain of lines from `row` down, each a level deeper than the one
     // above and joined to it; a chain taller than a quarter of the page keeps
@@ -243,10 +240,8 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
         StructTreeItem *item = lines.at(index);
         if (!shown.contains(item))
             continue;
-        if (continuing && index == ResumeIndex) {
-            ++RowsDone;   // drawn on the page before
-            continue;
-        }
+        if (continuing && index == ResumeIndex)
+            continue;   // drawn on the page before
         if (!chainDrawn) {
             // A continuation page: the chain from the section's item down to
             // the parent of the next line, which follows directly below it.
@@ -260,7 +255,6 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
         if (at.y() >= m.B) {
             if (linesDrawn > 0) {
                 // Page break: the next page resumes after the last line drawn.
-                RowsBefore = RowsDone - 1;
                 ResumeIndex = lastDrawn;
                 m_sectionOpen = true;
                 section->itemData().StructPrinted = 0;
@@ -284,10 +278,9 @@ void TfrmPrintStructure::DrawStructureTree(ReportRun &run)
         item->itemData().StructPrintX = at.x();
         item->itemData().StructPrintY = at.y();
         ++row;
-        ++RowsDone;
         ++linesDrawn;
         lastDrawn = index;
     }
-    ResumeIndex = RowsDone = RowsBefore = 0;
+    ResumeIndex = 0;
     m_sectionOpen = false;
 }

@@ -40,10 +40,7 @@ public:
 
     StructureDocument *Document = nullptr;
     // State of a run.
-    bool NewPage = false;
     int ResumeIndex = 0;    // the section copy's last line drawn before a page break
-    int RowsDone = 0;
-    int RowsBefore = 0;
     int Columns = 1;
 
     ReportLayout qrPrintStr{QStringLiteral("qrPrintStr")};
