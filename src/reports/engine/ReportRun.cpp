@@ -216,12 +216,7 @@ void ReportRun::drawText(const QString &element, const QPointF &topLeft, const Q
     m_trace.texts.append({m_pageNumber, element, text, box});
     // Positions come from the 96-dpi layout; the glyphs are drawn in the
     // device's own resolution on the baseline of that layout.
-    // A font sized in pixels means layout units, the 96-dpi pixels the text
-    // was measured in; on the device it is a point size, or it would shrink
-    // to the device's dots.
-    QFont printed = font;
-    if (font.pixelSize() > 0)
-        printed.setPointSizeF(font.pixelSize() * 72.0 / ReportUnits::UnitsPerInch);
+    const QFont printed = ReportUnits::onDevice(font);
     m_painter->save();
     m_painter->setFont(printed);
     m_painter->setPen(color);

@@ -46,16 +46,24 @@ int textWidth(const QFont &font, const QString &text)
     return int(std::ceil(QFontMetricsF(font, measureDevice()).horizontalAdvance(text)));
 }
 
+QFont onDevice(const QFont &font)
+{
+    QFont printed = font;
+    if (font.pixelSize() > 0)
+        printed.setPointSizeF(font.pixelSize() * 72.0 / UnitsPerInch);
+    return printed;
+}
+
 double textWidthOn(const QFont &font, const QString &text, const QPaintDevice *device)
 {
-    return QFontMetricsF(font, device).horizontalAdvance(text) * UnitsPerInch / device->logicalDpiX();
+    return QFontMetricsF(onDevice(font), device).horizontalAdvance(text) * UnitsPerInch / device->logicalDpiX();
 }
 
 QStringList wrapped(const QString &text, const QFont &font, double width, const QPaintDevice *device)
 {
     if (text.isEmpty() || width <= 0)
         return {text};
-    QTextLayout layout(text, font, device);
+    QTextLayout layout(text, onDevice(font), device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

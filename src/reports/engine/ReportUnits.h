@@ -28,6 +28,11 @@ double fromMillimetres(double mm);
 QPaintDevice *measureDevice();
 // Width and height of a text at 96 dpi, in units (rounded up to whole units).
 int textWidth(const QFont &font, const QString &text);
+// The font as a device other than the 96-dpi layout draws it: a font sized in
+// pixels means layout units, the 96-dpi pixels the text was measured in, so on
+// the device it is the same point size; otherwise it would shrink to the
+// device's dots.
+QFont onDevice(const QFont &font);
 // Width of a text as `device` draws it, in units (not rounded).
 double textWidthOn(const QFont &font, const QString &text, const QPaintDevice *device);
 // Breaks one text into lines no wider than `width` units as `device` draws
