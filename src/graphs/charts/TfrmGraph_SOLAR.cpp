@@ -140,9 +140,7 @@ void TfrmGraph_SOLAR::buildPane(ChartPane &p, const QString &valueName, const QS
     for (std::size_t i = 0; i < p.panels.size(); ++i) {
         p.panels[i] = new QLabel(p.statusBar);
         const bool spacer = i == 2;
-        if (spacer)
-            p.panels[i]->setMinimumWidth(0);
-        else
+        if (!spacer)
             p.panels[i]->setFixedWidth(PanelWidth);
         p.statusBar->addWidget(p.panels[i], spacer ? 1 : 0);
     }

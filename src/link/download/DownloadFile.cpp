@@ -1,13 +1,6 @@
 #include "link/download/DownloadFile.h"
 
-QString OneDocumentLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
+#include "document/ItemSettingsRules.h"
 
 DownloadFile::DownloadFile() = default;
 
@@ -53,7 +46,7 @@ void DownloadFile::writeLine(const QString &text)
         noteFailure();
         return;
     }
-    const QByteArray bytes = m_encoder.encode(OneDocumentLine(text));
+    const QByteArray bytes = m_encoder.encode(ItemSettings::OneLineName(text));
     if (m_file.write(bytes + "\r\n") < 0)
         noteFailure();
 }

@@ -5,10 +5,6 @@
 #include <QFile>
 #include <QString>
 
-// The text as one document line: CR and LF (bytes an instrument may send
-// inside a name or value) become blanks.
-QString OneDocumentLine(QString text);
-
 // The document file of a running download (the window's DocFile): created
 // empty, then opened for appending while a download stage writes it. Text is
 // written as windows-1252 lines ended by CR LF, the form of the document format.
@@ -25,7 +21,8 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     void close();
 
-    // Writes the text as one line (OneDocumentLine), whatever it holds.
+    // Writes the text as one line, whatever it holds: CR and LF (bytes an
+    // instrument may send inside a name or value) become blanks.
     void writeLine(const QString &text);
     // A line written since creation did not reach the file (a full disk):
     // the file holds less than was written. Known for certain after close().
