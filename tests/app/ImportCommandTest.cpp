@@ -23,20 +23,6 @@ using namespace ShellTest;
 
 namespace {
 
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A document with an Object (ID 1) holding "Fuse 3" (ID 12).
 QByteArray SiteDocument(const QByteArray &objectName)
 {
@@ -162,7 +148,7 @@ TEST_F(ImportCommandTest, TransferLogBecomesATemporaryDocumentWithTheLogsIdentit
 TEST_F(ImportCommandTest, ZippedDocumentAsksBeforeReplacingAndOpensWithAttachments)
 {
     auto main = start();
-    Write(document(), SiteDocument("Old object"));
+    writeFileContent(document(), SiteDocument("Old object"));
     ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", SiteDocument("New object")},
                                               {".Site.KVD_data/Fuse 3_12_plan.pdf", "%PDF-1.4\n%%EOF\n"},
                                               {".Site.KVD_data/Fuse 3_12_run.sh", "#!/bin/sh\necho run\n"}}));
@@ -173,7 +159,7 @@ TEST_F(ImportCommandTest, ZippedDocumentAsksBeforeReplacingAndOpensWithAttachmen
         EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Site.KVD        ") + LangText("msgOverWriteFile_50"));
         EXPECT_EQ(boxes.seen()[0].buttonTexts, (QStringList{"Yes", "No"}));
     }
-    EXPECT_EQ(Bytes(document()), SiteDocument("Old object"));
+    EXPECT_EQ(fileContent(document()), SiteDocument("Old object"));
     EXPECT_FALSE(QFileInfo::exists(attachments()));
     EXPECT_TRUE(main->DocumentWindows().isEmpty());
 
@@ -246,10 +232,10 @@ TEST_F(ImportCommandTest, RefusedEntriesAreReportedAndABrokenArchiveKeepsTheOldF
     // A cut archive: the user agrees to replace, the extraction fails, the old files stay
     // and the old document opens.
     QDir().mkpath(attachments());
-    Write(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), "old");
+    writeFileContent(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), "old");
     ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", SiteDocument("Newer object") + QByteArray(5000, '\n')}}));
-    const QByteArray whole = Bytes(archive());
-    Write(archive(), whole.left(whole.size() - 40));
+    const QByteArray whole = fileContent(archive());
+    writeFileContent(archive(), whole.left(whole.size() - 40));
     {
         UserMessages::Recorder messages(UserMessages::Answer::Yes);
         TfrmChildForm *window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
@@ -276,17 +262,17 @@ protected:
     OldFiles writeOldFiles()
     {
         const OldFiles old{SiteDocument("Old object"), "old attachment bytes"};
-        Write(document(), old.document);
+        writeFileContent(document(), old.document);
         QDir().mkpath(attachments());
-        Write(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), old.attachment);
+        writeFileContent(attachments() + QStringLiteral("/Fuse 3_12_old.pdf"), old.attachment);
         return old;
     }
 
     void expectOldFiles(const OldFiles &old)
     {
-        EXPECT_EQ(Bytes(document()), old.document);
+        EXPECT_EQ(fileContent(document()), old.document);
         EXPECT_EQ(QDir(attachments()).entryList(QDir::Files | QDir::Hidden), QStringList{"Fuse 3_12_old.pdf"});
-        EXPECT_EQ(Bytes(attachments() + QStringLiteral("/Fuse 3_12_old.pdf")), old.attachment);
+        EXPECT_EQ(fileContent(attachments() + QStringLiteral("/Fuse 3_12_old.pdf")), old.attachment);
         // No staging folder or other file is left beside the document.
         EXPECT_EQ(QDir(siteFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{".Site.KVD_data", "Site.KVD", "Site.KVDX"}));
@@ -361,11 +347,11 @@ TEST_F(ZipImportKeepsOldFiles, DamagedEntryIsNamedTogetherWithTheRefusedEntries)
     auto main = start();
     const OldFiles old = writeOldFiles();
     ASSERT_TRUE(ZipBuilder::write(archive(), {{"../evil", "x"}, {"Site.KVD", SiteDocument("New object") + Incompressible(8000)}}));
-    QByteArray bytes = Bytes(archive());
+    QByteArray bytes = fileContent(archive());
     const qsizetype data = EntryDataOffset(bytes, "Site.KVD");
     for (qsizetype at = data + 100; at < data + 140; ++at)
         bytes[at] = char(~bytes[at]);
-    Write(archive(), bytes);
+    writeFileContent(archive(), bytes);
 
     const QStringList shown = importAgreeing();
 
@@ -416,7 +402,7 @@ TEST_F(ImportCommandTest, ZipFailureTextsComeFromTheLanguageFile)
 {
     writeSetting("Language", "NEDERLANDS");
     auto main = start();
-    Write(archive(), "This is no zip archive at all.");
+    writeFileContent(archive(), "This is no zip archive at all.");
     UserMessages::Recorder messages;
 
     EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
@@ -441,7 +427,7 @@ TEST_F(ImportCommandTest, LowerCaseFfffParentIsANumberAndTheItemGoesUnderTheOrph
 {
     auto main = start();
     const QString log = siteFolder() + QStringLiteral("/links.QKV");
-    Write(log, TransferLog("0001\r\nFFFF\r\n\r\nObject A\r\n01\r\n>+<\r\n"
+    writeFileContent(log, TransferLog("0001\r\nFFFF\r\n\r\nObject A\r\n01\r\n>+<\r\n"
                            "0002\r\nffff\r\nFFFF\r\nFuse F2\r\n05\r\n>+<\r\n"
                            "0003\r\nFFFF\r\nFFFF\r\nObject B\r\n01\r\n>+<\r\n"));
     UserMessages::Recorder messages;

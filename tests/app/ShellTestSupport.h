@@ -56,6 +56,21 @@ inline void clearSettings()
         key.deleteKey(sub);
 }
 
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file whole; a file that cannot be written fails the test.
+inline void writeFileContent(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 inline void writeSetting(const QString &name, const QString &value)
 {
     SettingsKey key;

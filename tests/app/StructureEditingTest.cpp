@@ -330,17 +330,6 @@ protected:
                "$StructureItems%\r\n"
             + items;
     }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray bytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     QString source() const { return m_folder.filePath(QStringLiteral("Source.TVX")); }
     QString target() const { return m_folder.filePath(QStringLiteral("Target.TVX")); }
@@ -350,11 +339,11 @@ protected:
 
     void writeDocuments(const QByteArray &blockName)
     {
-        write(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
+        writeFileContent(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
                                      "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: " + blockName + "\r\nType: 2\r\n----------2\r\n"));
         QDir().mkpath(sourceFiles());
-        write(sourceFiles() + QStringLiteral("/Block 7_9_photo.jpg"), "jpeg bytes");
-        write(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
+        writeFileContent(sourceFiles() + QStringLiteral("/Block 7_9_photo.jpg"), "jpeg bytes");
+        writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
     }
 
     static StructTreeItem *object(TfrmChildForm *window) { return window->document().tlTreeList.root()->childItem(0); }
@@ -395,7 +384,7 @@ TEST_F(AttachmentsInTheProgram, MovedItemWithALongNameTakesItsAttachmentsAlong)
     EXPECT_EQ(Attachments::itemId(file), newId);
     EXPECT_TRUE(file.startsWith(QStringLiteral("Distribution board of the east wing"))) << file.toStdString();
     EXPECT_TRUE(file.endsWith(QStringLiteral("_%1_photo.jpg").arg(newId)));
-    EXPECT_EQ(bytes(targetFiles() + QLatin1Char('/') + file), QByteArray("jpeg bytes"));
+    EXPECT_EQ(fileContent(targetFiles() + QLatin1Char('/') + file), QByteArray("jpeg bytes"));
 }
 
 TEST_F(AttachmentsInTheProgram, MoveWhoseAttachmentsCannotFollowIsRefusedWithAMessage)
@@ -408,7 +397,7 @@ TEST_F(AttachmentsInTheProgram, MoveWhoseAttachmentsCannotFollowIsRefusedWithAMe
     // The name the file would take in the target is taken by a file of its own.
     const QString taken = QStringLiteral("Block 7_%1_photo.jpg").arg(to->document().NextItemID + 1);
     QDir().mkpath(targetFiles());
-    write(targetFiles() + QLatin1Char('/') + taken, "someone else's photo");
+    writeFileContent(targetFiles() + QLatin1Char('/') + taken, "someone else's photo");
     StructTreeItem *block = object(from)->childItem(0);
     const int lastId = to->document().NextItemID;
 
@@ -426,7 +415,7 @@ TEST_F(AttachmentsInTheProgram, MoveWhoseAttachmentsCannotFollowIsRefusedWithAMe
     EXPECT_FALSE(from->document().Modified);
     EXPECT_FALSE(to->document().Modified);
     EXPECT_EQ(filesIn(sourceFiles()), QStringList{"Block 7_9_photo.jpg"});
-    EXPECT_EQ(bytes(targetFiles() + QLatin1Char('/') + taken), QByteArray("someone else's photo"));
+    EXPECT_EQ(fileContent(targetFiles() + QLatin1Char('/') + taken), QByteArray("someone else's photo"));
 }
 
 TEST_F(AttachmentsInTheProgram, AttachmentMarksAreDrawnBesideTheTypePicture)
