@@ -1,5 +1,7 @@
 #include "common/BoundedText.h"
 
+#include <algorithm>
+
 namespace BoundedText {
 
 QString excerpt(QStringView text, qsizetype maxChars)
@@ -31,6 +33,14 @@ QString excerpt(QStringView text, qsizetype maxChars)
     if (cut)
         shown.append(QChar(0x2026));
     return shown;
+}
+
+QString excerpt(const QString &text, qsizetype maxChars)
+{
+    const bool shownAsItIs = text.size() <= maxChars && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return !c.isSurrogate() && c.isPrint();
+    });
+    return shownAsItIs ? text : excerpt(QStringView(text), maxChars);
 }
 
 }

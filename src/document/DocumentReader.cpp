@@ -140,10 +140,16 @@ QString CodePageOf(const QByteArray &bytes)
     return QString::fromLatin1(CodePage::DefaultName);
 }
 
-// Raw date row "D...;...!" to the date text of a "X#PD" row.
-QString DateTextOfRawRow(QStringView row)
+// Raw date row "D...;...!" to a "X#PD" row with its date text; empty when the
+// date text is.
+QString DateRowOfRawRow(QStringView row)
 {
-    QString text;
+    static constexpr QStringView DateMark = u"X#PD";
+    // The date text is never longer than the row.
+    QString dateRow(DateMark.size() + row.size(), Qt::Uninitialized);
+    QChar *const dateStart = dateRow.data() + DateMark.size();
+    std::copy(DateMark.begin(), DateMark.end(), dateRow.data());
+    QChar *out = dateStart;
     int semicolons = 0;
     const qsizetype last = row.size() - 1;  // the character before the last is the last one used
     for (qsizetype i = 2; i < last; ++i) {
@@ -151,25 +157,29 @@ QString DateTextOfRawRow(QStringView row)
         if (c == QLatin1Char('!'))
             break;
         if (c != QLatin1Char(';')) {
-            text.append(c);
+            *out++ = c;
             continue;
         }
         ++semicolons;
         if (semicolons <= 2) {
-            text.append(QLatin1Char('.'));
+            *out++ = QLatin1Char('.');
         } else if (semicolons == 3) {
-            text.append(QLatin1String("  "));
+            *out++ = QLatin1Char(' ');
+            *out++ = QLatin1Char(' ');
         } else if (semicolons == 4) {
-            text.append(QLatin1Char(':'));
+            *out++ = QLatin1Char(':');
         } else if (semicolons == 5) {
             if (i + 1 < row.size() && row.at(i + 1) == QLatin1Char('!'))
                 break;
-            text.append(QLatin1Char(':'));
+            *out++ = QLatin1Char(':');
         } else {
             break;
         }
     }
-    return text;
+    if (out == dateStart)
+        return QString();
+    dateRow.truncate(out - dateRow.constData());
+    return dateRow;
 }
 
 // Third field of an auto-test summary row to the override status; none when unknown.
@@ -252,6 +262,39 @@ const Certificate CertificatesAfterGenericKeys[] = {
      [](TStructItemData &d) { return &d.ProtocolData_RS.Created; }},
 };
 
+// A number of at most nine plain digits, with or without "-": the numbers a
+// document holds. Anything else (blanks, "+", longer numbers) is left to
+// QStringView::toInt, which reads such a number the same way.
+std::optional<int> PlainNumber(QStringView text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return negative ? -value : value;
+}
+
+// True when the line begins with the key. A plain compare of a known length:
+// every line of an item is tested against several keys.
+template <std::size_t N>
+bool BeginsWith(QStringView line, const char (&key)[N])
+{
+    constexpr qsizetype length = N - 1;
+    if (line.size() < length)
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (line[i] != QLatin1Char(key[i]))
+            return false;
+    }
+    return true;
+}
+
 // The value of a key line: the text after the key, the colon and the blank.
 QStringView ValueAfter(QStringView line, qsizetype keyLength)
 {
@@ -302,6 +345,8 @@ public:
 private:
     int toNumber(QStringView text) const
     {
+        if (const auto plain = PlainNumber(text))
+            return *plain;
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok)
@@ -488,8 +533,8 @@ void Reader::addResTextRow(QStringView row, TStructItemData &item)
     if (row.isEmpty())
         return;
     if (row.startsWith(QLatin1Char('D'))) {
-        const QString date = DateTextOfRawRow(row);
-        item.ResText.append(date.isEmpty() ? row.toString() : QLatin1String("X#PD") + date);
+        const QString dateRow = DateRowOfRawRow(row);
+        item.ResText.append(dateRow.isEmpty() ? row.toString() : dateRow);
         return;
     }
     if (row.startsWith(QLatin1Char('A'))) {
@@ -561,7 +606,7 @@ bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
     const int type = item.Type;
     // The report block is created by the first key that writes to it.
     auto report = [&item]() -> TProtocolData & { return *item.ProtocolData; };
-    auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
+    auto key = [&line](const auto &name) { return BeginsWith(line, name); };
     if (type == itObject && key("O_Edits")) {
         FillEdits(report().ObjectData.O_Edits, 14, ValueAfter(line, 7));
     } else if ((type == itBlock || type == itMPE) && key("B_Edits")) {
@@ -592,7 +637,7 @@ bool Reader::readGenericReportKey(QStringView line, TStructItemData &item)
 
 void Reader::readItemLine(QStringView line, TStructItemData &item)
 {
-    auto key = [&line](const char *name) { return line.startsWith(QLatin1String(name)); };
+    auto key = [&line](const auto &name) { return BeginsWith(line, name); };
     // Stored lines are most of an item's lines; no other key begins like theirs.
     if (key("FP_String")) {
         const QStringView value = ValueAfter(line, 9);

@@ -12,6 +12,13 @@ QString usableName(const QString &name)
     return isKnown(name) ? name : QString::fromLatin1(DefaultName);
 }
 
+// The single-byte Windows code pages windows-1250 to windows-1258 read bytes
+// below 0x80 as ASCII, so text of such bytes alone needs no conversion table.
+bool ExtendsAscii(const QString &name)
+{
+    return name.size() == 12 && name.startsWith(QLatin1String("windows-125"));
+}
+
 }
 
 bool isKnown(const QString &name)
@@ -23,7 +30,10 @@ bool isKnown(const QString &name)
 
 QString decode(const QByteArray &bytes, const QString &name)
 {
-    QStringDecoder decoder(usableName(name).toLatin1().constData());
+    const QString usable = usableName(name);
+    if (ExtendsAscii(usable) && QtPrivate::isAscii(QLatin1StringView(bytes)))
+        return QString::fromLatin1(bytes);
+    QStringDecoder decoder(usable.toLatin1().constData());
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
     return decoder.decode(bytes);
