@@ -36,7 +36,7 @@ struct ReadFailure
 const QString SectionEnd = QStringLiteral("------");
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
-constexpr qsizetype RowsPerStoredLine = 4;        // rows a stored line usually writes
+constexpr qsizetype RowsPerStoredLine = 8;        // rows a stored line writes, for most codes at most
 
 bool VersionIn(int version, std::initializer_list<int> versions)
 {
