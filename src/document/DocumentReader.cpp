@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -746,34 +747,77 @@ void Reader::markAttachments(const std::vector<StructTreeItem *> &items)
     }
 }
 
-// Orders the children of `parent` so that each follows the one its BID names:
-// the first with BID -1, then the first of the rest that names it, and so on;
-// a child that no later one names leaves the order as it stands there. The
-// children are taken out and put back only when the order changes.
+// The order of siblings from their numbers and previous-sibling numbers: the
+// first that names -1, then the first of the rest that names the one placed
+// before it, and so on; where none of the rest names it, the first of the rest
+// keeps its place. Returns the siblings' positions in their new order. Each
+// number's siblings are found through one sorted index, so a parent with many
+// children (a long log of results, none naming a previous sibling) costs no
+// search over all of them per child.
+std::vector<int> SiblingOrder(const std::vector<int> &ids, const std::vector<int> &previousIds)
+{
+    const int count = int(ids.size());
+    std::vector<int> byPrevious(count);  // positions, sorted by the number they name, then by position
+    std::iota(byPrevious.begin(), byPrevious.end(), 0);
+    std::stable_sort(byPrevious.begin(), byPrevious.end(),
+                     [&previousIds](int a, int b) { return previousIds[a] < previousIds[b]; });
+    // Siblings are taken in position order within each run of one number, so each
+    // run keeps where its first untaken sibling is (stored at the run's start).
+    std::vector<int> untakenInRun(count);
+    std::iota(untakenInRun.begin(), untakenInRun.end(), 0);
+    std::vector<bool> taken(count, false);
+    auto firstNaming = [&](int previous) {
+        const auto run = std::lower_bound(byPrevious.begin(), byPrevious.end(), previous,
+                                          [&previousIds](int position, int id) { return previousIds[position] < id; });
+        const int start = int(run - byPrevious.begin());
+        if (start == count || previousIds[byPrevious[start]] != previous)
+            return -1;
+        int &at = untakenInRun[start];
+        while (at < count && previousIds[byPrevious[at]] == previous) {
+            if (!taken[byPrevious[at]])
+                return byPrevious[at];
+            ++at;
+        }
+        return -1;
+    };
+    std::vector<int> order;
+    order.reserve(count);
+    int firstUntaken = 0;
+    int previous = -1;
+    for (int j = 0; j < count; ++j) {
+        int next = firstNaming(previous);
+        if (next >= 0) {
+            previous = ids[next];
+        } else {
+            while (taken[firstUntaken])
+                ++firstUntaken;
+            next = firstUntaken;
+        }
+        taken[next] = true;
+        order.push_back(next);
+    }
+    return order;
+}
+
+// Orders the children of `parent` by SiblingOrder; they are taken out and put
+// back only when the order changes.
 void OrderSiblings(StructTreeItem *parent)
 {
     const int count = parent->childCount();
+    std::vector<int> ids(count);
+    std::vector<int> previousIds(count);
+    for (int j = 0; j < count; ++j) {
+        const TStructItemData &data = parent->childItem(j)->itemData();
+        ids[j] = data.ID;
+        previousIds[j] = data.BID;
+    }
+    const std::vector<int> order = SiblingOrder(ids, previousIds);
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
     QList<QTreeWidgetItem *> children;
     children.reserve(count);
-    for (int j = 0; j < count; ++j)
-        children.append(parent->child(j));
-    auto data = [&children](int k) -> const TStructItemData & {
-        return static_cast<StructTreeItem *>(children[k])->itemData();
-    };
-    bool moved = false;
-    int previous = -1;
-    for (int j = 0; j < count; ++j) {
-        for (int k = j; k < count; ++k) {
-            if (data(k).BID == previous) {
-                moved = moved || k != j;
-                children.move(k, j);
-                previous = data(j).ID;
-                break;
-            }
-        }
-    }
-    if (!moved)
-        return;
+    for (int position : order)
+        children.append(parent->child(position));
     parent->takeChildren();
     parent->addChildren(children);
 }

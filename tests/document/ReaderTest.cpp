@@ -195,6 +195,36 @@ TEST_F(ReaderTest, SiblingsFollowTheirPreviousSiblingIds)
     EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "A", "B", "C"}));
 }
 
+// Siblings as "name:ID:BID" in file order, and the order they are read in.
+TEST_F(ReaderTest, SiblingOrderFollowsThePreviousSiblingChain)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList siblings;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"none names a previous sibling", {"A:5:-1", "B:6:-1", "C:7:-1"}, {"A", "B", "C"}},
+        {"a chain written backwards", {"C:3:2", "B:2:1", "A:1:-1"}, {"A", "B", "C"}},
+        {"a number no sibling has stays last", {"A:1:-1", "X:9:7", "B:2:1"}, {"A", "B", "X"}},
+        {"of two naming one sibling the first follows it", {"A:1:-1", "C:3:1", "B:2:1"}, {"A", "C", "B"}},
+        {"where the chain stops the rest keep their order", {"Y:9:8", "A:1:-1", "X:8:5", "B:2:1"}, {"A", "B", "Y", "X"}},
+        {"without a first sibling the file order stays", {"P:1:7", "Q:2:1"}, {"P", "Q"}},
+    };
+    for (const Case &c : cases) {
+        QStringList lines;
+        for (const QString &sibling : c.siblings) {
+            const QStringList parts = sibling.split(u':');
+            lines << "ID: " + parts[1] << "PID: -1" << "BID: " + parts[2] << "Name: " + parts[0] << "Type: 1"
+                  << "----------" + parts[1];
+        }
+        StructureDocument read;
+        ASSERT_TRUE(DocumentReader::readBytes(read, documentText(WithItems(lines))).ok) << c.what;
+        EXPECT_EQ(namesInTreeOrder(read), QStringList({"All items"}) + c.order) << c.what;
+    }
+}
+
 TEST_F(ReaderTest, OrphansAndCyclesGoUnderOneUnknownContainer)
 {
     ASSERT_TRUE(read(QStringLiteral("pid_cycle.TVX")).ok);
