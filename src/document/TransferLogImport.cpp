@@ -11,6 +11,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -95,14 +96,44 @@ qint64 LinkNumber(QByteArrayView text)
     return HexNumber(text);
 }
 
+// The document is written in a few hundred thousand small pieces; each is copied into room
+// made ahead, as QByteArray::append(QByteArrayView) costs a call to insert() a piece.
 class DocumentText
 {
 public:
-    explicit DocumentText(qsizetype expectedSize) { m_text.reserve(expectedSize); }
+    explicit DocumentText(qsizetype expectedSize) : m_text(expectedSize, Qt::Uninitialized) {}
 
-    void line(QByteArrayView text) { m_text.append(text).append("\r\n"); }
-    void line(QByteArrayView key, QByteArrayView value) { m_text.append(key).append(value).append("\r\n"); }
-    void number(QByteArrayView key, qint64 value) { line(key, QByteArray::number(value)); }
+    void append(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+    }
+
+    void append(qint64 number)
+    {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+        append(QByteArrayView(digits, written.ptr));
+    }
+
+    void line(QByteArrayView text)
+    {
+        append(text);
+        append("\r\n");
+    }
+
+    void line(QByteArrayView key, QByteArrayView value)
+    {
+        append(key);
+        line(value);
+    }
+
+    void number(QByteArrayView key, qint64 value)
+    {
+        append(key);
+        append(value);
+        append("\r\n");
+    }
 
     void header()
     {
@@ -117,10 +148,25 @@ public:
         line("$StructureItems%");
     }
 
-    QByteArray take() { return std::move(m_text); }
+    QByteArray take()
+    {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
 
 private:
-    QByteArray m_text;
+    // Where the next `size` bytes go.
+    char *room(qsizetype size)
+    {
+        if (m_text.size() - m_size < size)
+            m_text.resize(std::max(m_text.size() * 2, m_size + size));
+        char *at = m_text.data() + m_size;
+        m_size += size;
+        return at;
+    }
+
+    QByteArray m_text;  // written up to m_size
+    qsizetype m_size = 0;
 };
 
 class Converter
@@ -129,7 +175,7 @@ public:
     Converter(QByteArrayView log, const NameRowReader &nameRow)
         : m_lines(log)
         , m_nameRow(nameRow)
-        , m_out(log.size() + log.size() / 2 + 256)
+        , m_out(2 * log.size() + 256)
         , m_defaultName(Encoded(LangText(QStringLiteral("Result_10"))))
     {
     }
