@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace TransferLog {
 
@@ -246,53 +247,77 @@ private:
                 return;
             if (address->isEmpty())
                 continue;
-            QList<QByteArray> collected;
-            if (!collectResultLines(collected))
+            if (!collectResultLines())
                 return;  // a record cut short is not written
-            writeResult(id++, HexNumber(address->sliced(1)), collected);
+            writeResult(id++, HexNumber(address->sliced(1)));
             if (!m_lines.skipTo(RecordEnd))
                 return;
         }
     }
 
-    bool collectResultLines(QList<QByteArray> &collected)
+    // The record's stored lines into m_collected, viewing the log.
+    bool collectResultLines()
     {
+        m_collected.clear();
         while (auto line = m_lines.next()) {
             if (*line == ResultLinesEnd)
                 return true;
-            if (line->startsWith('F'))
-                collected += SplitTransferLogLine(line->toByteArray());
-            else if (line->startsWith('X') || line->startsWith('D'))
-                collected.append(line->toByteArray());
+            if (line->startsWith('F')) {
+                const TransferLogStoredLines split = SplitTransferLogLineViews(*line);
+                m_collected.insert(m_collected.end(), split.begin(), split.end());
+            } else if (line->startsWith('X') || line->startsWith('D')) {
+                m_collected.push_back({*line, {}, 0});
+            }
         }
         return false;
     }
 
-    QByteArray resultName(const QList<QByteArray> &collected)
+    // The first stored line holding "#PN"; empty when none does. A line stored unchanged
+    // is not copied: the log outlives the look-up, and the cache of names keeps its own copy.
+    QByteArray nameRow() const
     {
-        const auto row = std::find_if(collected.cbegin(), collected.cend(),
-                                      [](const QByteArray &line) { return line.contains("#PN"); });
-        if (row == collected.cend() || !m_nameRow)
+        for (const TransferLogStoredLine &line : m_collected) {
+            if (line.group == 0 && line.head.contains("#PN"))
+                return QByteArray::fromRawData(line.head.data(), line.head.size());
+            if (line.group > 0 && line.text().contains("#PN"))
+                return line.text();
+        }
+        return {};
+    }
+
+    QByteArray resultName()
+    {
+        const QByteArray row = nameRow();
+        if (row.isEmpty() || !m_nameRow)
             return m_defaultName;
         // Results of a log repeat a few name rows; each is read once.
-        if (const auto known = m_namesOfRows.constFind(*row); known != m_namesOfRows.constEnd())
+        if (const auto known = m_namesOfRows.constFind(row); known != m_namesOfRows.constEnd())
             return *known;
-        const QString name = m_nameRow(Decoded(*row));
+        const QString name = m_nameRow(Decoded(row));
         const QByteArray encoded = name.isEmpty() ? m_defaultName : Encoded(name);
         if (m_namesOfRows.size() >= MaxNamesOfRows)
             m_namesOfRows.clear();
-        m_namesOfRows.insert(*row, encoded);
+        m_namesOfRows.insert(QByteArray(row.constData(), row.size()), encoded);
         return encoded;
     }
 
-    void writeResult(qint64 id, qint64 parent, const QList<QByteArray> &collected)
+    void writeResult(qint64 id, qint64 parent)
     {
         m_out.number("ID: ", id);
         m_out.number("PID: ", parent);
-        m_out.line("Name: ", resultName(collected));
+        m_out.line("Name: ", resultName());
         m_out.line("Type: 23");
-        for (const QByteArray &line : collected)
-            m_out.line(line.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "), line);
+        for (const TransferLogStoredLine &line : m_collected) {
+            m_out.append(line.head.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "));
+            m_out.append(line.head);
+            if (line.group > 0) {
+                m_out.append(line.marks);
+                m_out.append(";");
+                m_out.append(line.group);
+                m_out.append(";");
+            }
+            m_out.append("\r\n");
+        }
         m_out.number("----------", id);
         ++m_result.results;
     }
@@ -301,6 +326,7 @@ private:
     const NameRowReader &m_nameRow;
     static constexpr qsizetype MaxNamesOfRows = 1024;
     QHash<QByteArray, QByteArray> m_namesOfRows;  // name row -> the name written
+    std::vector<TransferLogStoredLine> m_collected;  // the stored lines of the result being read
     DocumentText m_out;
     QByteArray m_defaultName;
     Conversion m_result;
