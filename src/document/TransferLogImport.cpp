@@ -85,7 +85,7 @@ QByteArray Encoded(const QString &text)
 
 qint64 HexNumber(QByteArrayView text)
 {
-    return HexTextToInt(QString::fromLatin1(text));
+    return HexBytesToInt(text);
 }
 
 // A parent or sibling number: "FFFF" (exactly so) and an empty line stand for none;
