@@ -83,22 +83,17 @@ QByteArray Encoded(const QString &text)
     return ascii ? text.toLatin1() : CodePage::encode(text);
 }
 
-qint64 HexNumber(QByteArrayView text)
-{
-    return HexBytesToInt(text);
-}
-
 // A parent or sibling number: "FFFF" (exactly so) and an empty line stand for none;
 // "ffff" is the number 65535 like any other hexadecimal text.
 qint64 LinkNumber(QByteArrayView text)
 {
     if (text.isEmpty() || text.compare("FFFF", Qt::CaseSensitive) == 0)
         return -1;
-    return HexNumber(text);
+    return HexBytesToInt(text);
 }
 
-// The document is written in a few hundred thousand small pieces; each is copied into room
-// made ahead, as QByteArray::append(QByteArrayView) costs a call to insert() a piece.
+// A document is written in hundreds of thousands of small pieces; each is copied into room
+// made ahead, as QByteArray::append(QByteArrayView) is an out-of-line insert() per piece.
 class DocumentText
 {
 public:
@@ -227,9 +222,9 @@ private:
 
     void writeStructureItem(QByteArrayView numberLine, const std::array<QByteArrayView, 4> &fields)
     {
-        const qint64 id = numberLine.isEmpty() ? m_nextUnnumberedId++ : HexNumber(numberLine);
+        const qint64 id = numberLine.isEmpty() ? m_nextUnnumberedId++ : HexBytesToInt(numberLine);
         m_highestItemId = std::max(m_highestItemId, id);
-        const qint64 type = HexNumber(fields[3].first(std::min<qsizetype>(2, fields[3].size())));
+        const qint64 type = HexBytesToInt(fields[3].first(std::min<qsizetype>(2, fields[3].size())));
         m_out.number("ID: ", id);
         m_out.number("PID: ", LinkNumber(fields[0]));
         m_out.number("BID: ", LinkNumber(fields[1]));
@@ -249,7 +244,7 @@ private:
                 continue;
             if (!collectResultLines())
                 return;  // a record cut short is not written
-            writeResult(id++, HexNumber(address->sliced(1)));
+            writeResult(id++, HexBytesToInt(address->sliced(1)));
             if (!m_lines.skipTo(RecordEnd))
                 return;
         }
