@@ -114,11 +114,24 @@ QString IntToHexText(qint32 number)
     return text;
 }
 
-qint32 HexTextToInt(QString text)
+namespace {
+
+char16_t CodeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t CodeOf(char c)
+{
+    return uchar(c); // as Latin-1
+}
+
+template <typename Characters>
+qint32 HexDigitsToInt(const Characters &text)
 {
     quint32 result = 0; // unsigned, so that the shift wraps as 32-bit arithmetic does
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (const auto c : text) {
+        const char16_t u = CodeOf(c);
         quint32 digit = 0;
         if (u >= u'0' && u <= u'9')
             digit = u - u'0';
@@ -129,4 +142,16 @@ qint32 HexTextToInt(QString text)
         result = result * 16 + digit;
     }
     return static_cast<qint32>(result);
+}
+
+}
+
+qint32 HexTextToInt(QString text)
+{
+    return HexDigitsToInt(text);
+}
+
+qint32 HexBytesToInt(QByteArrayView text)
+{
+    return HexDigitsToInt(text);
 }

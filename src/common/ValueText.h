@@ -3,6 +3,7 @@
 #include "common/ResultValue.h"
 #include "platform/WholeNumber.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <stdexcept>
@@ -40,6 +41,9 @@ QString IntToHexText(qint32 number);
 // Hexadecimal text to a 32-bit integer; characters that are no hex digit count
 // as 0, and only the last eight digits count ("FFFFFFFF" -> -1, "" -> 0).
 qint32 HexTextToInt(QString text);
+
+// The same for hexadecimal text held as bytes.
+qint32 HexBytesToInt(QByteArrayView text);
 
 // Also available here: ParseWholeNumber (platform/WholeNumber.h), the strict
 // reading of whole numbers from outside input.

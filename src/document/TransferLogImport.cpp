@@ -11,8 +11,10 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace TransferLog {
 
@@ -81,28 +83,53 @@ QByteArray Encoded(const QString &text)
     return ascii ? text.toLatin1() : CodePage::encode(text);
 }
 
-qint64 HexNumber(QByteArrayView text)
-{
-    return HexTextToInt(QString::fromLatin1(text));
-}
-
 // A parent or sibling number: "FFFF" (exactly so) and an empty line stand for none;
 // "ffff" is the number 65535 like any other hexadecimal text.
 qint64 LinkNumber(QByteArrayView text)
 {
     if (text.isEmpty() || text.compare("FFFF", Qt::CaseSensitive) == 0)
         return -1;
-    return HexNumber(text);
+    return HexBytesToInt(text);
 }
 
+// A document is written in hundreds of thousands of small pieces; each is copied into room
+// made ahead, as QByteArray::append(QByteArrayView) is an out-of-line insert() per piece.
 class DocumentText
 {
 public:
-    explicit DocumentText(qsizetype expectedSize) { m_text.reserve(expectedSize); }
+    explicit DocumentText(qsizetype expectedSize) : m_text(expectedSize, Qt::Uninitialized) {}
 
-    void line(QByteArrayView text) { m_text.append(text).append("\r\n"); }
-    void line(QByteArrayView key, QByteArrayView value) { m_text.append(key).append(value).append("\r\n"); }
-    void number(QByteArrayView key, qint64 value) { line(key, QByteArray::number(value)); }
+    void append(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+    }
+
+    void append(qint64 number)
+    {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+        append(QByteArrayView(digits, written.ptr));
+    }
+
+    void line(QByteArrayView text)
+    {
+        append(text);
+        append("\r\n");
+    }
+
+    void line(QByteArrayView key, QByteArrayView value)
+    {
+        append(key);
+        line(value);
+    }
+
+    void number(QByteArrayView key, qint64 value)
+    {
+        append(key);
+        append(value);
+        append("\r\n");
+    }
 
     void header()
     {
@@ -117,10 +144,25 @@ public:
         line("$StructureItems%");
     }
 
-    QByteArray take() { return std::move(m_text); }
+    QByteArray take()
+    {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
 
 private:
-    QByteArray m_text;
+    // Where the next `size` bytes go.
+    char *room(qsizetype size)
+    {
+        if (m_text.size() - m_size < size)
+            m_text.resize(std::max(m_text.size() * 2, m_size + size));
+        char *at = m_text.data() + m_size;
+        m_size += size;
+        return at;
+    }
+
+    QByteArray m_text;  // written up to m_size
+    qsizetype m_size = 0;
 };
 
 class Converter
@@ -129,7 +171,7 @@ public:
     Converter(QByteArrayView log, const NameRowReader &nameRow)
         : m_lines(log)
         , m_nameRow(nameRow)
-        , m_out(log.size() + log.size() / 2 + 256)
+        , m_out(2 * log.size() + 256)
         , m_defaultName(Encoded(LangText(QStringLiteral("Result_10"))))
     {
     }
@@ -180,9 +222,9 @@ private:
 
     void writeStructureItem(QByteArrayView numberLine, const std::array<QByteArrayView, 4> &fields)
     {
-        const qint64 id = numberLine.isEmpty() ? m_nextUnnumberedId++ : HexNumber(numberLine);
+        const qint64 id = numberLine.isEmpty() ? m_nextUnnumberedId++ : HexBytesToInt(numberLine);
         m_highestItemId = std::max(m_highestItemId, id);
-        const qint64 type = HexNumber(fields[3].first(std::min<qsizetype>(2, fields[3].size())));
+        const qint64 type = HexBytesToInt(fields[3].first(std::min<qsizetype>(2, fields[3].size())));
         m_out.number("ID: ", id);
         m_out.number("PID: ", LinkNumber(fields[0]));
         m_out.number("BID: ", LinkNumber(fields[1]));
@@ -200,53 +242,77 @@ private:
                 return;
             if (address->isEmpty())
                 continue;
-            QList<QByteArray> collected;
-            if (!collectResultLines(collected))
+            if (!collectResultLines())
                 return;  // a record cut short is not written
-            writeResult(id++, HexNumber(address->sliced(1)), collected);
+            writeResult(id++, HexBytesToInt(address->sliced(1)));
             if (!m_lines.skipTo(RecordEnd))
                 return;
         }
     }
 
-    bool collectResultLines(QList<QByteArray> &collected)
+    // The record's stored lines into m_collected, viewing the log.
+    bool collectResultLines()
     {
+        m_collected.clear();
         while (auto line = m_lines.next()) {
             if (*line == ResultLinesEnd)
                 return true;
-            if (line->startsWith('F'))
-                collected += SplitTransferLogLine(line->toByteArray());
-            else if (line->startsWith('X') || line->startsWith('D'))
-                collected.append(line->toByteArray());
+            if (line->startsWith('F')) {
+                const TransferLogStoredLines split = SplitTransferLogLineViews(*line);
+                m_collected.insert(m_collected.end(), split.begin(), split.end());
+            } else if (line->startsWith('X') || line->startsWith('D')) {
+                m_collected.push_back({*line, {}, 0});
+            }
         }
         return false;
     }
 
-    QByteArray resultName(const QList<QByteArray> &collected)
+    // The first stored line holding "#PN"; empty when none does. A line stored unchanged
+    // is not copied: the log outlives the look-up, and the cache of names keeps its own copy.
+    QByteArray nameRow() const
     {
-        const auto row = std::find_if(collected.cbegin(), collected.cend(),
-                                      [](const QByteArray &line) { return line.contains("#PN"); });
-        if (row == collected.cend() || !m_nameRow)
+        for (const TransferLogStoredLine &line : m_collected) {
+            if (line.group == 0 && line.head.contains("#PN"))
+                return QByteArray::fromRawData(line.head.data(), line.head.size());
+            if (line.group > 0 && line.text().contains("#PN"))
+                return line.text();
+        }
+        return {};
+    }
+
+    QByteArray resultName()
+    {
+        const QByteArray row = nameRow();
+        if (row.isEmpty() || !m_nameRow)
             return m_defaultName;
         // Results of a log repeat a few name rows; each is read once.
-        if (const auto known = m_namesOfRows.constFind(*row); known != m_namesOfRows.constEnd())
+        if (const auto known = m_namesOfRows.constFind(row); known != m_namesOfRows.constEnd())
             return *known;
-        const QString name = m_nameRow(Decoded(*row));
+        const QString name = m_nameRow(Decoded(row));
         const QByteArray encoded = name.isEmpty() ? m_defaultName : Encoded(name);
         if (m_namesOfRows.size() >= MaxNamesOfRows)
             m_namesOfRows.clear();
-        m_namesOfRows.insert(*row, encoded);
+        m_namesOfRows.insert(QByteArray(row.constData(), row.size()), encoded);
         return encoded;
     }
 
-    void writeResult(qint64 id, qint64 parent, const QList<QByteArray> &collected)
+    void writeResult(qint64 id, qint64 parent)
     {
         m_out.number("ID: ", id);
         m_out.number("PID: ", parent);
-        m_out.line("Name: ", resultName(collected));
+        m_out.line("Name: ", resultName());
         m_out.line("Type: 23");
-        for (const QByteArray &line : collected)
-            m_out.line(line.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "), line);
+        for (const TransferLogStoredLine &line : m_collected) {
+            m_out.append(line.head.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "));
+            m_out.append(line.head);
+            if (line.group > 0) {
+                m_out.append(line.marks);
+                m_out.append(";");
+                m_out.append(line.group);
+                m_out.append(";");
+            }
+            m_out.append("\r\n");
+        }
         m_out.number("----------", id);
         ++m_result.results;
     }
@@ -255,6 +321,7 @@ private:
     const NameRowReader &m_nameRow;
     static constexpr qsizetype MaxNamesOfRows = 1024;
     QHash<QByteArray, QByteArray> m_namesOfRows;  // name row -> the name written
+    std::vector<TransferLogStoredLine> m_collected;  // the stored lines of the result being read
     DocumentText m_out;
     QByteArray m_defaultName;
     Conversion m_result;

@@ -25,7 +25,7 @@ constexpr std::array<CodePieces, 6> SplitCodes = {{
     {"32", {{{1, 7}, {8, 4}, {12, 2}, {14, 8}, {22, 3}, {25, 5}, {30, 2}}}},
 }};
 
-const CodePieces *PiecesOf(const QByteArray &line)
+const CodePieces *PiecesOf(QByteArrayView line)
 {
     // "F;" then the code, which ends at the next ";" (or the end of the line).
     if (!line.startsWith("F;"))
@@ -33,7 +33,7 @@ const CodePieces *PiecesOf(const QByteArray &line)
     qsizetype end = line.indexOf(';', 2);
     if (end < 0)
         end = line.size();
-    const QByteArrayView code = QByteArrayView(line).sliced(2, end - 2);
+    const QByteArrayView code = line.sliced(2, end - 2);
     for (const CodePieces &entry : SplitCodes) {
         if (code == entry.code)
             return &entry;
@@ -43,35 +43,50 @@ const CodePieces *PiecesOf(const QByteArray &line)
 
 }
 
-QList<QByteArray> SplitTransferLogLine(const QByteArray &line)
+QByteArray TransferLogStoredLine::text() const
+{
+    if (group == 0)
+        return head.toByteArray();
+    QByteArray text;
+    text.reserve(head.size() + marks.size() + 4);
+    text.append(head).append(marks).append(';').append(QByteArray::number(group)).append(';');
+    return text;
+}
+
+TransferLogStoredLines SplitTransferLogLineViews(QByteArrayView line)
 {
     const CodePieces *codePieces = PiecesOf(line);
     if (!codePieces)
-        return {line};
-    // P: the line up to and including its fourth ";"; a line without four has no field 4 to split.
-    qsizetype prefixEnd = -1;
+        return {{line, {}, 0}};
+    // The head: the line up to and including its fourth ";"; a line without four has no field 4 to split.
+    qsizetype headEnd = -1;
     for (int n = 0; n < 4; ++n) {
-        prefixEnd = line.indexOf(';', prefixEnd + 1);
-        if (prefixEnd < 0)
-            return {line};
+        headEnd = line.indexOf(';', headEnd + 1);
+        if (headEnd < 0)
+            return {{line, {}, 0}};
     }
-    const QByteArrayView prefix = QByteArrayView(line).first(prefixEnd + 1);
-    qsizetype fieldEnd = line.indexOf(';', prefixEnd + 1);
+    const QByteArrayView head = line.first(headEnd + 1);
+    qsizetype fieldEnd = line.indexOf(';', headEnd + 1);
     if (fieldEnd < 0)
         fieldEnd = line.size();
-    const QByteArrayView field = QByteArrayView(line).sliced(prefixEnd + 1, fieldEnd - prefixEnd - 1);
+    const QByteArrayView field = line.sliced(headEnd + 1, fieldEnd - headEnd - 1);
 
-    QList<QByteArray> lines;
-    int number = 0;
+    TransferLogStoredLines lines;
+    int group = 0;
     for (const Piece &piece : codePieces->pieces) {
         if (piece.length == 0)
             break;
         const qsizetype from = std::min<qsizetype>(piece.start - 1, field.size());
         const qsizetype length = std::min<qsizetype>(piece.length, field.size() - from);
-        QByteArray split;
-        split.reserve(prefix.size() + length + 4);
-        split.append(prefix).append(field.sliced(from, length)).append(';').append(QByteArray::number(++number)).append(';');
-        lines.append(std::move(split));
+        lines.append({head, field.sliced(from, length), ++group});
     }
     return lines;
+}
+
+QList<QByteArray> SplitTransferLogLine(const QByteArray &line)
+{
+    QList<QByteArray> texts;
+    for (const TransferLogStoredLine &stored : SplitTransferLogLineViews(line))
+        texts.append(stored.text());
+    return texts;
 }

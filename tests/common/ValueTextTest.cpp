@@ -163,6 +163,20 @@ TEST(HexTextToInt, CountsOtherCharactersAsZeroAndWrapsAt32Bits)
         EXPECT_EQ(HexTextToInt(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+TEST(HexBytesToInt, ReadsBytesAsTheirText)
+{
+    struct Case
+    {
+        QByteArrayView bytes;
+        qint32 expected;
+    };
+    // Bytes above 0x7F are no digits, whether char is signed or not.
+    const Case cases[] = {{"1F40", 8000},   {"ffff", 65535},    {"", 0},          {"FFFFFFFF", -1},
+                          {"123456789", 0x23456789}, {"\xe9" "1", 1}, {"1\xff", 16}, {"\xc6\xb1", 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(HexBytesToInt(c.bytes), c.expected) << c.bytes.toByteArray().toHex().constData();
+}
+
 TEST(ValueText, TheCallersTextsStayUnchanged)
 {
     const QString text = QStringLiteral("0,5");

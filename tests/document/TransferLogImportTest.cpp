@@ -46,6 +46,30 @@ TEST_F(TransferLogImportTest, HandMadeLogGivesItsDocument)
     EXPECT_EQ(conversion.results, 3);
 }
 
+// Records of empty lines write several times the log's size: numbers handed out from
+// 10000, no parent or sibling, no name, and the undefined type.
+TEST_F(TransferLogImportTest, DocumentManyTimesTheLogsSizeIsWrittenWhole)
+{
+    constexpr int Records = 300;
+    QStringList lines = {">>MWH<<", ">>>SER", ">>MST<<"};
+    QByteArray expected = "Version: 3\r\n\r\n";
+    for (const char *section :
+         {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%", "$ReportComments%"})
+        expected += QByteArray(section) + "\r\n------\r\n\r\n";
+    expected += "$StructureItems%\r\n";
+    for (int i = 0; i < Records; ++i) {
+        lines += QStringList{"", "", "", "", "", ">+<"};
+        expected += "ID: " + QByteArray::number(10000 + i) + "\r\nPID: -1\r\nBID: -1\r\nName: \r\nType: 22\r\n----------"
+                    + QByteArray::number(i) + "\r\n";
+    }
+    const QByteArray log = Log(lines);
+    ASSERT_GT(expected.size(), 4 * log.size());
+
+    const TransferLog::Conversion conversion = TransferLog::convert(log, NameRow);
+    EXPECT_EQ(conversion.document.toStdString(), expected.toStdString());
+    EXPECT_EQ(conversion.structureItems, Records);
+}
+
 TEST_F(TransferLogImportTest, IdentityOfTheLogAloneAndUpdateOfTheLastInstrument)
 {
     const TransferLog::Conversion conversion =
