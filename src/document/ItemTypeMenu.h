@@ -37,7 +37,11 @@ signals:
     void typeApplied();
 
 private:
+    // The pictures are read when the menu first opens: most windows never open it, and
+    // reading them costs more than the rest of the menu.
+    void showIcons();
     void applyEntry(const TypeMenuEntry &entry);
 
     StructureDocument &m_document;
+    bool m_iconsShown = false;
 };
