@@ -37,8 +37,8 @@ signals:
     void typeApplied();
 
 private:
-    // The pictures are read when the menu first opens: most windows never open it, and
-    // reading them costs more than the rest of the menu.
+    // The pictures are set when the menu first opens: most windows never open it, and
+    // the first window of a run would otherwise read every type's picture file.
     void showIcons();
     void applyEntry(const TypeMenuEntry &entry);
 
