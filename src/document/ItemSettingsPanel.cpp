@@ -82,23 +82,12 @@ ItemSettingsPanel::ItemSettingsPanel(StructureDocument &document, QWidget *paren
     const auto &boxes = ItemSettings::PropertyBoxes();
     for (int i = 0; i < ItemSettings::PropertyBoxCount; ++i) {
         auto *box = new QComboBox;
-        box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setProperty("Tag", boxes[i].tag);
         m_boxes[i] = box;
         m_labels[i] = new QLabel(LangText(QLatin1String(boxes[i].labelKey)));
         form->addRow(m_labels[i], box);
-        QString TStructItemData::*field = boxes[i].field;
-        const bool renewsColumn = boxes[i].renewsColumn;
-        auto store = [this, field, renewsColumn](const QString &text) {
-            applyItemSetting([field, renewsColumn, text](StructTreeItem *item) {
-                item->itemData().*field = text;
-                if (renewsColumn)
-                    item->setText(1, ItemColumnText(item));
-            });
-        };
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, store);
-        connect(box, &QComboBox::textActivated, this, store);
+        connect(box, &QComboBox::textActivated, this, [this, i](const QString &text) { storeBoxText(i, text); });
     }
     seNumber = new QSpinBox;
     seNumber->setRange(ItemSettings::MinNumber, ItemSettings::MaxNumber);
@@ -141,13 +130,44 @@ ItemSettingsPanel::ItemSettingsPanel(StructureDocument &document, QWidget *paren
     LoadSettingLists();
 }
 
-QComboBox *ItemSettingsPanel::propertyBox(int tag) const
+QComboBox *ItemSettingsPanel::propertyBox(int tag)
 {
     for (int i = 0; i < ItemSettings::PropertyBoxCount; ++i) {
-        if (ItemSettings::PropertyBoxes()[i].tag == tag)
-            return m_boxes[i];
+        if (ItemSettings::PropertyBoxes()[i].tag != tag)
+            continue;
+        QComboBox *box = m_boxes[i];
+        if (!box->isEditable()) {
+            box->setEditable(true);
+            box->setEditText(m_boxTexts[i]);
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString &text) { storeBoxText(i, text); });
+        }
+        return box;
     }
     return nullptr;
+}
+
+QString ItemSettingsPanel::boxText(int index) const
+{
+    const QComboBox *box = m_boxes[index];
+    return box->isEditable() ? box->currentText() : m_boxTexts[index];
+}
+
+void ItemSettingsPanel::setBoxText(int index, const QString &text)
+{
+    if (m_boxes[index]->isEditable())
+        m_boxes[index]->setEditText(text);
+    else
+        m_boxTexts[index] = text;
+}
+
+void ItemSettingsPanel::storeBoxText(int index, const QString &text)
+{
+    const ItemSettings::PropertyBox &property = ItemSettings::PropertyBoxes()[index];
+    applyItemSetting([&property, &text](StructTreeItem *item) {
+        item->itemData().*property.field = text;
+        if (property.renewsColumn)
+            item->setText(1, ItemColumnText(item));
+    });
 }
 
 QLabel *ItemSettingsPanel::propertyLabel(int tag) const
@@ -208,10 +228,10 @@ EditorValues ItemSettingsPanel::editorValues() const
         {109, &EditorValues::rcdType},    {110, &EditorValues::nomCurr},   {111, &EditorValues::diffCurr},
     };
     EditorValues values;
-    for (const auto &[tag, field] : fields) {
-        const QComboBox *box = propertyBox(tag);
-        if (box && box->isEnabled())
-            values.*field = box->currentText();
+    for (int i = 0; i < ItemSettings::PropertyBoxCount; ++i) {
+        const auto field = fields.find(ItemSettings::PropertyBoxes()[i].tag);
+        if (field != fields.end() && m_boxes[i]->isEnabled())
+            values.*field->second = boxText(i);
     }
     if (seNumber->isEnabled())
         values.number = seNumber->value();
@@ -231,7 +251,7 @@ void ItemSettingsPanel::ShowItemInEditor(StructTreeItem *item)
     if (!data.Number.isEmpty())
         seNumber->setValue(ItemSettings::NumberValue(data.Number));
     for (int i = 0; i < ItemSettings::PropertyBoxCount; ++i)
-        m_boxes[i]->setEditText(data.*ItemSettings::PropertyBoxes()[i].field);
+        setBoxText(i, data.*ItemSettings::PropertyBoxes()[i].field);
     edComment->setText(data.Comment);
     for (int i = 0; i < ItemSettings::MeasureEntryCount; ++i) {
         const bool ticked = ItemSettings::MeasureEntryType(i) == data.Type && ItemSettings::MeasureBit(data.Measures, i);
@@ -252,7 +272,7 @@ void ItemSettingsPanel::EnablePropertyCombos(StructTreeItem *item)
         m_boxes[i]->setEnabled(enabled);
         m_labels[i]->setEnabled(enabled);
         if (!enabled)
-            m_boxes[i]->setEditText(QString());
+            setBoxText(i, QString());
     }
     if (TfrmStructNames *names = TfrmStructNames::instance()) {
         if (QComboBox *typeBox = names->boxOfType(type)) {

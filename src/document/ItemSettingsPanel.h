@@ -49,7 +49,8 @@ public:
     // (enabled boxes and check entries, type names, type button picture).
     void showRetypedItem();
 
-    QComboBox *propertyBox(int tag) const;
+    // The property box with `tag`, given its line editor (see m_boxTexts).
+    QComboBox *propertyBox(int tag);
     QLabel *propertyLabel(int tag) const;
 
     QLabel *lbItemName = nullptr;
@@ -73,10 +74,18 @@ private:
     void onMeasureChanged(int entry, bool ticked);
     void setNameList(const QStringList &names);
     void showTypeImage(StructTreeItem *item);
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString &text);
+    void storeBoxText(int index, const QString &text);
 
     StructureDocument &m_document;
     std::array<QComboBox *, ItemSettings::PropertyBoxCount> m_boxes{};
     std::array<QLabel *, ItemSettings::PropertyBoxCount> m_labels{};
+    // Nothing shows the property boxes, and the line editor of an editable combo box (with
+    // its completer and drop-down list) costs more than the rest of a new window's panel.
+    // So a box is made editable only when propertyBox() hands it out; until then its
+    // text is kept here.
+    std::array<QString, ItemSettings::PropertyBoxCount> m_boxTexts;
     QWidget *m_hiddenControls = nullptr;
     // The type names last offered: items without type names keep them, and the recent
     // names follow them once, however often such items are selected.

@@ -86,7 +86,7 @@ ItemTypeMenu::ItemTypeMenu(StructureDocument &document, QWidget *parent)
     for (const TypeMenuEntry &entry : entries) {
         const QString caption = entry.captionKey ? LangText(QLatin1String(entry.captionKey))
                                                  : QString::fromLatin1(entry.spareCaption);
-        QAction *action = addAction(TypeIcon(entry.tag), caption);
+        QAction *action = addAction(caption);
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setData(entry.tag);
         action->setVisible(entry.visible);
@@ -98,7 +98,17 @@ ItemTypeMenu::ItemTypeMenu(StructureDocument &document, QWidget *parent)
             }
         });
     }
+    connect(this, &QMenu::aboutToShow, this, &ItemTypeMenu::showIcons);
     connect(this, &QMenu::aboutToShow, this, &ItemTypeMenu::enableEntries);
+}
+
+void ItemTypeMenu::showIcons()
+{
+    if (m_iconsShown)
+        return;
+    m_iconsShown = true;
+    for (QAction *action : actions())
+        action->setIcon(TypeIcon(action->data().toInt()));
 }
 
 void ItemTypeMenu::enableEntries()

@@ -37,7 +37,11 @@ signals:
     void typeApplied();
 
 private:
+    // The pictures are set when the menu first opens: most windows never open it, and
+    // the first window of a run would otherwise read every type's picture file.
+    void showIcons();
     void applyEntry(const TypeMenuEntry &entry);
 
     StructureDocument &m_document;
+    bool m_iconsShown = false;
 };

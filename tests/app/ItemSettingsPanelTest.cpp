@@ -294,6 +294,28 @@ TEST_F(ItemSettingsPanelTest, NewWindowsTakeThePropertyListsFromTheFileAndHidden
     EXPECT_TRUE(window->document().Modified);
 }
 
+TEST_F(ItemSettingsPanelTest, AnAddedItemTakesTheHiddenSettingsOfTheItemShownBefore)
+{
+    open(fixtureCopy("document/v3_basic.TVX"));
+    StructTreeItem *block = itemNamed("Block1");
+    block->itemData().Phase = "L2";
+    block->itemData().CircBreak = "C10";
+    block->itemData().DiffCurr.clear();
+    select("Block1");
+    const int children = block->childCount();
+    main->action("tbnFuse")->trigger();
+    ASSERT_EQ(block->childCount(), children + 1);
+    const TStructItemData &added = block->childItem(children)->itemData();
+    EXPECT_EQ(added.Type, itFuse);
+    EXPECT_EQ(added.Phase, "L2");
+    EXPECT_EQ(added.CircBreak, "C10");
+    EXPECT_EQ(added.DiffCurr, "");
+
+    // The property box shows the same text once it is asked for.
+    select("Block1");
+    EXPECT_EQ(panel->propertyBox(107)->currentText(), "C10");
+}
+
 // Records the report upkeep that renames ask for.
 class RecordingReports : public ReportUpkeep
 {

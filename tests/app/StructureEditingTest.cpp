@@ -226,6 +226,25 @@ TEST_F(StructureEditingInTheProgram, EveryTypeChangeRefreshesTheAddCommandsAndTh
     EXPECT_EQ(fuse->childCount(), 0);
 }
 
+TEST_F(StructureEditingInTheProgram, TheOpenedTypeMenuShowsTheTreePictureOfEachType)
+{
+    auto main = start();
+    TfrmChildForm *window = newDocument(*main);
+    StructTreeItem *block = newBlock(*main, window);
+    StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
+    emit window->pmType->aboutToShow();
+    auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    auto entryPicture = [&](const char *name) {
+        QAction *entry = window->pmType->findChild<QAction *>(QLatin1String(name));
+        return entry ? picture(entry->icon()) : QImage();
+    };
+    EXPECT_FALSE(picture(block->icon(0)).isNull());
+    EXPECT_NE(picture(block->icon(0)), picture(fuse->icon(0)));
+    EXPECT_EQ(entryPicture("pmBlock"), picture(block->icon(0)));
+    EXPECT_EQ(entryPicture("pmFuse"), picture(fuse->icon(0)));
+    EXPECT_TRUE(entryPicture("pmSpare18").isNull());
+}
+
 TEST_F(StructureEditingInTheProgram, AfterDeleteThePanelIsEmptyAndTakesNoNameUntilAnItemIsSelected)
 {
     auto main = start();
