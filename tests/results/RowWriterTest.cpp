@@ -2,6 +2,8 @@
 #include "common/results/ResultsData.h"
 #include "results/table/RowRegeneration.h"
 #include "results/writer/CheckListWrap.h"
+#include "results/writer/KeptRows.h"
+#include "results/writer/RowBuilder.h"
 #include "results/writer/RowShapes.h"
 #include "results/writer/RowWriterContext.h"
 #include "results/writer/WriteResultMarkup.h"
@@ -91,6 +93,39 @@ TEST_F(WriterFrame, FailingWriterKeepsItsRowsAndDoesNotThrow)
     results.ResultsData.Code = "9002";
     EXPECT_NO_THROW(WriteResultMarkup(results, item, WrapGeometry()));
     EXPECT_EQ(item.ResText, QStringList({"X#PR#L1Half#CR#AR#K020"}));
+}
+
+// Rows are built in one reused buffer and equal rows share one kept text: every
+// row must still read exactly as written, also past the bound of kept rows and
+// for rows too long to keep.
+TEST(KeptRows, RowsReadAsWrittenAndEqualOnesShareTheirText)
+{
+    TResultsContext results;
+    results.ResultsData.Code = "2";
+    TStructItemData item;
+    RowWriterContext context(results, item, WrapGeometry());
+    RowBuilder b(context);
+    const QString longValue(KeptRows::MaxRowLength, u'7');
+    const int distinct = int(KeptRows::MaxRows) + 10;
+    for (int n = 0; n < distinct; ++n)
+        b.field("X#PR#L2R: ", {QString::number(n), "#S258"});
+    b.field("X#PR#L2R: ", {"0", "#S258"}).field("X#PR#L2R: ", {"0", "#S258"});
+    b.field("X#PR#L2R: ", {longValue, "V"}).field("X#PR#L2R: ", {longValue, "V"});
+    b.title(u"#K302: #K320", 5).title(u"#K302: #K320", 5);
+
+    ASSERT_EQ(item.ResText.size(), distinct + 6);
+    for (int n = 0; n < distinct; ++n)
+        ASSERT_EQ(item.ResText[n], "X#PR#L2R: " + QString::number(n) + "#S258");
+    const QStringList last = item.ResText.mid(distinct);
+    EXPECT_EQ(last, QStringList({"X#PR#L2R: 0#S258", "X#PR#L2R: 0#S258", "X#PR#L2R: " + longValue + "V",
+                                 "X#PR#L2R: " + longValue + "V", "X#PR#L1#K302: #K320#Cb#AR#K000",
+                                 "X#PR#L1#K302: #K320#Cb#AR#K000"}));
+    EXPECT_TRUE(last[0].isSharedWith(last[1]));
+    EXPECT_TRUE(last[4].isSharedWith(last[5]));
+    EXPECT_FALSE(last[2].isSharedWith(last[3]));
+    // A row changed later is changed for its own item only.
+    item.ResText[distinct].append(u'!');
+    EXPECT_EQ(item.ResText[distinct + 1], "X#PR#L2R: 0#S258");
 }
 
 TEST(InspectionWrap, RowsPerCodeAndPrefix)

@@ -2,6 +2,7 @@
 
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
+#include "results/writer/KeptRows.h"
 
 RowWriterContext::RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap)
     : m_results(results), m_item(item), m_wrap(wrap)
@@ -25,7 +26,7 @@ const QString &RowWriterContext::variantName() const
 
 void RowWriterContext::addRow(const QString &row)
 {
-    m_item.ResText.append(row);
+    m_item.ResText.append(KeptRows::ofThisThread().share(row));
 }
 
 void RowWriterContext::addRows(const QStringList &rows)

@@ -23,7 +23,8 @@ public:
     TStructItemData &item() { return m_item; }
     const WrapGeometry &wrapGeometry() const { return m_wrap; }
 
-    // Appends one row at the end of the item's mark-up rows.
+    // Appends one row at the end of the item's mark-up rows; a row equal to
+    // one written before shares its text (see KeptRows).
     void addRow(const QString &row);
     // Appends rows at the end of the item's mark-up rows.
     void addRows(const QStringList &rows);

@@ -49,10 +49,16 @@ const std::vector<CheckList> &CheckLists()
 // (compared exactly: " 1" and "01" are no page).
 int FirstItem(const CheckList &list, const QString &page)
 {
-    for (std::size_t i = 0; i < list.firstItems.size(); ++i)
-        if (page == QString::number(i + 1))
-            return list.firstItems[i];
-    return 0;
+    // Only a plain decimal number names a page: no sign, blank or leading zero.
+    if (page.isEmpty() || page.size() > 3 || page.front() == u'0')
+        return 0;
+    std::size_t number = 0;
+    for (QChar c : page) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number <= list.firstItems.size() ? list.firstItems[number - 1] : 0;
 }
 
 struct StyledText
@@ -118,13 +124,15 @@ size_t qHash(const ItemRowsKey &key, size_t seed = 0)
 
 // Every check-list measurement writes the same few hundred item rows: each is
 // looked up, styled and wrapped once, and the rows of all measurements share it.
-const QStringList &ItemRows(RowWriterContext &context, const CheckList &list, int item, QChar answer)
+// key names the list, the font, the width and the language; item and answer are filled in here.
+const QStringList &ItemRows(RowWriterContext &context, ItemRowsKey key, int item, QChar answer)
 {
     static QHash<ItemRowsKey, QStringList> made;
     constexpr qsizetype MaxMade = 1 << 14;
+    key.item = item;
+    key.answer = answer.unicode();
+    const CheckList &list = *key.list;
     const WrapGeometry &geometry = context.wrapGeometry();
-    const ItemRowsKey key{&list, item, answer.unicode(), WrapFontId(geometry.font), geometry.lineWidth(),
-                          LanguageGeneration()};
     if (const auto found = made.constFind(key); found != made.constEnd())
         return *found;
     if (made.size() >= MaxMade)
@@ -147,8 +155,10 @@ void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
                                             : QString::fromLatin1(list.numberedTitle);
         b.row(QStringLiteral("X#PR#FB#L1") + title + StatusSuffix(r.Status, SuffixSetForCode(b.code())));
     }
+    const WrapGeometry &geometry = context.wrapGeometry();
+    const ItemRowsKey page{&list, 0, 0, WrapFontId(geometry.font), geometry.lineWidth(), LanguageGeneration()};
     for (qsizetype k = 0; k < r.Answers.size(); ++k)
-        context.addRows(ItemRows(context, list, first + int(k), r.Answers.at(k)));
+        context.addRows(ItemRows(context, page, first + int(k), r.Answers.at(k)));
 }
 
 }
