@@ -115,9 +115,10 @@ public:
         bool fromLanguage = false;
         for (const UnitSpan &span : spans) {
             fromLanguage = fromLanguage || span.fromLanguage;
+            const int languageSlot = span.fromLanguage ? newLanguageSlot() : -1;
             for (int n = span.first; n <= span.last; ++n) {
                 if (n - 1 < int(pairs.size()))
-                    units.push_back(PairUnit{pairs[n - 1], span.text, span.fromLanguage});
+                    units.push_back(PairUnit{pairs[n - 1], span.text, languageSlot});
             }
         }
         for (int unitCode : unitCodes) {
@@ -126,7 +127,8 @@ public:
             plan.records.push_back([record, units](TResultsData &data) {
                 R &r = data.*record;
                 for (const PairUnit &unit : units)
-                    setUnit(at<TResultValue>(r, unit.pair).Unit, unit.fromLanguage ? languageText(unit.text) : unit.text);
+                    setUnit(at<TResultValue>(r, unit.pair).Unit,
+                            unit.languageSlot >= 0 ? languageText(unit.languageSlot, unit.text) : unit.text);
             });
         }
     }
@@ -203,7 +205,7 @@ private:
     {
         std::ptrdiff_t pair;
         QString text;
-        bool fromLanguage;
+        int languageSlot;  // the text is a language key, its text kept in this slot; -1: the text itself
     };
 
     static void setUnit(QString &unit, const QString &text)
@@ -212,8 +214,10 @@ private:
         if (unit.constData() != text.constData() || unit.size() != text.size())
             unit = text;
     }
-    // The language text of key, read once per language file (see setResultUnits).
-    static const QString &languageText(const QString &key);
+    // The language text of key, read once per language file into its slot (see
+    // setResultUnits); slots are numbered across all registries.
+    static const QString &languageText(int slot, const QString &key);
+    static int newLanguageSlot();
     static void followLanguageFile();
 
     QHash<QString, CodeEntry> codes_;
