@@ -1,13 +1,6 @@
 #include "results/writer/RowBuilder.h"
 
-#include "results/writer/KeptRows.h"
-
 #include <QStringBuilder>
-
-QString &RowBuilder::RowBuildBuffer()
-{
-    return KeptRows::ofThisThread().emptyBuffer();
-}
 
 bool RowShown(const QString &valueText, unsigned unless)
 {

@@ -90,11 +90,10 @@ private:
     template <class Build>
     void addBuiltRow(Build build)
     {
-        QString &row = RowBuildBuffer();
+        QString &row = m_context.rowBuffer();
         build(row);
         m_context.addRow(row);
     }
-    static QString &RowBuildBuffer();
 
     RowWriterContext &m_context;
 };

@@ -5,7 +5,7 @@
 #include "results/writer/KeptRows.h"
 
 RowWriterContext::RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap)
-    : m_results(results), m_item(item), m_wrap(wrap)
+    : m_results(results), m_item(item), m_wrap(wrap), m_keptRows(KeptRows::ofThisThread())
 {
 }
 
@@ -26,7 +26,12 @@ const QString &RowWriterContext::variantName() const
 
 void RowWriterContext::addRow(const QString &row)
 {
-    m_item.ResText.append(KeptRows::ofThisThread().share(row));
+    m_item.ResText.append(m_keptRows.share(row));
+}
+
+QString &RowWriterContext::rowBuffer()
+{
+    return m_keptRows.emptyBuffer();
 }
 
 void RowWriterContext::addRows(const QStringList &rows)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class KeptRows;
 struct TResultsContext;
 struct TResultsData;
 struct TStructItemData;
@@ -28,6 +29,8 @@ public:
     void addRow(const QString &row);
     // Appends rows at the end of the item's mark-up rows.
     void addRows(const QStringList &rows);
+    // An empty buffer to build a row in before addRow (valid until the next call).
+    QString &rowBuffer();
     // Appends a row unless it is empty (optional rows such as the System row).
     void addRowIfAny(const QString &row);
 
@@ -41,4 +44,5 @@ private:
     const TResultsContext &m_results;
     TStructItemData &m_item;
     WrapGeometry m_wrap;
+    KeptRows &m_keptRows;
 };

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <iterator>
+
 namespace {
 
 QHash<QString, RowWriter> &writers()
@@ -20,10 +22,40 @@ QHash<QString, RowWriter> &writers()
     return table;
 }
 
+// The writers of the codes asked last. A document's lines use few codes, and
+// the decoder hands each line the same shared code text: most lines find their
+// writer by comparing a pointer. Emptied whenever the table changes.
+struct RecentWriter
+{
+    QString code;
+    const RowWriter *writer = nullptr;
+};
+RecentWriter recentWriters[4];
+unsigned nextRecent = 0;
+
+void ForgetRecentWriters()
+{
+    for (RecentWriter &recent : recentWriters)
+        recent = RecentWriter();
+}
+
+const RowWriter *FindWriter(const QString &code)
+{
+    for (const RecentWriter &recent : recentWriters)
+        if (recent.writer && recent.code.constData() == code.constData() && recent.code.size() == code.size())
+            return recent.writer;
+    const auto found = writers().constFind(code);
+    if (found == writers().constEnd())
+        return nullptr;
+    recentWriters[nextRecent++ % std::size(recentWriters)] = RecentWriter{code, &found.value()};
+    return &found.value();
+}
+
 }
 
 void RegisterRowWriter(const QString &code, RowWriter writer)
 {
+    ForgetRecentWriters();
     if (writer)
         writers().insert(code, std::move(writer));
     else
@@ -44,12 +76,12 @@ void WriteResultMarkup(const TResultsContext &results, TStructItemData &item, co
 {
     if (item.FP_String.isEmpty())
         return;
-    const auto found = writers().constFind(results.ResultsData.Code);
-    if (found == writers().constEnd())
+    const RowWriter *writer = FindWriter(results.ResultsData.Code);
+    if (!writer)
         return;
     RowWriterContext context(results, item, wrap);
     try {
-        (*found)(context);
+        (*writer)(context);
     } catch (const std::exception &) {
         // A value the writer could not handle: the rows written so far stay.
     }
