@@ -145,6 +145,45 @@ const QStringList &ItemRows(RowWriterContext &context, ItemRowsKey key, int item
     return *made.insert(key, WrappedTextRows(QString::fromLatin1(list.code), styled.prefix, text, geometry));
 }
 
+// The rows of a whole page of answers; the key names the font, width and
+// language like ItemRowsKey.
+struct PageRowsKey
+{
+    const CheckList *list;
+    int firstItem;
+    QString answers;
+    int font;
+    int width;
+    quint64 language;
+    bool operator==(const PageRowsKey &) const = default;
+};
+
+size_t qHash(const PageRowsKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, quintptr(key.list), key.firstItem, key.answers, key.font, key.width, key.language);
+}
+
+// A document repeats the same pages of answers: each page is put together
+// from its item rows once.
+const QStringList &PageRows(RowWriterContext &context, const PageRowsKey &key)
+{
+    static QHash<PageRowsKey, QStringList> made;
+    constexpr qsizetype MaxMade = 1 << 12;
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    if (made.size() >= MaxMade)
+        made.clear();
+    const ItemRowsKey items{key.list, 0, 0, key.font, key.width, key.language};
+    QStringList rows;
+    for (qsizetype k = 0; k < key.answers.size(); ++k)
+        rows.append(ItemRows(context, items, key.firstItem + int(k), key.answers.at(k)));
+    // The kept key has a text of its own: the decoder reuses the record's
+    // buffer for the next line's answers.
+    PageRowsKey kept = key;
+    kept.answers = QString(key.answers.constData(), key.answers.size());
+    return *made.insert(std::move(kept), rows);
+}
+
 void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
 {
     const TInspectionListPage &r = context.results().*(list.record);
@@ -156,9 +195,8 @@ void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
         b.row(QStringLiteral("X#PR#FB#L1") + title + StatusSuffix(r.Status, SuffixSetForCode(b.code())));
     }
     const WrapGeometry &geometry = context.wrapGeometry();
-    const ItemRowsKey page{&list, 0, 0, WrapFontId(geometry.font), geometry.lineWidth(), LanguageGeneration()};
-    for (qsizetype k = 0; k < r.Answers.size(); ++k)
-        context.addRows(ItemRows(context, page, first + int(k), r.Answers.at(k)));
+    context.addRows(PageRows(context, {&list, first, r.Answers, WrapFontId(geometry.font), geometry.lineWidth(),
+                                       LanguageGeneration()}));
 }
 
 }
