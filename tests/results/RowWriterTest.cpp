@@ -95,6 +95,30 @@ TEST_F(WriterFrame, FailingWriterKeepsItsRowsAndDoesNotThrow)
     EXPECT_EQ(item.ResText, QStringList({"X#PR#L1Half#CR#AR#K020"}));
 }
 
+// A writer's rows are compared with those of its last call first: rows of the
+// same length but another text must still come out as written.
+TEST_F(WriterFrame, RowsLikeThoseOfTheLastCallComeOutAsWritten)
+{
+    RegisterRowWriter("9003", [](RowWriterContext &c) {
+        const TResultValue &value = c.results().Funct_ISO.Rln;
+        c.addRow(TitleRow("Same", 5, c.code()));
+        c.addRow(ValueRow("R", value));
+        if (value.Value == "3")
+            c.addRow(ValueRow("Extra", value));
+    });
+    results.ResultsData.Code = "9003";
+    QStringList expected;
+    for (const char *value : {"1", "2", "3", "1", "2"}) {
+        results.ResultsData.Funct_ISO.Rln = {value, "V"};
+        WriteResultMarkup(results, item, WrapGeometry());
+        expected << "X#PR#L1Same#Cb#AR#K000" << QStringLiteral("X#PR#L2R: %1V").arg(value);
+        if (QLatin1String(value) == "3")
+            expected << "X#PR#L2Extra: 3V";
+    }
+    EXPECT_EQ(item.ResText, expected);
+    RegisterRowWriter("9003", {});
+}
+
 // Rows are built in one reused buffer and equal rows share one kept text: every
 // row must still read exactly as written, also past the bound of kept rows and
 // for rows too long to keep.

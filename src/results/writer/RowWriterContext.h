@@ -3,6 +3,7 @@
 #include "results/writer/CheckListWrap.h"
 
 #include <QString>
+#include <QStringList>
 
 class KeptRows;
 struct TResultsContext;
@@ -15,7 +16,10 @@ struct TStructItemData;
 class RowWriterContext
 {
 public:
-    RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap);
+    // lastRows (may be null): the rows the same writer wrote on its last call,
+    // compared first and brought up to date by addRow.
+    RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap,
+                     QStringList *lastRows = nullptr);
 
     const TResultsData &results() const;
     const QString &code() const;
@@ -45,4 +49,6 @@ private:
     TStructItemData &m_item;
     WrapGeometry m_wrap;
     KeptRows &m_keptRows;
+    QStringList *m_lastRows;
+    qsizetype m_rowsAdded = 0;
 };

@@ -29,6 +29,7 @@ struct RecentWriter
 {
     QString code;
     const RowWriter *writer = nullptr;
+    QStringList lastRows;  // the rows of the writer's last call (see RowWriterContext)
 };
 RecentWriter recentWriters[4];
 unsigned nextRecent = 0;
@@ -39,16 +40,17 @@ void ForgetRecentWriters()
         recent = RecentWriter();
 }
 
-const RowWriter *FindWriter(const QString &code)
+RecentWriter *FindWriter(const QString &code)
 {
-    for (const RecentWriter &recent : recentWriters)
+    for (RecentWriter &recent : recentWriters)
         if (recent.writer && recent.code.constData() == code.constData() && recent.code.size() == code.size())
-            return recent.writer;
+            return &recent;
     const auto found = writers().constFind(code);
     if (found == writers().constEnd())
         return nullptr;
-    recentWriters[nextRecent++ % std::size(recentWriters)] = RecentWriter{code, &found.value()};
-    return &found.value();
+    RecentWriter &slot = recentWriters[nextRecent++ % std::size(recentWriters)];
+    slot = RecentWriter{code, &found.value(), {}};
+    return &slot;
 }
 
 }
@@ -76,12 +78,12 @@ void WriteResultMarkup(const TResultsContext &results, TStructItemData &item, co
 {
     if (item.FP_String.isEmpty())
         return;
-    const RowWriter *writer = FindWriter(results.ResultsData.Code);
+    RecentWriter *writer = FindWriter(results.ResultsData.Code);
     if (!writer)
         return;
-    RowWriterContext context(results, item, wrap);
+    RowWriterContext context(results, item, wrap, &writer->lastRows);
     try {
-        (*writer)(context);
+        (*writer->writer)(context);
     } catch (const std::exception &) {
         // A value the writer could not handle: the rows written so far stay.
     }
