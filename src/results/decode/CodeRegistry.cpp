@@ -59,16 +59,23 @@ void CodeRegistry::setResultUnits(TResultsData &data, const CodeEntry &entry) co
         apply(data);
 }
 
-QString *CodeRegistry::splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const
+QString *CodeRegistry::splitTarget(TResultsData &data, int unitCode, int splitKey, PrefixMode &mode) const
 {
-    const auto keys = splitKeys_.constFind(unitCode);
-    if (keys == splitKeys_.constEnd())
-        return nullptr;
-    const auto it = keys->constFind(key);
-    if (it == keys->constEnd())
+    const auto it = splitKeys_.constFind(splitKeyPlace(unitCode, splitKey));
+    if (it == splitKeys_.constEnd())
         return nullptr;
     mode = it->mode;
     return it->unit(data);
+}
+
+int CodeRegistry::splitKeyId(const QString &key)
+{
+    const auto known = splitKeyIds_.constFind(key);
+    if (known != splitKeyIds_.constEnd())
+        return *known;
+    const int id = int(splitKeyIds_.size());
+    splitKeyIds_.insert(key, id);
+    return id;
 }
 
 namespace {

@@ -74,6 +74,9 @@ public:
     void addLayout(const QString &code, int unitCode, FieldLayout<R> layout)
     {
         const std::ptrdiff_t record = recordKey(layout.record);
+        for (FieldRow<R> &row : layout.rows)
+            if (!row.key.isEmpty())
+                row.splitKey = splitKeyId(row.key);
         layout.indexRows();
         auto shared = std::make_shared<const FieldLayout<R>>(std::move(layout));
         addCode(code, unitCode, record,
@@ -146,7 +149,7 @@ public:
             return known ? &at<TResultValue>(data.*record, place).Unit : nullptr;
         };
         for (int unitCode : unitCodes)
-            splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
+            splitKeys_.insert(splitKeyPlace(unitCode, splitKeyId(key)), SplitTarget{unit, mode});
     }
 
     // --- use by the decoder -------------------------------------------------
@@ -162,7 +165,9 @@ public:
     void clearResults(TResultsData &data, const CodeEntry *entry) const;
     void setResultUnits(TResultsData &data, const CodeEntry &entry) const;  // default units of entry's unit code
     // The unit that a split key names for a unit code, or null.
-    QString *splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const;
+    QString *splitTarget(TResultsData &data, int unitCode, int splitKey, PrefixMode &mode) const;
+    // The number of a split key's text (see FieldRow::splitKey), -1 for a text no code uses.
+    int findSplitKeyId(const QString &key) const { return splitKeyIds_.value(key, -1); }
 
 private:
     struct SplitTarget
@@ -223,7 +228,12 @@ private:
     QHash<QString, CodeEntry> codes_;
     std::map<std::ptrdiff_t, RecordFn> resets_;
     QHash<int, UnitPlan> units_;
-    QHash<int, QHash<QString, SplitTarget>> splitKeys_;  // unit code -> key -> unit
+    // Split keys are numbered once at registration, so that a prefixed field
+    // finds its unit without hashing the key's text on every line.
+    int splitKeyId(const QString &key);
+    static quint64 splitKeyPlace(int unitCode, int splitKey) { return quint64(quint32(unitCode)) << 32 | quint32(splitKey); }
+    QHash<QString, int> splitKeyIds_;
+    QHash<quint64, SplitTarget> splitKeys_;  // (unit code, key number) -> unit
 };
 
 // The registry of all families, built on first use.

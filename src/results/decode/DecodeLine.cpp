@@ -7,6 +7,11 @@
 
 void DecodeLine::splitUnitPrefix(QString &text, const QString &key)
 {
+    splitUnitPrefix(text, registry.findSplitKeyId(key));
+}
+
+void DecodeLine::splitUnitPrefix(QString &text, int splitKey)
+{
     // Most values carry a prefix: it goes to the unit straight from the field
     // text, without a text of its own.
     const qsizetype start = UnitPrefixStart(text);
@@ -14,7 +19,7 @@ void DecodeLine::splitUnitPrefix(QString &text, const QString &key)
         return;
     const QStringView prefix = QStringView(text).sliced(start);
     CodeRegistry::PrefixMode mode = CodeRegistry::PrefixMode::Prepend;
-    if (QString *unit = registry.splitTarget(data(), unitCode, key, mode)) {
+    if (QString *unit = registry.splitTarget(data(), unitCode, splitKey, mode)) {
         if (mode == CodeRegistry::PrefixMode::Replace)
             *unit = prefix.toString();
         else
