@@ -12,8 +12,8 @@ void DecodeLine::splitUnitPrefix(QString &text, const QString &key)
 
 void DecodeLine::splitUnitPrefix(QString &text, int splitKey)
 {
-    // Most values carry a prefix: it goes to the unit straight from the field
-    // text, without a text of its own.
+    // The prefix goes to the unit straight from the field text, without a
+    // text of its own: this runs for every prefixed field of every line.
     const qsizetype start = UnitPrefixStart(text);
     if (start == text.size())
         return;
