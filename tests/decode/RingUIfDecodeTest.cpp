@@ -4,6 +4,7 @@
 #include "decode/DecodeCorpus.h"
 
 #include "common/LangText.h"
+#include "results/decode/DecodeResultRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,4 +130,24 @@ TEST_F(UIfDecode, Corpus)
         {"F;67;3;4;12.5k;-;", "Phases=0 | Status=0 | U1=12.5k V | U2=- V", true},
         {"F;67;0;2;230;", "Phases=1 | Status=1 | U12=230 V", true, {"F;67;2;1;"}},
     });
+}
+
+// Unit texts read from one language file must give way to those of the next.
+TEST_F(UIfDecode, UnitsFollowASwitchOfLanguageFile)
+{
+    TResultsContext context;
+    DecodeResultRecord(context, "F;67;1;1;230;1.5;", 1, nullptr);
+    EXPECT_EQ(context.ResultsData.Funct_UIf.U1.Unit, "V");
+    EXPECT_EQ(context.ResultsData.Funct_UIf.I1.Unit, "A");
+    QFile file(folder.filePath("Other.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Language]\nUnit_V=Volt\nUnit_A=Amp\n");
+    file.close();
+    SetLanguageFile(file.fileName());
+    DecodeResultRecord(context, "F;67;1;1;230;1.5;7.5;", 1, nullptr);
+    EXPECT_EQ(context.ResultsData.Funct_UIf.U1.Value, "230");
+    EXPECT_EQ(context.ResultsData.Funct_UIf.U1.Unit, "Volt");
+    EXPECT_EQ(context.ResultsData.Funct_UIf.U2.Unit, "Volt");
+    EXPECT_EQ(context.ResultsData.Funct_UIf.I1.Unit, "Amp");
+    EXPECT_EQ(context.ResultsData.Funct_UIf.Freq.Unit, LangText("Unit_Hz"));  // a key the new file lacks
 }

@@ -2,6 +2,8 @@
 #include "common/results/ResultsData.h"
 #include "results/table/RowRegeneration.h"
 #include "results/writer/CheckListWrap.h"
+#include "results/writer/KeptRows.h"
+#include "results/writer/RowBuilder.h"
 #include "results/writer/RowShapes.h"
 #include "results/writer/RowWriterContext.h"
 #include "results/writer/WriteResultMarkup.h"
@@ -91,6 +93,63 @@ TEST_F(WriterFrame, FailingWriterKeepsItsRowsAndDoesNotThrow)
     results.ResultsData.Code = "9002";
     EXPECT_NO_THROW(WriteResultMarkup(results, item, WrapGeometry()));
     EXPECT_EQ(item.ResText, QStringList({"X#PR#L1Half#CR#AR#K020"}));
+}
+
+// A writer's rows are compared with those of its last call first: rows of the
+// same length but another text must still come out as written.
+TEST_F(WriterFrame, RowsLikeThoseOfTheLastCallComeOutAsWritten)
+{
+    RegisterRowWriter("9003", [](RowWriterContext &c) {
+        const TResultValue &value = c.results().Funct_ISO.Rln;
+        c.addRow(TitleRow("Same", 5, c.code()));
+        c.addRow(ValueRow("R", value));
+        if (value.Value == "3")
+            c.addRow(ValueRow("Extra", value));
+    });
+    results.ResultsData.Code = "9003";
+    QStringList expected;
+    for (const char *value : {"1", "2", "3", "1", "2"}) {
+        results.ResultsData.Funct_ISO.Rln = {value, "V"};
+        WriteResultMarkup(results, item, WrapGeometry());
+        expected << "X#PR#L1Same#Cb#AR#K000" << QStringLiteral("X#PR#L2R: %1V").arg(value);
+        if (QLatin1String(value) == "3")
+            expected << "X#PR#L2Extra: 3V";
+    }
+    EXPECT_EQ(item.ResText, expected);
+    RegisterRowWriter("9003", {});
+}
+
+// Rows are built in one reused buffer and equal rows share one kept text: every
+// row must still read exactly as written, also past the bound of kept rows and
+// for rows too long to keep.
+TEST(KeptRows, RowsReadAsWrittenAndEqualOnesShareTheirText)
+{
+    TResultsContext results;
+    results.ResultsData.Code = "2";
+    TStructItemData item;
+    RowWriterContext context(results, item, WrapGeometry());
+    RowBuilder b(context);
+    const QString longValue(KeptRows::MaxRowLength, u'7');
+    const int distinct = int(KeptRows::MaxRows) + 10;
+    for (int n = 0; n < distinct; ++n)
+        b.field("X#PR#L2R: ", {QString::number(n), "#S258"});
+    b.field("X#PR#L2R: ", {"0", "#S258"}).field("X#PR#L2R: ", {"0", "#S258"});
+    b.field("X#PR#L2R: ", {longValue, "V"}).field("X#PR#L2R: ", {longValue, "V"});
+    b.title(u"#K302: #K320", 5).title(u"#K302: #K320", 5);
+
+    ASSERT_EQ(item.ResText.size(), distinct + 6);
+    for (int n = 0; n < distinct; ++n)
+        ASSERT_EQ(item.ResText[n], "X#PR#L2R: " + QString::number(n) + "#S258");
+    const QStringList last = item.ResText.mid(distinct);
+    EXPECT_EQ(last, QStringList({"X#PR#L2R: 0#S258", "X#PR#L2R: 0#S258", "X#PR#L2R: " + longValue + "V",
+                                 "X#PR#L2R: " + longValue + "V", "X#PR#L1#K302: #K320#Cb#AR#K000",
+                                 "X#PR#L1#K302: #K320#Cb#AR#K000"}));
+    EXPECT_TRUE(last[0].isSharedWith(last[1]));
+    EXPECT_TRUE(last[4].isSharedWith(last[5]));
+    EXPECT_FALSE(last[2].isSharedWith(last[3]));
+    // A row changed later is changed for its own item only.
+    item.ResText[distinct].append(u'!');
+    EXPECT_EQ(item.ResText[distinct + 1], "X#PR#L2R: 0#S258");
 }
 
 TEST(InspectionWrap, RowsPerCodeAndPrefix)

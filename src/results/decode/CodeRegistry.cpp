@@ -3,6 +3,9 @@
 #include "common/LangText.h"
 #include "results/decode/DecodeFamilies.h"
 
+#include <atomic>
+#include <optional>
+
 void CodeRegistry::addCode(const QString &code, int unitCode, std::ptrdiff_t record, FieldFn field, StartFn start)
 {
     Q_ASSERT(!codes_.contains(code));
@@ -56,25 +59,32 @@ void CodeRegistry::setResultUnits(TResultsData &data, const CodeEntry &entry) co
         apply(data);
 }
 
-QString *CodeRegistry::splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const
+QString *CodeRegistry::splitTarget(TResultsData &data, int unitCode, int splitKey, PrefixMode &mode) const
 {
-    const auto keys = splitKeys_.constFind(unitCode);
-    if (keys == splitKeys_.constEnd())
-        return nullptr;
-    const auto it = keys->constFind(key);
-    if (it == keys->constEnd())
+    const auto it = splitKeys_.constFind(splitKeyPlace(unitCode, splitKey));
+    if (it == splitKeys_.constEnd())
         return nullptr;
     mode = it->mode;
     return it->unit(data);
 }
 
+int CodeRegistry::splitKeyId(const QString &key)
+{
+    const auto known = splitKeyIds_.constFind(key);
+    if (known != splitKeyIds_.constEnd())
+        return *known;
+    const int id = int(splitKeyIds_.size());
+    splitKeyIds_.insert(key, id);
+    return id;
+}
+
 namespace {
 
-// Unit texts looked up by language key for the language file in use.
+// Unit texts looked up by language key for the language file in use, by slot.
 struct LanguageUnitTexts
 {
     quint64 languageGeneration = ~quint64(0);  // none read yet
-    QHash<QString, QString> texts;
+    std::vector<std::optional<QString>> texts;
 };
 
 LanguageUnitTexts &languageUnitTexts()
@@ -96,13 +106,21 @@ void CodeRegistry::followLanguageFile()
     }
 }
 
-const QString &CodeRegistry::languageText(const QString &key)
+const QString &CodeRegistry::languageText(int slot, const QString &key)
 {
-    QHash<QString, QString> &texts = languageUnitTexts().texts;
-    auto it = texts.find(key);
-    if (it == texts.end())
-        it = texts.insert(key, LangText(key));
-    return it.value();
+    std::vector<std::optional<QString>> &texts = languageUnitTexts().texts;
+    if (size_t(slot) >= texts.size())
+        texts.resize(size_t(slot) + 1);
+    std::optional<QString> &text = texts[size_t(slot)];
+    if (!text)
+        text = LangText(key);
+    return *text;
+}
+
+int CodeRegistry::newLanguageSlot()
+{
+    static std::atomic<int> next{0};
+    return next++;
 }
 
 const CodeRegistry &DecodeRegistry()

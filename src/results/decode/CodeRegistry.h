@@ -74,6 +74,9 @@ public:
     void addLayout(const QString &code, int unitCode, FieldLayout<R> layout)
     {
         const std::ptrdiff_t record = recordKey(layout.record);
+        for (FieldRow<R> &row : layout.rows)
+            if (!row.key.isEmpty())
+                row.splitKey = splitKeyId(row.key);
         layout.indexRows();
         auto shared = std::make_shared<const FieldLayout<R>>(std::move(layout));
         addCode(code, unitCode, record,
@@ -115,9 +118,10 @@ public:
         bool fromLanguage = false;
         for (const UnitSpan &span : spans) {
             fromLanguage = fromLanguage || span.fromLanguage;
+            const int languageSlot = span.fromLanguage ? newLanguageSlot() : -1;
             for (int n = span.first; n <= span.last; ++n) {
                 if (n - 1 < int(pairs.size()))
-                    units.push_back(PairUnit{pairs[n - 1], span.text, span.fromLanguage});
+                    units.push_back(PairUnit{pairs[n - 1], span.text, languageSlot});
             }
         }
         for (int unitCode : unitCodes) {
@@ -126,7 +130,8 @@ public:
             plan.records.push_back([record, units](TResultsData &data) {
                 R &r = data.*record;
                 for (const PairUnit &unit : units)
-                    setUnit(at<TResultValue>(r, unit.pair).Unit, unit.fromLanguage ? languageText(unit.text) : unit.text);
+                    setUnit(at<TResultValue>(r, unit.pair).Unit,
+                            unit.languageSlot >= 0 ? languageText(unit.languageSlot, unit.text) : unit.text);
             });
         }
     }
@@ -144,7 +149,7 @@ public:
             return known ? &at<TResultValue>(data.*record, place).Unit : nullptr;
         };
         for (int unitCode : unitCodes)
-            splitKeys_[unitCode].insert(key, SplitTarget{unit, mode});
+            splitKeys_.insert(splitKeyPlace(unitCode, splitKeyId(key)), SplitTarget{unit, mode});
     }
 
     // --- use by the decoder -------------------------------------------------
@@ -160,7 +165,9 @@ public:
     void clearResults(TResultsData &data, const CodeEntry *entry) const;
     void setResultUnits(TResultsData &data, const CodeEntry &entry) const;  // default units of entry's unit code
     // The unit that a split key names for a unit code, or null.
-    QString *splitTarget(TResultsData &data, int unitCode, const QString &key, PrefixMode &mode) const;
+    QString *splitTarget(TResultsData &data, int unitCode, int splitKey, PrefixMode &mode) const;
+    // The number of a split key's text (see FieldRow::splitKey), -1 for a text no code uses.
+    int findSplitKeyId(const QString &key) const { return splitKeyIds_.value(key, -1); }
 
 private:
     struct SplitTarget
@@ -203,7 +210,7 @@ private:
     {
         std::ptrdiff_t pair;
         QString text;
-        bool fromLanguage;
+        int languageSlot;  // the text is a language key, its text kept in this slot; -1: the text itself
     };
 
     static void setUnit(QString &unit, const QString &text)
@@ -212,14 +219,21 @@ private:
         if (unit.constData() != text.constData() || unit.size() != text.size())
             unit = text;
     }
-    // The language text of key, read once per language file (see setResultUnits).
-    static const QString &languageText(const QString &key);
+    // The language text of key, read once per language file into its slot (see
+    // setResultUnits); slots are numbered across all registries.
+    static const QString &languageText(int slot, const QString &key);
+    static int newLanguageSlot();
     static void followLanguageFile();
 
     QHash<QString, CodeEntry> codes_;
     std::map<std::ptrdiff_t, RecordFn> resets_;
     QHash<int, UnitPlan> units_;
-    QHash<int, QHash<QString, SplitTarget>> splitKeys_;  // unit code -> key -> unit
+    // Split keys are numbered once at registration, so that a prefixed field
+    // finds its unit without hashing the key's text on every line.
+    int splitKeyId(const QString &key);
+    static quint64 splitKeyPlace(int unitCode, int splitKey) { return quint64(quint32(unitCode)) << 32 | quint32(splitKey); }
+    QHash<QString, int> splitKeyIds_;
+    QHash<quint64, SplitTarget> splitKeys_;  // (unit code, key number) -> unit
 };
 
 // The registry of all families, built on first use.

@@ -34,4 +34,6 @@ struct DecodeLine
     // and puts the prefix in front of (or in place of) the unit that the split
     // key names for this line's unit code.
     void splitUnitPrefix(QString &text, const QString &key);
+    // The same with the key's number (CodeRegistry::findSplitKeyId).
+    void splitUnitPrefix(QString &text, int splitKey);
 };

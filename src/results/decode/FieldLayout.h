@@ -44,6 +44,7 @@ struct FieldRow
     std::uint8_t R::*byteTarget = nullptr;
     const EnumMap *map = nullptr;
     QString key;
+    int splitKey = -1;  // the key's number, given by the registry (CodeRegistry::addLayout)
     CustomFn custom;
 
     static FieldRow at(int field) { return range(field, field); }
@@ -149,11 +150,11 @@ struct FieldRow
             CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::Prefixed:
-            line.splitUnitPrefix(fieldText, key);
+            splitPrefix(line, fieldText);
             CopyIntoText((record.*valueTarget).Value, fieldText);
             break;
         case FieldAction::PrefixedDash:
-            line.splitUnitPrefix(fieldText, key);
+            splitPrefix(line, fieldText);
             [[fallthrough]];
         case FieldAction::Dash:
             CopyIntoText((record.*valueTarget).Value, fieldText.startsWith(u'-') ? QStringView(u"-") : fieldText);
@@ -179,6 +180,14 @@ struct FieldRow
     }
 
 private:
+    void splitPrefix(DecodeLine &line, QString &text) const
+    {
+        if (splitKey >= 0)
+            line.splitUnitPrefix(text, splitKey);
+        else
+            line.splitUnitPrefix(text, key);  // a row the registry has not numbered
+    }
+
     FieldRow finish(FieldAction a)
     {
         action = a;

@@ -10,6 +10,8 @@
 // Empties a text, keeping its buffer unless another text shares it.
 inline void EmptyText(QString &target)
 {
+    if (target.isEmpty())
+        return;  // most fields of a record stay empty from line to line
     if (target.isDetached())
         target.resize(0);
     else

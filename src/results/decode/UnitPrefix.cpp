@@ -14,18 +14,25 @@ bool isNumberCharacter(QChar c)
 
 }
 
-QString TakeUnitPrefix(QString &text)
+qsizetype UnitPrefixStart(QStringView text)
 {
     if (text.isEmpty() || text.startsWith(u"#S"))
-        return {};
+        return text.size();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isNumberCharacter(text.at(i))) {
-            QString prefix = text.mid(i);
-            text.truncate(i);
-            return prefix;
-        }
+        if (!isNumberCharacter(text.at(i)))
+            return i;
     }
-    return {};
+    return text.size();
+}
+
+QString TakeUnitPrefix(QString &text)
+{
+    const qsizetype start = UnitPrefixStart(text);
+    if (start == text.size())
+        return {};
+    QString prefix = text.mid(start);
+    text.truncate(start);
+    return prefix;
 }
 
 void StorePrefixedValue(TResultValue &value, QString text)

@@ -9,6 +9,8 @@
 // A text of number characters only (blank , - . 0-9 < = >), an empty text and
 // a mark-up symbol text beginning with "#S" stay as they are and give "".
 QString TakeUnitPrefix(QString &text);
+// Where that tail begins in text: text's size when there is none.
+qsizetype UnitPrefixStart(QStringView text);
 
 // Takes the prefix off text, puts it in front of the value's unit and stores
 // the rest as the value.

@@ -1,4 +1,5 @@
 #include "results/writer/RowBuilder.h"
+
 #include <QStringBuilder>
 
 bool RowShown(const QString &valueText, unsigned unless)
@@ -20,9 +21,9 @@ bool RowBuilder::variantIs(std::initializer_list<const char *> names) const
     return false;
 }
 
-RowBuilder &RowBuilder::title(const QString &title, std::uint8_t status)
+RowBuilder &RowBuilder::title(QStringView title, std::uint8_t status)
 {
-    m_context.addRow(TitleRow(title, status, code()));
+    addBuiltRow([&](QString &row) { AppendTitleRow(row, title, status, code()); });
     return *this;
 }
 
@@ -35,28 +36,28 @@ RowBuilder &RowBuilder::row(const QString &row)
 RowBuilder &RowBuilder::field(const QString &start, const TResultValue &value, unsigned unless)
 {
     if (RowShown(value.Value, unless))
-        m_context.addRow(start % value.Value % value.Unit);
+        addBuiltRow([&](QString &row) { row += start % value.Value % value.Unit; });
     return *this;
 }
 
 RowBuilder &RowBuilder::field(const char *start, const TResultValue &value, unsigned unless)
 {
     if (RowShown(value.Value, unless))
-        m_context.addRow(QLatin1StringView(start) % value.Value % value.Unit);
+        addBuiltRow([&](QString &row) { row += QLatin1StringView(start) % value.Value % value.Unit; });
     return *this;
 }
 
 RowBuilder &RowBuilder::text(const QString &start, const QString &text, unsigned unless)
 {
     if (RowShown(text, unless))
-        m_context.addRow(start + text);
+        addBuiltRow([&](QString &row) { row += start % text; });
     return *this;
 }
 
 RowBuilder &RowBuilder::limit(const TResultValue &limit, unsigned unless)
 {
     if (RowShown(limit.Value, unless))
-        m_context.addRow(LimitRow(limit));
+        addBuiltRow([&](QString &row) { AppendLimitRow(row, limit); });
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "results/writer/RowWriterContext.h"
 
 #include <QString>
+#include <QStringBuilder>
 
 #include <cstdint>
 #include <initializer_list>
@@ -53,9 +54,17 @@ public:
     bool variantIs(std::initializer_list<const char *> names) const;
 
     // "X#PR#L1" + title + the status suffix that the code allows.
-    RowBuilder &title(const QString &title, std::uint8_t status);
+    RowBuilder &title(QStringView title, std::uint8_t status);
     // A row written as it stands.
     RowBuilder &row(const QString &row);
+    // A row joined from parts with %: built in the writers' reused buffer, so a
+    // row written before costs no new text.
+    template <class A, class B>
+    RowBuilder &row(const QStringBuilder<A, B> &parts)
+    {
+        addBuiltRow([&parts](QString &row) { row += parts; });
+        return *this;
+    }
     // start + value text + unit text, unless the value text is a missing value named by `unless`.
     RowBuilder &field(const QString &start, const TResultValue &value, unsigned unless = Always);
     // The same with a row start written in the code (plain ASCII).
@@ -77,5 +86,14 @@ public:
     RowBuilder &system(std::uint8_t supplySystem);
 
 private:
+    // Builds a row in the writers' reused buffer; the context keeps only a new text.
+    template <class Build>
+    void addBuiltRow(Build build)
+    {
+        QString &row = m_context.rowBuffer();
+        build(row);
+        m_context.addRow(row);
+    }
+
     RowWriterContext &m_context;
 };

@@ -4,7 +4,6 @@
 #include "common/ValueText.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringBuilder>
 
 namespace {
@@ -24,34 +23,33 @@ const QString &LabelText(const char *key)
     return *found;
 }
 
-StatusSuffixSet SuffixSetOfCode(const QString &code)
-{
-    static const QSet<QString> highLow = {"80", "81"};
-    static const QSet<QString> verdictsOnly = {"40", "42", "43"};
-    static const QSet<QString> none = {"1", "51", "65", "66", "67", "201", "207", "301", "302", "303", "304", "305"};
-    if (highLow.contains(code))
-        return StatusSuffixSet::WithHighLow;
-    if (verdictsOnly.contains(code))
-        return StatusSuffixSet::VerdictsOnly;
-    if (none.contains(code))
-        return StatusSuffixSet::None;
-    return StatusSuffixSet::Standard;
-}
-
 }
 
 StatusSuffixSet SuffixSetForCode(const QString &code)
 {
-    // Every title row asks: the answer for the code asked last is kept.
-    static bool asked = false;
-    static QString lastCode;
-    static StatusSuffixSet lastSet = StatusSuffixSet::Standard;
-    if (!asked || code != lastCode) {
-        asked = true;
-        lastCode = code;
-        lastSet = SuffixSetOfCode(code);
+    // Every title row asks, for codes that change from line to line: a code is
+    // compared as its number, and only a plain decimal text is one ("080" is not 80).
+    const auto number = [&code]() -> int {
+        if (code.isEmpty() || code.size() > 3 || code.front() == u'0')
+            return -1;
+        int n = 0;
+        for (QChar c : code) {
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    };
+    switch (number()) {
+    case 80: case 81:
+        return StatusSuffixSet::WithHighLow;
+    case 40: case 42: case 43:
+        return StatusSuffixSet::VerdictsOnly;
+    case 1: case 51: case 65: case 66: case 67: case 201: case 207: case 301: case 302: case 303: case 304: case 305:
+        return StatusSuffixSet::None;
+    default:
+        return StatusSuffixSet::Standard;
     }
-    return lastSet;
 }
 
 QString StatusSuffix(std::uint8_t status, StatusSuffixSet set)
@@ -72,7 +70,14 @@ QString StatusSuffix(std::uint8_t status, StatusSuffixSet set)
 
 QString TitleRow(const QString &title, std::uint8_t status, const QString &code)
 {
-    return QStringLiteral("X#PR#L1") % title % StatusSuffix(status, SuffixSetForCode(code));
+    QString row;
+    AppendTitleRow(row, title, status, code);
+    return row;
+}
+
+void AppendTitleRow(QString &row, QStringView title, std::uint8_t status, const QString &code)
+{
+    row += QLatin1StringView("X#PR#L1") % title % StatusSuffix(status, SuffixSetForCode(code));
 }
 
 QString ValueWithUnit(const TResultValue &value)
@@ -103,7 +108,14 @@ QString LRow(int level, const QString &label, const TResultValue &value)
 
 QString LimitRow(const TResultValue &limit)
 {
-    return LRow(3, LabelText("text559"), limit);
+    QString row;
+    AppendLimitRow(row, limit);
+    return row;
+}
+
+void AppendLimitRow(QString &row, const TResultValue &limit)
+{
+    row += QLatin1StringView("X#PL#L3") % LabelText("text559") % QLatin1StringView(": ") % limit.Value % limit.Unit;
 }
 
 QString SystemRow(std::uint8_t supplySystem)

@@ -22,6 +22,7 @@ QString StatusSuffix(std::uint8_t status, StatusSuffixSet set);
 
 // "X#PR#L1" + title + the status suffix the code allows.
 QString TitleRow(const QString &title, std::uint8_t status, const QString &code);
+void AppendTitleRow(QString &row, QStringView title, std::uint8_t status, const QString &code);
 
 // A value and its unit joined directly ("230" + "V"); the unit may hold symbols.
 QString ValueWithUnit(const TResultValue &value);
@@ -36,6 +37,7 @@ QString ParameterTextRow(const QString &label, const QString &text);
 QString LRow(int level, const QString &label, const TResultValue &value);
 // "X#PL#L3" + the limit label + ": " + value + unit.
 QString LimitRow(const TResultValue &limit);
+void AppendLimitRow(QString &row, const TResultValue &limit);
 // "X#PR#L3" + the system label + " " + system text; "" for system 0 (not reported).
 QString SystemRow(std::uint8_t supplySystem);
 // "X#PD" + date + "  " + time (time may be empty: the date alone).

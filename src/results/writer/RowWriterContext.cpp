@@ -2,9 +2,23 @@
 
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
+#include "results/writer/KeptRows.h"
 
-RowWriterContext::RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap)
-    : m_results(results), m_item(item), m_wrap(wrap)
+#include <cstring>
+
+namespace {
+
+// Equal texts, compared in place: this runs for nearly every row written.
+bool SameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+}
+
+RowWriterContext::RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap,
+                                   QStringList *lastRows)
+    : m_results(results), m_item(item), m_wrap(wrap), m_keptRows(KeptRows::ofThisThread()), m_lastRows(lastRows)
 {
 }
 
@@ -25,7 +39,27 @@ const QString &RowWriterContext::variantName() const
 
 void RowWriterContext::addRow(const QString &row)
 {
-    m_item.ResText.append(row);
+    // A writer mostly writes the rows of its last call again (titles, limits,
+    // empty values): the row at the same place is compared before the kept
+    // rows are searched. Only the first rows of a call are remembered.
+    constexpr qsizetype MaxLastRows = 32;
+    const qsizetype at = m_rowsAdded++;
+    const bool remembered = m_lastRows && at < m_lastRows->size();
+    if (remembered && SameText(m_lastRows->at(at), row)) {
+        m_item.ResText.append(m_lastRows->at(at));
+        return;
+    }
+    const QString kept = m_keptRows.share(row);
+    if (remembered)
+        (*m_lastRows)[at] = kept;
+    else if (m_lastRows && at == m_lastRows->size() && at < MaxLastRows)
+        m_lastRows->append(kept);
+    m_item.ResText.append(kept);
+}
+
+QString &RowWriterContext::rowBuffer()
+{
+    return m_keptRows.emptyBuffer();
 }
 
 void RowWriterContext::addRows(const QStringList &rows)

@@ -3,7 +3,9 @@
 #include "results/writer/CheckListWrap.h"
 
 #include <QString>
+#include <QStringList>
 
+class KeptRows;
 struct TResultsContext;
 struct TResultsData;
 struct TStructItemData;
@@ -14,7 +16,10 @@ struct TStructItemData;
 class RowWriterContext
 {
 public:
-    RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap);
+    // lastRows (may be null): the rows the same writer wrote on its last call,
+    // compared first and brought up to date by addRow.
+    RowWriterContext(const TResultsContext &results, TStructItemData &item, const WrapGeometry &wrap,
+                     QStringList *lastRows = nullptr);
 
     const TResultsData &results() const;
     const QString &code() const;
@@ -23,10 +28,13 @@ public:
     TStructItemData &item() { return m_item; }
     const WrapGeometry &wrapGeometry() const { return m_wrap; }
 
-    // Appends one row at the end of the item's mark-up rows.
+    // Appends one row at the end of the item's mark-up rows; a row equal to
+    // one written before shares its text (see KeptRows).
     void addRow(const QString &row);
     // Appends rows at the end of the item's mark-up rows.
     void addRows(const QStringList &rows);
+    // An empty buffer to build a row in before addRow (valid until the next call).
+    QString &rowBuffer();
     // Appends a row unless it is empty (optional rows such as the System row).
     void addRowIfAny(const QString &row);
 
@@ -40,4 +48,7 @@ private:
     const TResultsContext &m_results;
     TStructItemData &m_item;
     WrapGeometry m_wrap;
+    KeptRows &m_keptRows;
+    QStringList *m_lastRows;
+    qsizetype m_rowsAdded = 0;
 };

@@ -126,6 +126,17 @@ TEST_F(ScheduleRows, PagesStylesAndSymbols)
     });
 }
 
+// The same page with other answers writes other rows; the first answers again
+// give their rows again.
+TEST_F(ScheduleRows, PagesFollowTheirAnswers)
+{
+    const QString title = "X#PR#FB#L1#K522#Cb#AR#K000";
+    EXPECT_EQ(RowsFromLines({"F;22;0;5;12;1;", "F;22;0;5;21;1;", "F;22;0;5;12;1;"}, document),
+              QStringList({title, "X#PR#FB#L1 #S348 General", "X#PR #S349 Plain two",
+                           title, "X#PR#FB#L1 #S349 General", "X#PR #S348 Plain two",
+                           title, "X#PR#FB#L1 #S348 General", "X#PR #S349 Plain two"}));
+}
+
 // A long styled item goes on at level 2 under itself, so it stays in its block.
 TEST_F(ScheduleRows, LongItemWrapsIntoContinuationRows)
 {

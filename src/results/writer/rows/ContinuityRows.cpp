@@ -16,23 +16,19 @@ void PolarityRows(RowBuilder &b, const C &r)
     b.fields(r, {{"X#PR#L2R: ", &C::R}, {"X#PR#L3R+: ", &C::Rpl}, {"X#PR#L3R-: ", &C::Rmi}});
 }
 
-QString FirstSeriesTitle(const C &r, bool namesConductor)
+// The title names the test by a symbol code; the conductor pair is left out
+// where the instrument variant does not name it.
+QStringView FirstSeriesTitle(const C &r, bool namesConductor)
 {
-    const std::uint8_t s = r.SubFunction;
-    QString text;
-    if (s == 1 || s == 3)
-        text += QStringLiteral("#K326");
-    else if (s == 0 || s == 4)
-        text += QStringLiteral("#K325");
-    else if (s == 2)
-        text += QStringLiteral("#K529");
-    if (namesConductor && (s == 0 || s == 1))
-        text += QStringLiteral(" NPE");
-    if (namesConductor && (s == 3 || s == 4))
-        text += QStringLiteral(" LPE");
-    if (s == 5)
-        text += QStringLiteral(" R-PE(loop)");
-    return QStringLiteral("#K303: ") + text;
+    switch (r.SubFunction) {
+    case 0: return namesConductor ? u"#K303: #K325 NPE" : u"#K303: #K325";
+    case 1: return namesConductor ? u"#K303: #K326 NPE" : u"#K303: #K326";
+    case 2: return u"#K303: #K529";
+    case 3: return namesConductor ? u"#K303: #K326 LPE" : u"#K303: #K326";
+    case 4: return namesConductor ? u"#K303: #K325 LPE" : u"#K303: #K325";
+    case 5: return u"#K303:  R-PE(loop)";
+    default: return u"#K303: ";
+    }
 }
 
 void WriteFirstSeries(RowWriterContext &context)

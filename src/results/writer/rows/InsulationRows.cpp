@@ -32,7 +32,7 @@ void ResistanceRow(RowBuilder &b, const I &r, const char *start, TResultValue I:
 {
     const TResultValue &resistance = r.*value;
     const TResultValue &voltage = r.*testVoltage;
-    b.row(QLatin1String(start) % resistance.Value % resistance.Unit % QLatin1String("  Um: ") % voltage.Value
+    b.row(QLatin1StringView(start) % resistance.Value % resistance.Unit % QLatin1StringView("  Um: ") % voltage.Value
           % voltage.Unit);
 }
 
@@ -87,11 +87,11 @@ QString PairSuffix(std::uint8_t subFunction)
     return subFunction >= 10 && subFunction <= 23 ? QString::fromLatin1(pairs[subFunction - 10]) : QString();
 }
 
-QString FirstSeriesPairText(std::uint8_t subFunction)
+QLatin1StringView FirstSeriesPairText(std::uint8_t subFunction)
 {
     static const char *const texts[] = {"#K320", "#K321", "#K322", "#K323", "#K343",
                                         "#K344", "#K589", "#K590", "#K591", "#K592"};
-    return subFunction <= 9 ? QString::fromLatin1(texts[subFunction]) : QString();
+    return subFunction <= 9 ? QLatin1StringView(texts[subFunction]) : QLatin1StringView();
 }
 
 void UisoRow(RowBuilder &b, const I &r)
@@ -101,7 +101,7 @@ void UisoRow(RowBuilder &b, const I &r)
 
 // Title, the resistance rows, the test voltage, limit and system: the rows of
 // the first series (code 2) and of the third (code 102).
-void WritePairRecord(RowWriterContext &context, const QString &title, void (*resistanceRows)(RowBuilder &, const I &))
+void WritePairRecord(RowWriterContext &context, QStringView title, void (*resistanceRows)(RowBuilder &, const I &))
 {
     const I &r = context.results().Funct_ISO;
     RowBuilder b(context);
@@ -114,7 +114,14 @@ void WritePairRecord(RowWriterContext &context, const QString &title, void (*res
 void WriteFirstSeries(RowWriterContext &context)
 {
     const std::uint8_t s = context.results().Funct_ISO.SubFunction;
-    WritePairRecord(context, QStringLiteral("#K302: ") + FirstSeriesPairText(s), FirstSeriesRows);
+    // Symbol codes only: the titles of all sub-functions are made once.
+    static const QList<QString> titles = [] {
+        QList<QString> made;
+        for (std::uint8_t n = 0; n <= 10; ++n)
+            made.append(QStringLiteral("#K302: ") + FirstSeriesPairText(n));
+        return made;
+    }();
+    WritePairRecord(context, titles[std::min<int>(s, 10)], FirstSeriesRows);
 }
 
 void WriteThirdSeries(RowWriterContext &context)

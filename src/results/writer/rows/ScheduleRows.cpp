@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "common/results/ResultsData.h"
 #include "results/writer/CheckListWrap.h"
+#include "results/writer/RememberedRows.h"
 #include "results/writer/RowBuilder.h"
 
 #include <QHash>
@@ -49,10 +50,16 @@ const std::vector<CheckList> &CheckLists()
 // (compared exactly: " 1" and "01" are no page).
 int FirstItem(const CheckList &list, const QString &page)
 {
-    for (std::size_t i = 0; i < list.firstItems.size(); ++i)
-        if (page == QString::number(i + 1))
-            return list.firstItems[i];
-    return 0;
+    // Only a plain decimal number names a page: no sign, blank or leading zero.
+    if (page.isEmpty() || page.size() > 3 || page.front() == u'0')
+        return 0;
+    std::size_t number = 0;
+    for (QChar c : page) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number <= list.firstItems.size() ? list.firstItems[number - 1] : 0;
 }
 
 struct StyledText
@@ -98,43 +105,68 @@ StyledText SplitStyle(const QString &itemText, StyleForm style)
     return {PrefixOf(selector, style), itemText.mid(3)};
 }
 
-// The rows of one answered item of a list, as they come out for a font, a
-// width and the texts of a language file.
-struct ItemRowsKey
+// A list as its rows come out for a font, a width and the texts of a language file.
+struct ListLook
 {
     const CheckList *list;
-    int item;
-    char16_t answer;
     int font;
     int width;
     quint64 language;
-    bool operator==(const ItemRowsKey &) const = default;
+    bool operator==(const ListLook &) const = default;
 };
 
-size_t qHash(const ItemRowsKey &key, size_t seed = 0)
+size_t qHash(const ListLook &look, size_t seed = 0)
 {
-    return qHashMulti(seed, quintptr(key.list), key.item, key.answer, key.font, key.width, key.language);
+    return qHashMulti(seed, quintptr(look.list), look.font, look.width, look.language);
+}
+
+// Answers of a list from its first item on: one item's answer, or a page's.
+struct AnswersKey
+{
+    ListLook look;
+    int firstItem;
+    QString answers;
+    bool operator==(const AnswersKey &) const = default;
+};
+
+size_t qHash(const AnswersKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.look, key.firstItem, key.answers);
 }
 
 // Every check-list measurement writes the same few hundred item rows: each is
 // looked up, styled and wrapped once, and the rows of all measurements share it.
-const QStringList &ItemRows(RowWriterContext &context, const CheckList &list, int item, QChar answer)
+const QStringList &ItemRows(RowWriterContext &context, const ListLook &look, int item, QChar answer)
 {
-    static QHash<ItemRowsKey, QStringList> made;
-    constexpr qsizetype MaxMade = 1 << 14;
-    const WrapGeometry &geometry = context.wrapGeometry();
-    const ItemRowsKey key{&list, item, answer.unicode(), WrapFontId(geometry.font), geometry.lineWidth(),
-                          LanguageGeneration()};
-    if (const auto found = made.constFind(key); found != made.constEnd())
-        return *found;
-    if (made.size() >= MaxMade)
-        made.clear();
+    static RememberedRows<AnswersKey> made(1 << 14);
+    const AnswersKey key{look, item, QString(answer)};
+    if (const QStringList *known = made.find(key))
+        return *known;
+    const CheckList &list = *look.list;
     const QString itemKey = QLatin1String(list.keyPrefix) + QString::number(item);
     if (!HasLangText(itemKey))
-        return *made.insert(key, QStringList());  // an answer past the list's texts has no item to show
+        return made.remember(key, QStringList());  // an answer past the list's texts has no item to show
     const StyledText styled = SplitStyle(LangText(itemKey), list.style);
     const QString text = InspectionAnswerSymbol(QString::fromLatin1(list.code), answer) + styled.shown;
-    return *made.insert(key, WrappedTextRows(QString::fromLatin1(list.code), styled.prefix, text, geometry));
+    return made.remember(key, WrappedTextRows(QString::fromLatin1(list.code), styled.prefix, text,
+                                              context.wrapGeometry()));
+}
+
+// A document repeats the same pages of answers: each page is put together
+// from its item rows once.
+const QStringList &PageRows(RowWriterContext &context, const AnswersKey &page)
+{
+    static RememberedRows<AnswersKey> made(1 << 12);
+    if (const QStringList *known = made.find(page))
+        return *known;
+    QStringList rows;
+    for (qsizetype k = 0; k < page.answers.size(); ++k)
+        rows.append(ItemRows(context, page.look, page.firstItem + int(k), page.answers.at(k)));
+    // The kept key has a text of its own: the decoder reuses the record's
+    // buffer for the next line's answers.
+    AnswersKey kept = page;
+    kept.answers = QString(page.answers.constData(), page.answers.size());
+    return made.remember(std::move(kept), std::move(rows));
 }
 
 void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
@@ -147,8 +179,9 @@ void WriteCheckListPage(RowWriterContext &context, const CheckList &list)
                                             : QString::fromLatin1(list.numberedTitle);
         b.row(QStringLiteral("X#PR#FB#L1") + title + StatusSuffix(r.Status, SuffixSetForCode(b.code())));
     }
-    for (qsizetype k = 0; k < r.Answers.size(); ++k)
-        context.addRows(ItemRows(context, list, first + int(k), r.Answers.at(k)));
+    const WrapGeometry &geometry = context.wrapGeometry();
+    const ListLook look{&list, WrapFontId(geometry.font), geometry.lineWidth(), LanguageGeneration()};
+    context.addRows(PageRows(context, {look, first, r.Answers}));
 }
 
 }
