@@ -34,6 +34,7 @@ void ResultsTable::forgetItems()
     m_facts.clear();
     m_lastFacts = ItemRowFacts();
     m_knownRows.clear();
+    m_factLists.clear();
     emit invalidated();
 }
 
@@ -67,7 +68,7 @@ const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
         return *found;
     // Items numbered one after another are often alike: the last facts learnt
     // lend those of the rows both share.
-    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows);
+    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows, &m_factLists);
     if (found == m_facts.end())
         found = m_facts.insert(item, m_lastFacts);
     else

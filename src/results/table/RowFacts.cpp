@@ -4,6 +4,10 @@
 #include "results/render/TextRows.h"
 #include "results/table/DisplayBounds.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace {
 
 std::uint32_t markOf(QChar command, QChar argument)
@@ -87,26 +91,40 @@ bool PrintedLines::prints(const MarkupRowFacts &row)
 
 const MarkupRowFacts &KnownRowFacts::of(const QString &row)
 {
-    auto found = m_known.find(row.constData());
-    if (found != m_known.end() && found->first.size() == row.size())
-        return found->second;
-    if (m_known.size() >= MaxKnown) {
+    const auto known = m_known.constFind(row.constData());
+    if (known != m_known.cend() && known->first.size() == row.size())
+        return known->second;
+    if (m_known.size() >= MaxKnown)
         m_known.clear();
-        found = m_known.end();
-    }
-    const MarkupRowFacts facts = FactsOfRow(DisplayBounds::row(row));
-    if (found != m_known.end()) {
-        *found = {row, facts};
-        return found->second;
-    }
-    return m_known.insert(row.constData(), {row, facts})->second;
+    // Replaces the entry of the same address that holds a text of another length.
+    return m_known.insert(row.constData(), {row, FactsOfRow(DisplayBounds::row(row))})->second;
 }
 
-ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known)
+QList<MarkupRowFacts> SharedFactLists::of(std::span<const MarkupRowFacts> rows, const QList<MarkupRowFacts> &like)
+{
+    if (std::ranges::equal(like, rows))
+        return like;
+    const size_t key = qHashRange(rows.begin(), rows.end());
+    const auto found = m_lists.constFind(key);
+    if (found != m_lists.cend() && std::ranges::equal(*found, rows))
+        return *found;
+    QList<MarkupRowFacts> list(rows.begin(), rows.end());
+    // Two contents of one hash: the later list is simply not shared.
+    if (found == m_lists.cend()) {
+        if (m_lists.size() >= MaxLists)
+            m_lists.clear();
+        m_lists.insert(key, list);
+    }
+    return list;
+}
+
+ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known,
+                              SharedFactLists *lists)
 {
     ItemRowFacts facts;
     facts.source = resText;
-    facts.rows.reserve(resText.size());
+    QVarLengthArray<MarkupRowFacts, 32> rows;
+    rows.reserve(resText.size());
     const qsizetype likeRows = like ? like->source.size() : 0;
     for (qsizetype i = 0; i < resText.size(); ++i) {
         const QString &row = resText.at(i);
@@ -114,15 +132,19 @@ ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *li
         const bool shared = i < likeRows && like->source.at(i).constData() == row.constData()
                             && like->source.at(i).size() == row.size();
         if (shared)
-            facts.rows.append(like->rows.at(i));
+            rows.append(like->rows.at(i));
         else
-            facts.rows.append(known ? known->of(row) : FactsOfRow(DisplayBounds::row(row)));
-        const MarkupRowFacts &last = facts.rows.constLast();
+            rows.append(known ? known->of(row) : FactsOfRow(DisplayBounds::row(row)));
+        const MarkupRowFacts &last = rows.back();
         if (last.has(rmL1))
             ++facts.blockCount;
         if (facts.dateRow < 0 && last.has(rmPD))
-            facts.dateRow = int(facts.rows.size()) - 1;
+            facts.dateRow = int(i);
     }
+    if (lists)
+        facts.rows = lists->of(rows, like ? like->rows : QList<MarkupRowFacts>());
+    else
+        facts.rows = QList<MarkupRowFacts>(rows.begin(), rows.end());
     return facts;
 }
 
