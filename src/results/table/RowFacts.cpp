@@ -100,22 +100,35 @@ const MarkupRowFacts &KnownRowFacts::of(const QString &row)
     return m_known.insert(row.constData(), {row, FactsOfRow(DisplayBounds::row(row))})->second;
 }
 
-QList<MarkupRowFacts> SharedFactLists::of(std::span<const MarkupRowFacts> rows, const QList<MarkupRowFacts> &like)
+QList<MarkupRowFacts> SharedFactLists::of(std::span<const MarkupRowFacts> rows)
 {
-    if (std::ranges::equal(like, rows))
-        return like;
+    const auto recent = std::ranges::find_if(m_recent, [rows](const QList<MarkupRowFacts> &list) {
+        return std::ranges::equal(list, rows);
+    });
+    if (recent != m_recent.end()) {
+        std::rotate(m_recent.begin(), recent, recent + 1);
+        return m_recent.front();
+    }
     const size_t key = qHashRange(rows.begin(), rows.end());
-    const auto found = m_lists.constFind(key);
-    if (found != m_lists.cend() && std::ranges::equal(*found, rows))
-        return *found;
-    QList<MarkupRowFacts> list(rows.begin(), rows.end());
-    // Two contents of one hash: the later list is simply not shared.
-    if (found == m_lists.cend()) {
+    auto found = m_lists.constFind(key);
+    if (found == m_lists.cend() || !std::ranges::equal(*found, rows)) {
+        QList<MarkupRowFacts> list(rows.begin(), rows.end());
+        // Two contents of one hash: the later list is simply not shared.
+        if (found != m_lists.cend())
+            return list;
         if (m_lists.size() >= MaxLists)
             m_lists.clear();
-        m_lists.insert(key, list);
+        found = m_lists.insert(key, list);
     }
-    return list;
+    std::rotate(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+    m_recent.front() = *found;
+    return *found;
+}
+
+void SharedFactLists::clear()
+{
+    m_recent.fill({});
+    m_lists.clear();
 }
 
 ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known,
@@ -142,7 +155,7 @@ ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *li
             facts.dateRow = int(i);
     }
     if (lists)
-        facts.rows = lists->of(rows, like ? like->rows : QList<MarkupRowFacts>());
+        facts.rows = lists->of(rows);
     else
         facts.rows = QList<MarkupRowFacts>(rows.begin(), rows.end());
     return facts;

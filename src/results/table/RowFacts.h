@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -97,13 +98,14 @@ private:
 class SharedFactLists
 {
 public:
-    // The shared list of `rows`; `like` (a list handed out before) serves
-    // when it is equal, as the list of the item before mostly is.
-    QList<MarkupRowFacts> of(std::span<const MarkupRowFacts> rows, const QList<MarkupRowFacts> &like = {});
-    void clear() { m_lists.clear(); }
+    QList<MarkupRowFacts> of(std::span<const MarkupRowFacts> rows);
+    void clear();
 
 private:
     static constexpr qsizetype MaxLists = 1 << 12;
+    // The lists handed out last, latest first: the results below one item
+    // repeat a few kinds, so most items find their list here without a hash.
+    std::array<QList<MarkupRowFacts>, 4> m_recent;
     QHash<size_t, QList<MarkupRowFacts>> m_lists;  // by the hash of the content
 };
 
