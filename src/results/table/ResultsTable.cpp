@@ -63,17 +63,13 @@ int ResultsTable::BlockCountOf(const TStructItemData &data)
 const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
 {
     const QStringList &rows = item->itemData().ResText;
-    auto found = m_facts.find(item);
-    if (found != m_facts.end() && found->holdsFor(rows))
-        return *found;
+    const auto known = m_facts.constFind(item);
+    if (known != m_facts.cend() && known->holdsFor(rows))
+        return *known;
     // Items numbered one after another are often alike: the last facts learnt
     // lend those of the rows both share.
     m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows, &m_factLists);
-    if (found == m_facts.end())
-        found = m_facts.insert(item, m_lastFacts);
-    else
-        *found = m_lastFacts;
-    return *found;
+    return *m_facts.insert(item, m_lastFacts);
 }
 
 int ResultsTable::SpanOf(const TStructItemData &data, int level)
