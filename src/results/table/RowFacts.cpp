@@ -102,27 +102,24 @@ const MarkupRowFacts &KnownRowFacts::of(const QString &row)
 
 QList<MarkupRowFacts> SharedFactLists::of(std::span<const MarkupRowFacts> rows)
 {
-    const auto recent = std::ranges::find_if(m_recent, [rows](const QList<MarkupRowFacts> &list) {
-        return std::ranges::equal(list, rows);
-    });
-    if (recent != m_recent.end()) {
-        std::rotate(m_recent.begin(), recent, recent + 1);
+    const auto holdsRows = [rows](const QList<MarkupRowFacts> &list) { return std::ranges::equal(list, rows); };
+    if (const auto recent = std::ranges::find_if(m_recent, holdsRows); recent != m_recent.end()) {
+        std::rotate(m_recent.begin(), recent, recent + 1);  // to the front
         return m_recent.front();
     }
     const size_t key = qHashRange(rows.begin(), rows.end());
-    auto found = m_lists.constFind(key);
-    if (found == m_lists.cend() || !std::ranges::equal(*found, rows)) {
-        QList<MarkupRowFacts> list(rows.begin(), rows.end());
-        // Two contents of one hash: the later list is simply not shared.
-        if (found != m_lists.cend())
-            return list;
+    auto known = m_lists.constFind(key);
+    if (known == m_lists.cend()) {
         if (m_lists.size() >= MaxLists)
             m_lists.clear();
-        found = m_lists.insert(key, list);
+        known = m_lists.insert(key, QList<MarkupRowFacts>(rows.begin(), rows.end()));
+    } else if (!holdsRows(*known)) {
+        return QList<MarkupRowFacts>(rows.begin(), rows.end());  // another content of the same hash: not shared
     }
+    // The latest list goes to the front; the oldest recent one drops out.
     std::rotate(m_recent.begin(), m_recent.end() - 1, m_recent.end());
-    m_recent.front() = *found;
-    return *found;
+    m_recent.front() = *known;
+    return *known;
 }
 
 void SharedFactLists::clear()
