@@ -89,11 +89,8 @@ bool PrintedLines::prints(const MarkupRowFacts &row)
     return m_level >= 0 && m_level < 3 && row.shownAt[m_level];
 }
 
-const MarkupRowFacts &KnownRowFacts::of(const QString &row)
+const MarkupRowFacts &KnownRowFacts::learn(const QString &row)
 {
-    const auto known = m_known.constFind(row.constData());
-    if (known != m_known.cend() && known->first.size() == row.size())
-        return known->second;
     if (m_known.size() >= MaxKnown)
         m_known.clear();
     // Replaces the entry of the same address that holds a text of another length.

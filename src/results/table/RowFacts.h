@@ -83,10 +83,18 @@ private:
 class KnownRowFacts
 {
 public:
-    const MarkupRowFacts &of(const QString &row);
+    const MarkupRowFacts &of(const QString &row)
+    {
+        const auto known = m_known.constFind(row.constData());
+        if (known != m_known.cend() && known->first.size() == row.size())
+            return known->second;
+        return learn(row);
+    }
     void clear() { m_known.clear(); }
 
 private:
+    const MarkupRowFacts &learn(const QString &row);
+
     static constexpr qsizetype MaxKnown = 1 << 16;
     QHash<const QChar *, std::pair<QString, MarkupRowFacts>> m_known;
 };
