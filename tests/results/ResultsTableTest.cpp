@@ -1,6 +1,8 @@
 #include "common/LangText.h"
+#include "common/Rounding.h"
 #include "document/StructureDocument.h"
 #include "results/markup/NumberedTexts.h"
+#include "results/render/CellCanvas.h"
 #include "results/render/ClipboardGrid.h"
 #include "results/table/GridLayout.h"
 #include "results/table/ResultsTable.h"
@@ -213,6 +215,62 @@ TEST(ResultsTableMarks, EscapedMarksInNamesAreText)
     EXPECT_EQ(RowMarksOf("X#PVObject ##PD / Fuse#Cb#ARPASS"), std::uint32_t(rmPV));
     EXPECT_EQ(RowMarksOf("X#PR#L1Title#L2"), std::uint32_t(rmL1 | rmL2));
     EXPECT_EQ(ResultsTable::CountRowLines({"X#PC4", "X#PS1", "X#PVA ##PD#Cb#ARPASS"}, 0), 1);
+}
+
+}
+
+namespace {
+
+// Kinds of item: with or without a date, with no, one or two blocks, in the
+// default or a larger font; kinds 1 and 3, 2 and 6 have as many rows.
+struct ItemKind
+{
+    bool date;
+    int blocks;
+    bool large;
+};
+constexpr ItemKind ItemKinds[] = {{true, 0, false}, {false, 1, false}, {true, 2, false}, {false, 1, true},
+                                  {true, 1, true}, {false, 0, false}, {true, 2, true}};
+
+QStringList rowsOfKind(int kind)
+{
+    const ItemKind &k = ItemKinds[kind];
+    QStringList rows;
+    if (k.date)
+        rows << "X#PD01.02.2024  10:11";
+    for (int block = 0; block < k.blocks; ++block)
+        rows << "X#PR#L1Title " + QString::number(block) + "#Cb#ARok"
+             << (k.large ? QStringLiteral("X#PR#L2#HF1V") : QStringLiteral("X#PR#L2U: 1V")) << "X#PR#L3f: 50Hz";
+    return rows;
+}
+
+// Items of many kinds in turn share their kind's facts and heights: every row
+// is as high as the lines its collected rows print, at every level.
+TEST(ResultsTableLayout, InterleavedKindsTakeTheHeightsOfTheirOwnRows)
+{
+    StructureDocument document;
+    StructureTree &tree = document.tlTreeList;
+    StructTreeItem *root = tree.addTopLevel(item("All", itRoot), -1);
+    StructTreeItem *block = tree.addChild(tree.addChild(root, item("Object", itObject), -1), item("Block", itBlock), -1);
+    StructTreeItem *fuse = tree.addChild(block, item("Fuse", itFuse), -1);
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 0, 4, 1, 5, 2, 6, 3, 3, 0})
+        tree.addChild(fuse, item("M", itResult, rowsOfKind(kind)), -1);
+
+    QImage device(10, 10, QImage::Format_RGB32);
+    CellCanvas canvas(nullptr, &device);
+    canvas.setFont(TResultText());
+    const double third = canvas.lineHeight() / 3.0;
+    ResultsTable table(document);
+    for (int level = 0; level < 3; ++level) {
+        table.Renumber(block, level);
+        const QList<int> heights = ComputeGridLayout(table, level, 400, &device).rowHeights;
+        ASSERT_EQ(heights.size(), table.TableRowCount) << level;
+        for (int row = 1; row <= table.TableRowCount; ++row) {
+            const int lines = PrintedLinesHeight(table.CollectTableRow(row, level), level, &device);
+            EXPECT_EQ(heights[row - 1], lines > 0 ? int(RoundHalfEven(lines + third)) : 20)
+                << "level " << level << ", row " << row;
+        }
+    }
 }
 
 }

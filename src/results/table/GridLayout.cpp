@@ -6,6 +6,9 @@
 #include "document/StructureDocument.h"
 #include "results/table/ResultsTable.h"
 
+#include <QHash>
+
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +85,39 @@ private:
     int m_level;
 };
 
+// The heights of an item's table rows for the facts of its rows: [0] its
+// header, [b] its b-th block, 0 for a row that prints no line. Items whose
+// facts share one list share the heights, so each kind is measured once.
+class ItemRowHeights
+{
+public:
+    ItemRowHeights(QPaintDevice *measure, int level, double third)
+        : m_heights(measure, level), m_level(level), m_third(third) {}
+
+    const QList<int> &of(const ItemRowFacts &facts)
+    {
+        auto found = m_known.constFind(facts.rows.constData());
+        if (found != m_known.cend())
+            return found->second;
+        QList<int> heights{rowHeight(m_heights.header(facts))};
+        // Blocks past these print no line: at Full and Medium the item has no
+        // such "#L1" block, at Low only the first block is shown.
+        const int blocks = m_level == 0 || m_level == 1 ? facts.blockCount : 1;
+        for (int block = 1; block <= blocks; ++block)
+            heights.append(rowHeight(m_heights.block(facts, block)));
+        // The entry keeps the list alive, so its address keeps naming these facts.
+        return m_known.insert(facts.rows.constData(), {facts.rows, heights})->second;
+    }
+
+private:
+    int rowHeight(int lines) const { return lines > 0 ? int(RoundHalfEven(lines + m_third)) : 0; }
+
+    RowHeights m_heights;
+    int m_level;
+    double m_third;
+    QHash<const MarkupRowFacts *, std::pair<QList<MarkupRowFacts>, QList<int>>> m_known;
+};
+
 int printedLinesHeight(const QList<QString> &rows, int level, LineHeights &heights, const NumberedTexts *texts)
 {
     int height = 0;
@@ -116,18 +152,16 @@ GridLayout ComputeGridLayout(const ResultsTable &table, int level, int gridWidth
         return layout;
     }
     layout.rowHeights.fill(defaultRowHeight, table.TableRowCount);
-    auto set = [&](int row, int lines) {
-        if (row >= 1 && row <= table.TableRowCount && lines > 0)
-            layout.rowHeights[row - 1] = int(RoundHalfEven(lines + third));
-    };
-    RowHeights heights(measure, level);
+    ItemRowHeights itemHeights(measure, level, third);
     for (const StructTreeItem *item : table.NumberedItemList()) {
         const TStructItemData &data = item->itemData();
-        const ItemRowFacts &facts = table.factsOf(item);
-        set(data.TableRow, heights.header(facts));
+        const QList<int> &heights = itemHeights.of(table.factsOf(item));
         const int span = ResultsTable::SpanOf(data, level);
-        for (int block = 1; block < span; ++block)
-            set(data.TableRow + block, heights.block(facts, block));
+        for (int block = 0; block < span && block < heights.size(); ++block) {
+            const int row = data.TableRow + block;
+            if (row >= 1 && row <= table.TableRowCount && heights[block] > 0)
+                layout.rowHeights[row - 1] = heights[block];
+        }
     }
     return layout;
 }

@@ -34,6 +34,7 @@ void ResultsTable::forgetItems()
     m_facts.clear();
     m_lastFacts = ItemRowFacts();
     m_knownRows.clear();
+    m_factLists.clear();
     emit invalidated();
 }
 
@@ -62,17 +63,13 @@ int ResultsTable::BlockCountOf(const TStructItemData &data)
 const ItemRowFacts &ResultsTable::factsOf(const StructTreeItem *item) const
 {
     const QStringList &rows = item->itemData().ResText;
-    auto found = m_facts.find(item);
-    if (found != m_facts.end() && found->holdsFor(rows))
-        return *found;
+    const auto known = m_facts.constFind(item);
+    if (known != m_facts.cend() && known->holdsFor(rows))
+        return *known;
     // Items numbered one after another are often alike: the last facts learnt
     // lend those of the rows both share.
-    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows);
-    if (found == m_facts.end())
-        found = m_facts.insert(item, m_lastFacts);
-    else
-        *found = m_lastFacts;
-    return *found;
+    m_lastFacts = ItemRowFacts::of(rows, &m_lastFacts, &m_knownRows, &m_factLists);
+    return *m_facts.insert(item, m_lastFacts);
 }
 
 int ResultsTable::SpanOf(const TStructItemData &data, int level)

@@ -94,4 +94,5 @@ private:
     mutable QHash<const StructTreeItem *, ItemRowFacts> m_facts;
     mutable ItemRowFacts m_lastFacts;
     mutable KnownRowFacts m_knownRows;
+    mutable SharedFactLists m_factLists;
 };

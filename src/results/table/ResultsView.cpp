@@ -193,23 +193,19 @@ void ResultsView::setRowHeights(const QList<int> &heights)
     // The grid hears of the first changed row alone, so that it lays itself out
     // and repaints from there once instead of once for every row.
     QHeaderView *rows = m_grid->verticalHeader();
-    int firstChanged = -1;
-    int firstOldHeight = 0;
+    qsizetype first = 0;
+    while (first < heights.size() && rows->sectionSize(first) == heights[first])
+        ++first;
+    if (first == heights.size())
+        return;
+    const int firstOldHeight = rows->sectionSize(first);
     {
         const QSignalBlocker quiet(rows);
-        for (int i = 0; i < heights.size(); ++i) {
-            const int old = rows->sectionSize(i);
-            if (old == heights[i])
-                continue;
-            if (firstChanged < 0) {
-                firstChanged = i;
-                firstOldHeight = old;
-            }
+        // A row that keeps its height is left alone by the header itself.
+        for (qsizetype i = first; i < heights.size(); ++i)
             rows->resizeSection(i, heights[i]);
-        }
     }
-    if (firstChanged >= 0)
-        emit rows->sectionResized(firstChanged, firstOldHeight, heights[firstChanged]);
+    emit rows->sectionResized(first, firstOldHeight, heights[first]);
 }
 
 int ResultsView::topRow() const

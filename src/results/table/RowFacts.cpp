@@ -4,6 +4,10 @@
 #include "results/render/TextRows.h"
 #include "results/table/DisplayBounds.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace {
 
 std::uint32_t markOf(QChar command, QChar argument)
@@ -85,28 +89,49 @@ bool PrintedLines::prints(const MarkupRowFacts &row)
     return m_level >= 0 && m_level < 3 && row.shownAt[m_level];
 }
 
-const MarkupRowFacts &KnownRowFacts::of(const QString &row)
+const MarkupRowFacts &KnownRowFacts::learn(const QString &row)
 {
-    auto found = m_known.find(row.constData());
-    if (found != m_known.end() && found->first.size() == row.size())
-        return found->second;
-    if (m_known.size() >= MaxKnown) {
+    if (m_known.size() >= MaxKnown)
         m_known.clear();
-        found = m_known.end();
-    }
-    const MarkupRowFacts facts = FactsOfRow(DisplayBounds::row(row));
-    if (found != m_known.end()) {
-        *found = {row, facts};
-        return found->second;
-    }
-    return m_known.insert(row.constData(), {row, facts})->second;
+    // Replaces the entry of the same address that holds a text of another length.
+    return m_known.insert(row.constData(), {row, FactsOfRow(DisplayBounds::row(row))})->second;
 }
 
-ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known)
+QList<MarkupRowFacts> SharedFactLists::of(std::span<const MarkupRowFacts> rows)
+{
+    const auto holdsRows = [rows](const QList<MarkupRowFacts> &list) { return std::ranges::equal(list, rows); };
+    if (const auto recent = std::ranges::find_if(m_recent, holdsRows); recent != m_recent.end()) {
+        std::rotate(m_recent.begin(), recent, recent + 1);  // to the front
+        return m_recent.front();
+    }
+    const size_t key = qHashRange(rows.begin(), rows.end());
+    auto known = m_lists.constFind(key);
+    if (known == m_lists.cend()) {
+        if (m_lists.size() >= MaxLists)
+            m_lists.clear();
+        known = m_lists.insert(key, QList<MarkupRowFacts>(rows.begin(), rows.end()));
+    } else if (!holdsRows(*known)) {
+        return QList<MarkupRowFacts>(rows.begin(), rows.end());  // another content of the same hash: not shared
+    }
+    // The latest list goes to the front; the oldest recent one drops out.
+    std::rotate(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+    m_recent.front() = *known;
+    return *known;
+}
+
+void SharedFactLists::clear()
+{
+    m_recent.fill({});
+    m_lists.clear();
+}
+
+ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *like, KnownRowFacts *known,
+                              SharedFactLists *lists)
 {
     ItemRowFacts facts;
     facts.source = resText;
-    facts.rows.reserve(resText.size());
+    QVarLengthArray<MarkupRowFacts, 32> rows;
+    rows.reserve(resText.size());
     const qsizetype likeRows = like ? like->source.size() : 0;
     for (qsizetype i = 0; i < resText.size(); ++i) {
         const QString &row = resText.at(i);
@@ -114,15 +139,19 @@ ItemRowFacts ItemRowFacts::of(const QStringList &resText, const ItemRowFacts *li
         const bool shared = i < likeRows && like->source.at(i).constData() == row.constData()
                             && like->source.at(i).size() == row.size();
         if (shared)
-            facts.rows.append(like->rows.at(i));
+            rows.append(like->rows.at(i));
         else
-            facts.rows.append(known ? known->of(row) : FactsOfRow(DisplayBounds::row(row)));
-        const MarkupRowFacts &last = facts.rows.constLast();
+            rows.append(known ? known->of(row) : FactsOfRow(DisplayBounds::row(row)));
+        const MarkupRowFacts &last = rows.back();
         if (last.has(rmL1))
             ++facts.blockCount;
         if (facts.dateRow < 0 && last.has(rmPD))
-            facts.dateRow = int(facts.rows.size()) - 1;
+            facts.dateRow = int(i);
     }
+    if (lists)
+        facts.rows = lists->of(rows);
+    else
+        facts.rows = QList<MarkupRowFacts>(rows.begin(), rows.end());
     return facts;
 }
 

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class NumberedTexts;
 
@@ -45,7 +47,15 @@ struct MarkupRowFacts
 
     bool has(std::uint32_t mark) const { return (marks & mark) != 0; }
     bool hasAny(std::uint32_t mask) const { return (marks & mask) != 0; }
+    bool operator==(const MarkupRowFacts &) const = default;
 };
+
+inline size_t qHash(const MarkupRowFacts &facts, size_t seed = 0)
+{
+    const quint64 shown = quint64(facts.shownAt[0]) | quint64(facts.shownAt[1]) << 1 | quint64(facts.shownAt[2]) << 2;
+    return qHash(quint64(facts.marks) | shown << 32 | quint64(facts.font.style) << 40 | quint64(facts.font.size) << 48,
+                 seed);
+}
 
 // The commands of `row` (its tag character is not read). An escaped "##" is
 // text, so a user's "#PD" in a name is no date mark.
@@ -73,12 +83,38 @@ private:
 class KnownRowFacts
 {
 public:
-    const MarkupRowFacts &of(const QString &row);
+    const MarkupRowFacts &of(const QString &row)
+    {
+        const auto known = m_known.constFind(row.constData());
+        if (known != m_known.cend() && known->first.size() == row.size())
+            return known->second;
+        return learn(row);
+    }
     void clear() { m_known.clear(); }
 
 private:
+    const MarkupRowFacts &learn(const QString &row);
+
     static constexpr qsizetype MaxKnown = 1 << 16;
     QHash<const QChar *, std::pair<QString, MarkupRowFacts>> m_known;
+};
+
+// One list of row facts for all items whose rows have equal facts: a document
+// holds few kinds of result, so thousands of items share a handful of lists
+// (no list per item), and whoever measures a list once knows it for them all.
+// Lists are found by their content, so a list handed out never goes stale.
+class SharedFactLists
+{
+public:
+    QList<MarkupRowFacts> of(std::span<const MarkupRowFacts> rows);
+    void clear();
+
+private:
+    static constexpr qsizetype MaxLists = 1 << 12;
+    // The lists handed out last, latest first: the results below one item
+    // repeat a few kinds, so most items find their list here without a hash.
+    std::array<QList<MarkupRowFacts>, 4> m_recent;
+    QHash<size_t, QList<MarkupRowFacts>> m_lists;  // by the hash of the content
 };
 
 // The facts of an item's stored rows; they hold while the item's list is the
@@ -86,16 +122,17 @@ private:
 struct ItemRowFacts
 {
     QStringList source;
-    QList<MarkupRowFacts> rows;
+    QList<MarkupRowFacts> rows;   // shared with alike items when learnt with SharedFactLists
     int blockCount = 0;   // rows with "#L1"
     int dateRow = -1;     // first row with "#PD", or -1
 
     bool holdsFor(const QStringList &resText) const { return source.isSharedWith(resText); }
     // Rows that share their text with the row at the same place of `like`
     // (items of a document share equal rows) take its facts without a parse,
-    // and so do the rows `known` has seen.
+    // and so do the rows `known` has seen. With `lists` the facts list is the
+    // one shared by the items whose rows have equal facts.
     static ItemRowFacts of(const QStringList &resText, const ItemRowFacts *like = nullptr,
-                           KnownRowFacts *known = nullptr);
+                           KnownRowFacts *known = nullptr, SharedFactLists *lists = nullptr);
 };
 
 // The indexes of an item's stored rows that table row `block` of the item
