@@ -8,8 +8,6 @@
 // multiple of a stored line of a measurement.
 #include "BenchSupport.h"
 #include "ProgramBenchSupport.h"
-#include "app/integration/ShellResultServices.h"
-#include "document/DocumentServices.h"
 #include "document/StructTreeItem.h"
 
 #include <QApplication>
@@ -47,51 +45,9 @@ QStringList CheckListLines(int result)
     return lines;
 }
 
-// Insulation resistance and continuity, taking turns.
 QStringList MeasurementLines(int result)
 {
-    QStringList lines;
-    for (int line = 0; line < LinesPerResult; ++line) {
-        if (line % 2 == 0)
-            lines += QStringLiteral("F;2;1;1;500;V;%1;MOhm;").arg(100 + (result + line) % 900);
-        else
-            lines += QStringLiteral("F;3;1;2;0.%1;Ohm;").arg(10 + (result + line) % 90);
-    }
-    return lines;
-}
-
-QByteArray GeneratedDocument(const std::function<QStringList(int)> &storedLines)
-{
-    QString text = QStringLiteral("Version: 3\r\nCodePage: 1252\r\n\r\n\r\n\r\n\r\n");
-    for (const char *section : {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%", "$ReportComments%"})
-        text += QLatin1String(section) + QStringLiteral("\r\n------\r\n\r\n");
-    text += QStringLiteral("$StructureItems%\r\n");
-    int id = 0;
-    auto block = [&text](int itemId, int parent, int previous, const QString &name, int type) {
-        text += QStringLiteral("ID: %1\r\nPID: %2\r\nBID: %3\r\nName: %4\r\nType: %5\r\n")
-                    .arg(itemId).arg(parent).arg(previous).arg(name).arg(type);
-    };
-    const int object = ++id;
-    block(object, -1, -1, QStringLiteral("Object1"), 1);
-    text += QStringLiteral("----------%1\r\n").arg(object);
-    int previousFuse = -1;
-    for (int f = 0; f < Fuses; ++f) {
-        const int fuse = ++id;
-        block(fuse, object, previousFuse, QStringLiteral("Fuse%1").arg(f + 1), 5);
-        text += QStringLiteral("----------%1\r\n").arg(fuse);
-        previousFuse = fuse;
-        int previousResult = -1;
-        for (int r = 0; r < ResultsPerFuse; ++r) {
-            const int result = ++id;
-            block(result, fuse, previousResult, QStringLiteral("Result %1").arg(r + 1), 23);
-            text += QStringLiteral("ProtVer: 2\r\nResText: X#PD05.03.2009  14:22:10\r\n");
-            for (const QString &line : storedLines(result))
-                text += QStringLiteral("FP_String: ") + line + QStringLiteral("\r\n");
-            text += QStringLiteral("----------%1\r\n").arg(result);
-            previousResult = result;
-        }
-    }
-    return text.toLatin1();
+    return BenchSupport::MeasurementLines(result, LinesPerResult);
 }
 
 struct Fixture
@@ -102,9 +58,14 @@ struct Fixture
 
     Fixture()
     {
-        checkLists = BenchSupport::writeFile(dir.filePath(QStringLiteral("CheckLists.TVX")), GeneratedDocument(CheckListLines));
-        measurements = BenchSupport::writeFile(dir.filePath(QStringLiteral("Measurements.TVX")),
-                                               GeneratedDocument(MeasurementLines));
+        checkLists = write(QStringLiteral("CheckLists.TVX"), CheckListLines);
+        measurements = write(QStringLiteral("Measurements.TVX"), MeasurementLines);
+    }
+
+    QString write(const QString &name, const std::function<QStringList(int)> &storedLines)
+    {
+        return BenchSupport::writeFile(dir.filePath(name), BenchSupport::GeneratedDocument(Fuses, ResultsPerFuse,
+                                                                                           QStringLiteral("Result "), storedLines));
     }
 };
 
@@ -155,8 +116,7 @@ int main(int argc, char **argv)
     BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
     BenchSupport::useSourceResources();
-    ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    BenchSupport::InstalledResultServices services;
 
     const qsizetype answers = qsizetype(Fuses) * ResultsPerFuse * AnswersPerResult;
     if (MarkupRowsOf(SharedFixture().checkLists) < answers) {
@@ -175,7 +135,6 @@ int main(int argc, char **argv)
                     reporter.cpu.at(checkLists) / reporter.cpu.at(measurements), RatioGoal,
                     1000.0 * reporter.cpu.at(checkLists) / lines);
     }
-    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     benchmark::Shutdown();
     return 0;
 }

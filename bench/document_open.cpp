@@ -40,48 +40,6 @@ constexpr int LinesPerResult = 5;
 constexpr double RatioGoal = 15;
 constexpr double AddedMegabytesGoal = 40;
 
-// Stored lines of an insulation tester: insulation resistance and continuity.
-QString StoredLine(int result, int line)
-{
-    if (line % 2 == 0)
-        return QStringLiteral("F;2;1;1;500;V;%1;MOhm;").arg(100 + (result + line) % 900);
-    return QStringLiteral("F;3;1;2;0.%1;Ohm;").arg(10 + (result + line) % 90);
-}
-
-QByteArray GeneratedDocument(int fuses)
-{
-    QString text = QStringLiteral("Version: 3\r\nCodePage: 1252\r\n\r\n\r\n\r\n\r\n");
-    for (const char *section : {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%", "$EndTableData%", "$ReportComments%"})
-        text += QLatin1String(section) + QStringLiteral("\r\n------\r\n\r\n");
-    text += QStringLiteral("$StructureItems%\r\n");
-    int id = 0;
-    auto block = [&text](int itemId, int parent, int previous, const QString &name, int type) {
-        text += QStringLiteral("ID: %1\r\nPID: %2\r\nBID: %3\r\nName: %4\r\nType: %5\r\n")
-                    .arg(itemId).arg(parent).arg(previous).arg(name).arg(type);
-    };
-    const int object = ++id;
-    block(object, -1, -1, QStringLiteral("Object1"), 1);
-    text += QStringLiteral("----------%1\r\n").arg(object);
-    int previousFuse = -1;
-    for (int f = 0; f < fuses; ++f) {
-        const int fuse = ++id;
-        block(fuse, object, previousFuse, QStringLiteral("Fuse%1").arg(f + 1), 5);
-        text += QStringLiteral("----------%1\r\n").arg(fuse);
-        previousFuse = fuse;
-        int previousResult = -1;
-        for (int r = 0; r < ResultsPerFuse; ++r) {
-            const int result = ++id;
-            block(result, fuse, previousResult, QStringLiteral("ISO %1").arg(r + 1), 23);
-            text += QStringLiteral("ProtVer: 2\r\nResText: X#PD05.03.2009  14:22:10\r\n");
-            for (int l = 0; l < LinesPerResult; ++l)
-                text += QStringLiteral("FP_String: ") + StoredLine(result, l) + QStringLiteral("\r\n");
-            text += QStringLiteral("----------%1\r\n").arg(result);
-            previousResult = result;
-        }
-    }
-    return text.toLatin1();
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -96,7 +54,9 @@ struct Fixture
 
     QString write(const QString &name, int fuses)
     {
-        return BenchSupport::writeFile(dir.filePath(name), GeneratedDocument(fuses));
+        const auto storedLines = [](int result) { return BenchSupport::MeasurementLines(result, LinesPerResult); };
+        return BenchSupport::writeFile(dir.filePath(name),
+                                       BenchSupport::GeneratedDocument(fuses, ResultsPerFuse, QStringLiteral("ISO "), storedLines));
     }
 };
 
@@ -183,8 +143,7 @@ int main(int argc, char **argv)
     BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
     BenchSupport::useSourceResources();
-    ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    BenchSupport::InstalledResultServices services;
 
     benchmark::Initialize(&argc, argv);
     ReportAddedMemory();
@@ -194,7 +153,6 @@ int main(int argc, char **argv)
                 Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, reporter.cpu["ReadAndSplitLines"]);
     PrintRatio(reporter, "Open", "OpenDocument");
     PrintRatio(reporter, "Open and close", "OpenAndCloseDocument");
-    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     benchmark::Shutdown();
     return 0;
 }

@@ -139,8 +139,7 @@ int main(int argc, char **argv)
     BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
     BenchSupport::useSourceResources();
-    ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    BenchSupport::InstalledResultServices services;
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -151,7 +150,6 @@ int main(int argc, char **argv)
         std::printf("Subtree of %d items (%d stored lines): move %.1f ms CPU, open %.1f ms CPU; ratio %.2f (goal <= %.0f)\n",
                     1 + Fuses * (1 + ResultsPerFuse), Fuses * ResultsPerFuse * LinesPerResult, move, open, move / open,
                     RatioGoal);
-    SetDocumentServices(nullptr, nullptr, nullptr, nullptr);
     benchmark::Shutdown();
     return 0;
 }

@@ -149,8 +149,7 @@ int main(int argc, char **argv)
     BenchSupport::prepareEnvironment();
     QApplication app(argc, argv);
     BenchSupport::useSourceResources();
-    ShellResultServices services;
-    SetDocumentServices(&services, &services, nullptr, nullptr);
+    BenchSupport::InstalledResultServices services;
     BenchHost host;
     SetDocumentHost(&host);
 
