@@ -390,7 +390,15 @@ private:
     void addResTextRow(QStringView row, TStructItemData &item);
     void processItem(StructTreeItem *treeItem);
     void markAttachments(const std::vector<StructTreeItem *> &items);
-    void rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items);
+    // An item's number and the numbers it names, kept aside while it is read.
+    struct ItemLinks
+    {
+        int id;
+        int parentId;
+        int previousId;
+    };
+    int rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items,
+                         const std::vector<ItemLinks> &links);
 
     StructureDocument &m_doc;
     LineSource &m_lines;
@@ -799,23 +807,15 @@ std::vector<int> SiblingOrder(const std::vector<int> &ids, const std::vector<int
     return order;
 }
 
-// Orders the children of `parent` by SiblingOrder; they are taken out and put
-// back only when the order changes.
-void OrderSiblings(StructTreeItem *parent)
+// Orders the children of `parent` by SiblingOrder over their numbers; they are
+// taken out and put back only when the order changes.
+void OrderSiblings(StructTreeItem *parent, const std::vector<int> &ids, const std::vector<int> &previousIds)
 {
-    const int count = parent->childCount();
-    std::vector<int> ids(count);
-    std::vector<int> previousIds(count);
-    for (int j = 0; j < count; ++j) {
-        const TStructItemData &data = parent->childItem(j)->itemData();
-        ids[j] = data.ID;
-        previousIds[j] = data.BID;
-    }
     const std::vector<int> order = SiblingOrder(ids, previousIds);
     if (std::is_sorted(order.begin(), order.end()))
         return;
     QList<QTreeWidgetItem *> children;
-    children.reserve(count);
+    children.reserve(qsizetype(order.size()));
     for (int position : order)
         children.append(parent->child(position));
     parent->takeChildren();
@@ -823,23 +823,29 @@ void OrderSiblings(StructTreeItem *parent)
 }
 
 // RebuildHierarchy: parents from PID, sibling order from BID. Works on the
-// detached items before they are shown.
-void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items)
+// detached items before they are shown, with their numbers kept aside while
+// they were read (the items' records are large and lie far apart in memory).
+// Returns the number of items put into the tree under the root.
+int Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTreeItem *> &items,
+                             const std::vector<ItemLinks> &links)
 {
-    QHash<int, StructTreeItem *> firstWithId;
-    firstWithId.reserve(qsizetype(items.size()));
+    const int count = int(items.size());
+    QHash<int, int> firstWithId;  // ID -> index of the first item with it
+    firstWithId.reserve(count);
     int largestId = 0;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        firstWithId.insert((*it)->itemData().ID, *it);
-        largestId = std::max(largestId, (*it)->itemData().ID);
+    for (int i = count - 1; i >= 0; --i) {
+        firstWithId.insert(links[i].id, i);
+        largestId = std::max(largestId, links[i].id);
     }
     StructTreeItem *orphans = nullptr;
+    int orphansId = -1;
     auto orphanContainer = [&]() {
         if (!orphans) {
             TStructItemData data = EmptyReadItem();
             data.Name = LangText(QStringLiteral("UnKnown_15"));
             data.Type = itRoot;
             data.ID = largestId < std::numeric_limits<int>::max() ? largestId + 1 : -2;
+            orphansId = data.ID;
             orphans = new StructTreeItem(std::move(data));
             root->insertChild(0, orphans);
         }
@@ -852,29 +858,60 @@ void Reader::rebuildHierarchy(StructTreeItem *root, const std::vector<StructTree
         return depth;
     };
 
-    for (StructTreeItem *item : items) {
-        const int parentId = item->itemData().PID;
+    // Where each item goes: a parent slot, 0 for the root, 1 for the orphans, 2 + k for items[k].
+    constexpr int RootSlot = 0;
+    constexpr int OrphansSlot = 1;
+    std::vector<int> slotOf(count);
+    for (int i = 0; i < count; ++i) {
+        StructTreeItem *item = items[i];
+        const int parentId = links[i].parentId;
         if (parentId == -1) {
             root->addChild(item);
+            slotOf[i] = RootSlot;
             continue;
         }
-        StructTreeItem *parent = firstWithId.value(parentId);
+        const int parentIndex = firstWithId.value(parentId, -1);
+        StructTreeItem *parent = parentIndex >= 0 ? items[parentIndex] : nullptr;
         // A chain that leads back into the item itself, or runs absurdly deep, goes to the orphans.
-        if (!parent || depthWithin(parent, MaxPlacementDepth) > MaxPlacementDepth || parent->isSelfOrBelow(item))
-            parent = orphanContainer();
-        parent->addChild(item);
+        if (!parent || depthWithin(parent, MaxPlacementDepth) > MaxPlacementDepth || parent->isSelfOrBelow(item)) {
+            orphanContainer()->addChild(item);
+            slotOf[i] = OrphansSlot;
+        } else {
+            parent->addChild(item);
+            slotOf[i] = 2 + parentIndex;
+        }
     }
 
-    // Sibling order: each child follows the one its BID names.
-    QList<StructTreeItem *> all{root};
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        StructTreeItem *parent = all[i];
-        const int count = parent->childCount();
-        if (count > 1)
-            OrderSiblings(parent);
-        for (int j = 0; j < parent->childCount(); ++j)
-            all.append(parent->childItem(j));
+    // Sibling order: each child follows the one its BID names. The children of
+    // each slot, in the order they were added (a counting sort of the slots).
+    const int slotCount = count + 2;
+    std::vector<int> firstChild(slotCount + 1, 0);
+    for (int slot : slotOf)
+        ++firstChild[slot + 1];
+    std::partial_sum(firstChild.begin(), firstChild.end(), firstChild.begin());
+    std::vector<int> childrenBySlot(count);
+    std::vector<int> filled(firstChild.begin(), firstChild.end() - 1);
+    for (int i = 0; i < count; ++i)
+        childrenBySlot[filled[slotOf[i]]++] = i;
+    std::vector<int> ids;
+    std::vector<int> previousIds;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        ids.clear();
+        previousIds.clear();
+        if (slot == RootSlot && orphans) {  // the container stands first among the root's children
+            ids.push_back(orphansId);
+            previousIds.push_back(-1);
+        }
+        for (int k = firstChild[slot]; k < firstChild[slot + 1]; ++k) {
+            ids.push_back(links[childrenBySlot[k]].id);
+            previousIds.push_back(links[childrenBySlot[k]].previousId);
+        }
+        if (ids.size() < 2)
+            continue;
+        StructTreeItem *parent = slot == RootSlot ? root : slot == OrphansSlot ? orphans : items[slot - 2];
+        OrderSiblings(parent, ids, previousIds);
     }
+    return count + (orphans ? 1 : 0);
 }
 
 void Reader::readItems()
@@ -886,6 +923,7 @@ void Reader::readItems()
     rootData.Type = itRoot;
     auto root = std::make_unique<StructTreeItem>(std::move(rootData));
     std::vector<StructTreeItem *> items;  // owned by `root` once placed; until then by `pending`
+    std::vector<ItemLinks> links;         // of each of `items`
     std::vector<std::unique_ptr<StructTreeItem>> pending;
 
     // Whatever stops the reading, the items read so far join the tree.
@@ -894,13 +932,14 @@ void Reader::readItems()
         Reader &reader;
         std::unique_ptr<StructTreeItem> &root;
         std::vector<StructTreeItem *> &items;
+        std::vector<ItemLinks> &links;
         std::vector<std::unique_ptr<StructTreeItem>> &pending;
         ~Finish()
         {
             for (auto &item : pending)
                 item.release();
             reader.markAttachments(items);
-            reader.rebuildHierarchy(root.get(), items);
+            const int placed = reader.rebuildHierarchy(root.get(), items, links);
             StructureTree &tree = reader.m_doc.tlTreeList;
             tree.setItemIndent(reader.m_doc.HasAttachments ? 20 : 25);
             if (reader.m_doc.HasAttachments) {
@@ -910,12 +949,13 @@ void Reader::readItems()
                 }
             }
             StructTreeItem *rootItem = root.get();
+            const int itemsBefore = tree.count();
             tree.adoptTopLevel(std::move(root));
             Services().reports->loadFloorPlanPicture(AppPaths::resultsFolder() + QLatin1String("/Picture"));
             tree.setSelected(rootItem);
-            reader.m_doc.NextItemID = tree.count() - 1;
+            reader.m_doc.NextItemID = itemsBefore + placed;  // the items in the tree, less one
         }
-    } finish{*this, root, items, pending};
+    } finish{*this, root, items, links, pending};
 
     TStructItemData &buffer = m_doc.NewItemData;
     while (!m_lines.atEnd()) {
@@ -932,6 +972,8 @@ void Reader::readItems()
             // The item takes the buffer's data; the next block starts from an empty buffer.
             pending.push_back(std::make_unique<StructTreeItem>(std::move(buffer), imageIndex));
             items.push_back(pending.back().get());
+            const TStructItemData &read = items.back()->itemData();
+            links.push_back({read.ID, read.PID, read.BID});
             processItem(items.back());
             // An item whose recording has points shows the picture of a graph result.
             if (!items.back()->itemData().GraphData.Points.isEmpty())

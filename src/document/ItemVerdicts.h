@@ -36,10 +36,12 @@ private:
         QStringList lines;  // shares the item's list while it is unchanged
         std::int32_t protVer;
         std::uint8_t overrideStatus;
-        QString variant;
-        const ResultDecoding *decoder;
         Outcome outcome;
     };
 
+    // Every entry was learnt under this variant and decoder (a document has one
+    // of each at a time); learning under another pair starts afresh.
+    QString m_variant;
+    const ResultDecoding *m_decoder = nullptr;
     QHash<const StructTreeItem *, Entry> m_entries;
 };
