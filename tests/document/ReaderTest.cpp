@@ -211,6 +211,7 @@ TEST_F(ReaderTest, SiblingOrderFollowsThePreviousSiblingChain)
         {"of two naming one sibling the first follows it", {"A:1:-1", "C:3:1", "B:2:1"}, {"A", "C", "B"}},
         {"where the chain stops the rest keep their order", {"Y:9:8", "A:1:-1", "X:8:5", "B:2:1"}, {"A", "B", "Y", "X"}},
         {"without a first sibling the file order stays", {"P:1:7", "Q:2:1"}, {"P", "Q"}},
+        {"one kept in place starts no chain", {"A:1:-1", "X:8:7", "P:5:6", "Q:6:8"}, {"A", "X", "P", "Q"}},
     };
     for (const Case &c : cases) {
         QStringList lines;
