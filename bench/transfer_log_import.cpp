@@ -140,9 +140,13 @@ void PrintRatio(const RatioReporter &reporter, const char *label, const std::str
 
 }
 
-BENCHMARK(ConvertTransferLog)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(ImportCommandWithReading)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Each is measured five times, the repetitions of all three taking turns; the
+// ratios are of the medians, so a passing change in the machine's load falls
+// on the program and the baseline alike.
+constexpr int Repetitions = 5;
+BENCHMARK(ConvertTransferLog)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(Repetitions);
+BENCHMARK(ImportCommandWithReading)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3)->Repetitions(Repetitions);
+BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(Repetitions);
 
 int main(int argc, char **argv)
 {
@@ -153,9 +157,8 @@ int main(int argc, char **argv)
     BenchHost host;
     SetDocumentHost(&host);
 
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    BenchSupport::runInterleaved(argc, argv, reporter);
     std::printf("Transfer log of %d result records; baseline: reading and splitting its lines and fields, %.1f ms CPU\n",
                 Fuses * ResultsPerFuse, reporter.cpu["ReadAndSplitLines"]);
     PrintRatio(reporter, "Conversion (ImportTransferLog)", "ConvertTransferLog", ConversionRatioGoal);

@@ -37,7 +37,8 @@ struct ReadFailure
 const QString SectionEnd = QStringLiteral("------");
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
-constexpr qsizetype RowsPerStoredLine = 8;        // rows a stored line writes, for most codes at most
+constexpr qsizetype FirstRowsPerStoredLine = 8;   // until an item has shown how many a line writes
+constexpr qsizetype MostRowsPerStoredLine = 64;
 
 bool VersionIn(int version, std::initializer_list<int> versions)
 {
@@ -403,6 +404,7 @@ private:
     StructureDocument &m_doc;
     LineSource &m_lines;
     SharedTexts m_sharedRows;  // the items' mark-up rows
+    qsizetype m_rowsPerStoredLine = FirstRowsPerStoredLine;  // what a line of the item read last wrote
     int m_version = 1;
     bool m_ended = false;
     int m_sectionLine = 0;  // the header line of the section found last
@@ -708,9 +710,13 @@ void Reader::processItem(StructTreeItem *treeItem)
     TStructItemData &item = treeItem->itemData();
     const DocumentServices &services = Services();
     // Each stored line writes a few rows: room made once saves regrowing the
-    // list row by row (the rows are squeezed when shared below).
+    // list row by row. Items of a document are mostly alike, so the room is
+    // what a line of the item before wrote; a list left with much room over is
+    // squeezed when shared below.
+    const qsizetype rowsBefore = item.ResText.size();
+    const qsizetype storedLines = std::min<qsizetype>(item.FP_String.size(), 256);
     if (IsMeasurementType(item.Type))
-        item.ResText.reserve(item.ResText.size() + RowsPerStoredLine * std::min<qsizetype>(item.FP_String.size(), 256));
+        item.ResText.reserve(rowsBefore + m_rowsPerStoredLine * storedLines);
     LineVerdicts verdicts(m_doc, item);
     for (const QString &line : std::as_const(item.FP_String)) {
         if (!line.startsWith(QLatin1Char('F')))
@@ -721,8 +727,12 @@ void Reader::processItem(StructTreeItem *treeItem)
         if (IsMeasurementType(item.Type))
             services.presentation->writeResultMarkup(m_doc, item);
     }
+    if (IsMeasurementType(item.Type) && storedLines > 0) {
+        const qsizetype perLine = (item.ResText.size() - rowsBefore + storedLines - 1) / storedLines;
+        m_rowsPerStoredLine = std::clamp<qsizetype>(perLine, 1, MostRowsPerStoredLine);
+    }
     if (!item.FP_String.isEmpty()) {
-        const QString head = item.FP_String.first().left(8);
+        const QStringView head = QStringView(item.FP_String.first()).left(8);
         if (head == QLatin1String("F;202;2;") || head == QLatin1String("F;204;2;") || head == QLatin1String("F;206;2;"))
             services.graphs->parseHvGraphString(item);
         else

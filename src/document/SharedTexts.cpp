@@ -14,5 +14,7 @@ void SharedTexts::share(QStringList &texts)
             m_kept.insert(text);
         }
     }
-    texts.squeeze();
+    // Room made ahead for the rows is kept when little of it is left over.
+    if (texts.capacity() - texts.size() > texts.size() / 8)
+        texts.squeeze();
 }

@@ -11,7 +11,7 @@ class SharedTexts
 {
 public:
     // Replaces each text of the list by the kept equal one (keeping new ones)
-    // and frees the list's unused room.
+    // and frees the list's unused room when it is more than an eighth of the list.
     void share(QStringList &texts);
 
 private:
