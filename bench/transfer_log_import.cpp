@@ -140,10 +140,10 @@ void PrintRatio(const RatioReporter &reporter, const char *label, const std::str
 
 }
 
-// Each is measured five times, the repetitions of all three taking turns; the
+// Each is measured nine times, the repetitions of all three taking turns; the
 // ratios are of the medians, so a passing change in the machine's load falls
 // on the program and the baseline alike.
-constexpr int Repetitions = 5;
+constexpr int Repetitions = 9;
 BENCHMARK(ConvertTransferLog)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(Repetitions);
 BENCHMARK(ImportCommandWithReading)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3)->Repetitions(Repetitions);
 BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(Repetitions);
