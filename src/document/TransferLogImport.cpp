@@ -66,15 +66,10 @@ private:
     qsizetype m_at = 0;
 };
 
-bool IsAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
-// Log text is windows-1252; plain ASCII, by far the most of it, needs no code page.
+// Log text is windows-1252.
 QString Decoded(QByteArrayView bytes)
 {
-    return IsAscii(bytes) ? QString::fromLatin1(bytes) : CodePage::decode(bytes.toByteArray());
+    return CodePage::decode(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
 QByteArray Encoded(const QString &text)

@@ -30,10 +30,11 @@ bool isKnown(const QString &name)
 
 QString decode(const QByteArray &bytes, const QString &name)
 {
-    const QString usable = usableName(name);
-    if (ExtendsAscii(usable) && QtPrivate::isAscii(QLatin1StringView(bytes)))
+    // Checked before the name is looked up, so that short texts cost no look-up:
+    // an unknown name of this form falls back to windows-1252, which reads ASCII alike.
+    if ((name.isEmpty() || ExtendsAscii(name)) && QtPrivate::isAscii(QLatin1StringView(bytes)))
         return QString::fromLatin1(bytes);
-    QStringDecoder decoder(usable.toLatin1().constData());
+    QStringDecoder decoder(usableName(name).toLatin1().constData());
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
     return decoder.decode(bytes);

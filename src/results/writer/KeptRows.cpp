@@ -21,9 +21,7 @@ QString KeptRows::share(const QString &text)
     };
     if (text.size() > MaxRowLength)
         return ownCopy();
-    if (const auto kept = m_rows.constFind(text); kept != m_rows.constEnd())
+    if (const QString *kept = m_rows.find(text))
         return *kept;
-    if (m_rows.size() >= MaxRows)
-        m_rows.clear();
-    return *m_rows.insert(ownCopy());
+    return m_rows.keep(ownCopy());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSet>
+#include "document/SharedTexts.h"
+
 #include <QString>
 
 // The rows of a document repeat thousands of times (titles, limits, the same
@@ -28,5 +29,5 @@ public:
 
 private:
     QString m_buffer;
-    QSet<QString> m_rows;
+    SharedTexts m_rows{MaxRows};
 };
