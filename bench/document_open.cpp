@@ -134,9 +134,13 @@ void PrintRatio(const RatioReporter &reporter, const char *label, const std::str
 
 }
 
-BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Each is measured nine times, the repetitions of all three taking turns; the
+// ratios are of the medians, so a passing change in the machine's load falls
+// on the program and the baseline alike.
+constexpr int Repetitions = 9;
+BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3)->Repetitions(Repetitions);
+BENCHMARK(OpenAndCloseDocument)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3)->Repetitions(Repetitions);
+BENCHMARK(ReadAndSplitLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(Repetitions);
 
 int main(int argc, char **argv)
 {
@@ -145,10 +149,9 @@ int main(int argc, char **argv)
     BenchSupport::useSourceResources();
     BenchSupport::InstalledResultServices services;
 
-    benchmark::Initialize(&argc, argv);
     ReportAddedMemory();
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    BenchSupport::runInterleaved(argc, argv, reporter);
     std::printf("Document of %d items (%d stored lines); baseline: reading and splitting its lines and fields, %.1f ms CPU\n",
                 Fuses * ResultsPerFuse, Fuses * ResultsPerFuse * LinesPerResult, reporter.cpu["ReadAndSplitLines"]);
     PrintRatio(reporter, "Open", "OpenDocument");

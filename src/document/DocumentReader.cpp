@@ -37,6 +37,7 @@ struct ReadFailure
 const QString SectionEnd = QStringLiteral("------");
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
+constexpr qint64 ReadPieceSize = 1024 * 1024;          // further reads after the size a file reports
 constexpr qsizetype FirstRowsPerStoredLine = 8;   // until an item has shown how many a line writes
 constexpr qsizetype MostRowsPerStoredLine = 64;
 
@@ -1097,7 +1098,14 @@ DocumentReadResult DocumentReader::loadFile(const QString &path, QByteArray &byt
         return Refused(DocumentReadProblem::FileError, file.errorString());
     if (file.size() > MaxFileSize)
         return Refused(DocumentReadProblem::TooLarge);
-    QByteArray read = file.read(MaxFileSize + 1);  // a device that reports no size is bounded too
+    // Room for the size the file reports and one byte more; whatever a device that
+    // reports no size, or a file that grew since, still holds is read on up to the limit.
+    QByteArray read = file.read(file.size() + 1);
+    for (QByteArray more; read.size() <= MaxFileSize && file.error() == QFileDevice::NoError; read += more) {
+        more = file.read(qMin(ReadPieceSize, MaxFileSize + 1 - read.size()));
+        if (more.isEmpty())
+            break;
+    }
     if (file.error() != QFileDevice::NoError)
         return Refused(DocumentReadProblem::FileError, file.errorString());
     if (read.size() > MaxFileSize)

@@ -2,6 +2,12 @@
 
 #include "document/DocumentReader.h"
 
+#include <csignal>
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <thread>
+
 using namespace DocumentTest;
 
 namespace {
@@ -370,6 +376,33 @@ TEST_F(ReaderTest, AttachmentFilesMarkTheirItems)
     QStringList marks;
     document.tlTreeList.forEachItem([&marks](StructTreeItem *each) { marks.append(QString::number(each->secondImageIndex())); });
     EXPECT_EQ(marks, QStringList({"-1", "77", "77", "76", "77", "77", "77"}));
+}
+
+// A path whose device reports no size, a pipe, is read to its end piece after piece.
+TEST_F(ReaderTest, APipedDocumentIsReadWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Piped.TVX"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString longName(3 * 1024 * 1024, u'n');  // more than one piece
+    const QByteArray sent = documentText(Header + QStringList{"ID: 1", "PID: -1", "BID: -1", "Name: " + longName,
+                                                              "Type: 1", "----------1"});
+    std::thread writer([&] {
+        // A reader that stops early makes the write fail instead of ending the test program.
+        sigset_t brokenPipe;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+        QFile pipe(path);
+        if (pipe.open(QIODevice::WriteOnly))
+            pipe.write(sent);
+    });
+    const DocumentReadResult result = DocumentReader::readFile(document, path);
+    writer.join();
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    qsizetype longestName = 0;
+    document.tlTreeList.forEachItem([&](StructTreeItem *each) { longestName = qMax(longestName, each->itemData().Name.size()); });
+    EXPECT_EQ(longestName, longName.size());
 }
 
 }
