@@ -12,6 +12,7 @@
 #include "document/SharedTexts.h"
 #include "document/StructureDocument.h"
 #include "platform/AppPaths.h"
+#include "platform/BoundedRead.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
@@ -37,7 +38,6 @@ struct ReadFailure
 const QString SectionEnd = QStringLiteral("------");
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
-constexpr qint64 ReadPieceSize = 1024 * 1024;          // further reads after the size a file reports
 constexpr qsizetype FirstRowsPerStoredLine = 8;   // until an item has shown how many a line writes
 constexpr qsizetype MostRowsPerStoredLine = 64;
 
@@ -1098,14 +1098,7 @@ DocumentReadResult DocumentReader::loadFile(const QString &path, QByteArray &byt
         return Refused(DocumentReadProblem::FileError, file.errorString());
     if (file.size() > MaxFileSize)
         return Refused(DocumentReadProblem::TooLarge);
-    // Room for the size the file reports and one byte more; whatever a device that
-    // reports no size, or a file that grew since, still holds is read on up to the limit.
-    QByteArray read = file.read(file.size() + 1);
-    for (QByteArray more; read.size() <= MaxFileSize && file.error() == QFileDevice::NoError; read += more) {
-        more = file.read(qMin(ReadPieceSize, MaxFileSize + 1 - read.size()));
-        if (more.isEmpty())
-            break;
-    }
+    QByteArray read = ReadBounded(file, MaxFileSize);
     if (file.error() != QFileDevice::NoError)
         return Refused(DocumentReadProblem::FileError, file.errorString());
     if (read.size() > MaxFileSize)

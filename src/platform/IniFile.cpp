@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/CodePage.h"
 #include "platform/WholeNumber.h"
 
@@ -48,7 +49,10 @@ bool IniFile::load()
         return false;
     if (file.size() > MaxFileSize)
         return false;
-    loadFromBytes(file.read(MaxFileSize));
+    const QByteArray bytes = ReadBounded(file, MaxFileSize);
+    if (bytes.size() > MaxFileSize)
+        return false;
+    loadFromBytes(bytes);
     return true;
 }
 
