@@ -6,18 +6,11 @@
 // fuses and 10 results each: 10,000 measurement items with 50,000 stored lines.
 #include "BenchSupport.h"
 #include "ProgramBenchSupport.h"
-#include "app/integration/ShellResultServices.h"
-#include "common/LangText.h"
-#include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
-#include "document/DocumentServices.h"
-#include "platform/AppPaths.h"
-#include "platform/CodePage.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

@@ -5,12 +5,10 @@
 // command. The subtree is one Block with 500 Fuses of 9 results each.
 #include "BenchSupport.h"
 #include "ProgramBenchSupport.h"
-#include "app/integration/ShellResultServices.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
-#include "document/DocumentServices.h"
 #include "document/ItemMoving.h"
 #include "platform/AppPaths.h"
 

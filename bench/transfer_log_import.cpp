@@ -6,29 +6,20 @@
 // baseline reads the same log and splits it into lines and fields.
 #include "BenchSupport.h"
 #include "ProgramBenchSupport.h"
-#include "app/integration/ShellResultServices.h"
-#include "common/LangText.h"
-#include "common/UserMessages.h"
 #include "document/ChildForm.h"
 #include "document/DocumentHost.h"
-#include "document/DocumentServices.h"
 #include "document/ImportCommand.h"
 #include "document/TransferLogImport.h"
-#include "platform/AppPaths.h"
-#include "platform/CodePage.h"
 #include "results/markup/MarkupParser.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 namespace {

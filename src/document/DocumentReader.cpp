@@ -14,6 +14,7 @@
 #include "platform/AppPaths.h"
 #include "platform/BoundedRead.h"
 #include "platform/CodePage.h"
+#include "platform/WholeNumber.h"
 
 #include <QFile>
 #include <QHash>
@@ -265,24 +266,6 @@ const Certificate CertificatesAfterGenericKeys[] = {
      [](TStructItemData &d) { return &d.ProtocolData_RS.Created; }},
 };
 
-// A number of at most nine plain digits, with or without "-": the numbers a
-// document holds. Anything else (blanks, "+", longer numbers) is left to
-// QStringView::toInt, which reads such a number the same way.
-std::optional<int> PlainNumber(QStringView text)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QStringView digits = negative ? text.sliced(1) : text;
-    if (digits.isEmpty() || digits.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return negative ? -value : value;
-}
-
 // True when the line begins with the key. A plain compare of a known length:
 // every line of an item is tested against several keys.
 template <std::size_t N>
@@ -348,7 +331,8 @@ public:
 private:
     int toNumber(QStringView text) const
     {
-        if (const auto plain = PlainNumber(text))
+        // Most numbers are plain digits; blanks around a number are left to toInt.
+        if (const auto plain = ParseWholeNumber(text))
             return *plain;
         bool ok = false;
         const int value = text.toInt(&ok);

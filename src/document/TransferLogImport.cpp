@@ -299,13 +299,7 @@ private:
         m_out.line("Type: 23");
         for (const TransferLogStoredLine &line : m_collected) {
             m_out.append(line.head.startsWith('F') ? QByteArrayView("FP_String: ") : QByteArrayView("ResText: "));
-            m_out.append(line.head);
-            if (line.group > 0) {
-                m_out.append(line.marks);
-                m_out.append(";");
-                m_out.append(line.group);
-                m_out.append(";");
-            }
+            line.writeTo(m_out);
             m_out.append("\r\n");
         }
         m_out.number("----------", id);

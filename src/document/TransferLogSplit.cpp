@@ -45,12 +45,15 @@ const CodePieces *PiecesOf(QByteArrayView line)
 
 QByteArray TransferLogStoredLine::text() const
 {
-    if (group == 0)
-        return head.toByteArray();
-    QByteArray text;
-    text.reserve(head.size() + marks.size() + 4);
-    text.append(head).append(marks).append(';').append(QByteArray::number(group)).append(';');
-    return text;
+    struct Text
+    {
+        QByteArray bytes;
+        void append(QByteArrayView piece) { bytes.append(piece); }
+        void append(qint64 number) { bytes.append(QByteArray::number(number)); }
+    } text;
+    text.bytes.reserve(head.size() + marks.size() + 4);
+    writeTo(text);
+    return text.bytes;
 }
 
 TransferLogStoredLines SplitTransferLogLineViews(QByteArrayView line)

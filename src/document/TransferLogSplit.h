@@ -18,6 +18,20 @@ struct TransferLogStoredLine
     QByteArrayView marks;  // a split line's group of marks
     int group = 0;         // a split line's group number (from 1); 0: the line is stored unchanged
 
+    // Hands the line's text to `out` piece by piece: the head, then for a split
+    // line its marks, ";", the group number (as a qint64) and ";".
+    template <typename Out>
+    void writeTo(Out &out) const
+    {
+        out.append(head);
+        if (group > 0) {
+            out.append(marks);
+            out.append(QByteArrayView(";"));
+            out.append(qint64(group));
+            out.append(QByteArrayView(";"));
+        }
+    }
+
     QByteArray text() const;
 };
 

@@ -35,3 +35,10 @@ bool ParseWholeNumber(QStringView text, qint32 &value)
     value = *parsed;
     return true;
 }
+
+std::optional<qint32> ParsePlainDecimal(QStringView text)
+{
+    if (text.isEmpty() || text[0] < u'1' || text[0] > u'9')
+        return std::nullopt;
+    return ParseWholeNumber(text);
+}

@@ -29,18 +29,7 @@ StatusSuffixSet SuffixSetForCode(const QString &code)
 {
     // Every title row asks, for codes that change from line to line: a code is
     // compared as its number, and only a plain decimal text is one ("080" is not 80).
-    const auto number = [&code]() -> int {
-        if (code.isEmpty() || code.size() > 3 || code.front() == u'0')
-            return -1;
-        int n = 0;
-        for (QChar c : code) {
-            if (c < u'0' || c > u'9')
-                return -1;
-            n = n * 10 + (c.unicode() - u'0');
-        }
-        return n;
-    };
-    switch (number()) {
+    switch (ParsePlainDecimal(code).value_or(-1)) {
     case 80: case 81:
         return StatusSuffixSet::WithHighLow;
     case 40: case 42: case 43:

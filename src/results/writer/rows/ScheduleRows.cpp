@@ -2,12 +2,14 @@
 
 #include "common/LangText.h"
 #include "common/results/ResultsData.h"
+#include "platform/WholeNumber.h"
 #include "results/writer/CheckListWrap.h"
 #include "results/writer/RememberedRows.h"
 #include "results/writer/RowBuilder.h"
 
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,16 +52,8 @@ const std::vector<CheckList> &CheckLists()
 // (compared exactly: " 1" and "01" are no page).
 int FirstItem(const CheckList &list, const QString &page)
 {
-    // Only a plain decimal number names a page: no sign, blank or leading zero.
-    if (page.isEmpty() || page.size() > 3 || page.front() == u'0')
-        return 0;
-    std::size_t number = 0;
-    for (QChar c : page) {
-        if (c < u'0' || c > u'9')
-            return 0;
-        number = number * 10 + (c.unicode() - u'0');
-    }
-    return number <= list.firstItems.size() ? list.firstItems[number - 1] : 0;
+    const std::optional<qint32> number = ParsePlainDecimal(page);
+    return number && std::size_t(*number) <= list.firstItems.size() ? list.firstItems[std::size_t(*number) - 1] : 0;
 }
 
 struct StyledText
