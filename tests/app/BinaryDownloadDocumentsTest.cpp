@@ -28,6 +28,11 @@ struct BinaryDocument
     int results;
 };
 
+void PrintTo(const BinaryDocument &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BinaryDownloadDocuments : public WholeProgramFixture, public ::testing::WithParamInterface<BinaryDocument>
 {
 };
@@ -56,11 +61,12 @@ TEST_P(BinaryDownloadDocuments, OpenWithEveryResultAndNoMessage)
     EXPECT_EQ(results, c.results);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, BinaryDownloadDocuments,
-                         ::testing::Values(BinaryDocument{"LoopRcd", "download-binary.profile", "every-loop-code.blocks", "VQ2712", 62},
-                                           BinaryDocument{"HighVoltage", "download-hv.profile", "every-hv-code.blocks", "VQ2810", 7},
-                                           BinaryDocument{"UnknownVerdictWords", "download-binary.profile",
-                                                          "unknown-verdict.blocks", "VQ2712", 2}),
-                         [](const ::testing::TestParamInfo<BinaryDocument> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Groups, BinaryDownloadDocuments,
+    ::testing::Values(BinaryDocument{"LoopRcd", "download-binary.profile", "every-loop-code.blocks", "VQ2712", 62},
+                      BinaryDocument{"HighVoltage", "download-hv.profile", "every-hv-code.blocks", "VQ2810", 7},
+                      BinaryDocument{"UnknownVerdictWords", "download-binary.profile", "unknown-verdict.blocks",
+                                     "VQ2712", 2}),
+    [](const ::testing::TestParamInfo<BinaryDocument> &info) { return std::string(info.param.name); });
 
 }

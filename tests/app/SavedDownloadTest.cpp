@@ -24,8 +24,9 @@ struct IdentityKey
     const char *key;
     const char *tag;
 };
-const IdentityKey IdentityKeys[] = {{"name", "N"},   {"fw", "W"},   {"hw", "H"},          {"line06", "L"},  {"serial", "S"},
-                                    {"firm", "F"},   {"user", "U"}, {"doc_version", "D"}, {"cal_date", "C"}};
+const IdentityKey IdentityKeys[] = {{"name", "N"},   {"fw", "W"},          {"hw", "H"},
+                                    {"line06", "L"}, {"serial", "S"},      {"firm", "F"},
+                                    {"user", "U"},   {"doc_version", "D"}, {"cal_date", "C"}};
 
 struct SavedDownload
 {
@@ -43,10 +44,10 @@ void PrintTo(const SavedDownload &c, std::ostream *os)
     *os << c.road;
 }
 
-// A text line of the text family ends at CR, so only "a" LF "b" of the name
-// reaches the program; "_" in the firm and user texts starts a new memo line (a
-// CR). A CR ends a text of the binary identity block, so that road gets LF alone;
-// the oldest header's fields carry every byte.
+// A header line of the text family ends at CR, so of each text only the tag, "_a",
+// LF and "b" reach the program ("_" in the firm and user texts starts a new memo
+// line: a CR). A CR ends a text of the binary identity block, so that road gets an
+// LF alone; the fields of the oldest header carry every byte.
 const SavedDownload Cases[] = {
     {"RecordRoad", "download-gen3.profile", "VQ2735", "_a\\x0Ab\\x0D\\x0Ac\\x0Dd", "N_a b"},
     {"StructureRoad", "download-structure.profile", "VQ2711", "_a\\x0Ab\\x0D\\x0Ac\\x0Dd", "N_a b"},
@@ -77,8 +78,8 @@ QStringList TreeItems(TfrmChildForm &window)
         order.removeFirst();
     for (StructTreeItem *item : order) {
         const TStructItemData &data = item->itemData();
-        items.append(QStringLiteral("%1 %2 %3 %4").arg(item->level()).arg(data.Type).arg(data.Name,
-                                                                                             data.FP_String.join('|')));
+        items.append(QString::number(item->level()) + QLatin1Char(' ') + QString::number(data.Type) + QLatin1Char(' ')
+                     + data.Name + QLatin1Char(' ') + data.FP_String.join(QLatin1Char('|')));
     }
     return items;
 }
@@ -90,7 +91,8 @@ public:
     explicit SaveDialogAnswer(const QString &path)
     {
         QObject::connect(&m_poll, &QTimer::timeout, [path] {
-            if (auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); save && save->isVisible()) {
+            auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (save && save->isVisible()) {
                 save->selectFile(path);
                 static_cast<QDialog *>(save)->accept();
             }
@@ -152,4 +154,6 @@ TEST_P(SavedDownloads, ReopenWithTheTreeItemsAndIdentityTheyShowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SavedDownloads, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<SavedDownload> &info) { return std::string(info.param.road); });
+                         [](const ::testing::TestParamInfo<SavedDownload> &info) {
+                             return std::string(info.param.road);
+                         });
