@@ -182,10 +182,12 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
     for (int i = 0; i < 4; ++i)
         out.line();
 
+    // The identity texts are the instrument's own bytes: a line break among them
+    // must neither end nor split their line (nor a header text's).
     auto numberedLines = [&out](const auto &fields) {
         for (std::size_t k = 0; k < fields.size(); ++k) {
             if (!fields[k]->isEmpty())
-                out.line(QStringLiteral("%1: ").arg(k + 1) + *fields[k]);
+                out.line(QStringLiteral("%1: ").arg(k + 1) + ItemSettings::OneLineText(*fields[k]));
         }
     };
     out.section("$InstrumentData%", [&] { numberedLines(DocumentSections::instrumentLines(document.InstrumentData)); });
@@ -218,7 +220,7 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
         out.keyLine("ID: ", QString::number(newId));
         out.keyLine("PID: ", QString::number(newIdOf(parent)));
         out.keyLine("BID: ", QString::number(newIdOf(previous)));
-        out.keyLine("Name: ", ItemSettings::OneLineName(item.Name));  // one line, whatever it holds
+        out.keyLine("Name: ", ItemSettings::OneLineText(item.Name));  // one line, whatever it holds
         out.keyLine("Type: ", QString::number(item.Type));
         if (item.ProtVer > 1)
             out.keyLine("ProtVer: ", QString::number(item.ProtVer));

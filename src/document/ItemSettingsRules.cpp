@@ -78,11 +78,11 @@ QString CleanTypedName(const QString &text)
     return name;
 }
 
-QString OneLineName(const QString &name)
+QString OneLineText(const QString &text)
 {
-    if (!name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n')))
-        return name;
-    QString line = name;
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString line = text;
     return line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 

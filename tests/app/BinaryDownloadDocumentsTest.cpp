@@ -1,5 +1,6 @@
 // Documents of the first-generation binary instruments, downloaded through the
-// real main window: every function code of both groups opens with no message.
+// real main window: every function code of both groups, and verdict words that
+// are neither pass nor fail words, open with no message.
 
 #include "ShellTestSupport.h"
 
@@ -20,11 +21,17 @@ namespace {
 
 struct BinaryDocument
 {
+    const char *name;
     const char *profile;
     const char *blocks;
     const char *model;
     int results;
 };
+
+void PrintTo(const BinaryDocument &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BinaryDownloadDocuments : public WholeProgramFixture, public ::testing::WithParamInterface<BinaryDocument>
 {
@@ -54,11 +61,12 @@ TEST_P(BinaryDownloadDocuments, OpenWithEveryResultAndNoMessage)
     EXPECT_EQ(results, c.results);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, BinaryDownloadDocuments,
-                         ::testing::Values(BinaryDocument{"download-binary.profile", "every-loop-code.blocks", "VQ2712", 62},
-                                           BinaryDocument{"download-hv.profile", "every-hv-code.blocks", "VQ2810", 7}),
-                         [](const ::testing::TestParamInfo<BinaryDocument> &info) {
-                             return info.index == 0 ? std::string("LoopRcd") : std::string("HighVoltage");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Groups, BinaryDownloadDocuments,
+    ::testing::Values(BinaryDocument{"LoopRcd", "download-binary.profile", "every-loop-code.blocks", "VQ2712", 62},
+                      BinaryDocument{"HighVoltage", "download-hv.profile", "every-hv-code.blocks", "VQ2810", 7},
+                      BinaryDocument{"UnknownVerdictWords", "download-binary.profile", "unknown-verdict.blocks",
+                                     "VQ2712", 2}),
+    [](const ::testing::TestParamInfo<BinaryDocument> &info) { return std::string(info.param.name); });
 
 }

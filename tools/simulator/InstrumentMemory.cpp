@@ -1,28 +1,11 @@
 #include "InstrumentMemory.h"
 
+#include "ByteEscapes.h"
 #include "SimulatorProfile.h"
 
 #include <QFile>
 
 namespace {
-
-// "\\xHH" in a memory line stands for the byte HH, so that a line can carry
-// bytes that would otherwise end it (LF, CR).
-QByteArray withEscapes(const QByteArray &line)
-{
-    QByteArray bytes;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        bool ok = false;
-        const int byte = line.size() - i >= 4 && line.at(i) == '\\' && line.at(i + 1) == 'x' ? line.mid(i + 2, 2).toInt(&ok, 16) : 0;
-        if (ok) {
-            bytes.append(char(byte));
-            i += 3;
-        } else {
-            bytes.append(line.at(i));
-        }
-    }
-    return bytes;
-}
 
 bool readLines(const QString &path, QList<QByteArray> &lines, QString &error)
 {
@@ -35,7 +18,7 @@ bool readLines(const QString &path, QList<QByteArray> &lines, QString &error)
         if (line.endsWith('\r'))
             line.chop(1);
         if (!line.startsWith('#'))
-            lines.append(withEscapes(line));
+            lines.append(WithByteEscapes(line));
     }
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

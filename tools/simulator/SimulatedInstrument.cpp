@@ -1,5 +1,6 @@
 #include "SimulatedInstrument.h"
 
+#include "ByteEscapes.h"
 #include "ReplyChannel.h"
 #include "SimulatorProfile.h"
 #include "Transcript.h"
@@ -43,5 +44,5 @@ void SimulatedInstrument::note(const QString &text)
 
 QByteArray SimulatedInstrument::identity(const char *key) const
 {
-    return m_profile.text(QString::fromLatin1(key)).toUtf8();
+    return WithByteEscapes(m_profile.text(QString::fromLatin1(key)).toUtf8());
 }

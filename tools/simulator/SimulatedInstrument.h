@@ -31,7 +31,7 @@ protected:
     // Sends an answer after the faults' delay.
     void send(const QByteArray &bytes, const AnswerFaults &faults);
     void note(const QString &text);
-    // An identity text of the profile.
+    // An identity text of the profile, "\xHH" standing for the byte HH.
     QByteArray identity(const char *key) const;
 
     const SimulatorProfile &m_profile;

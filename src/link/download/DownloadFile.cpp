@@ -46,7 +46,7 @@ void DownloadFile::writeLine(const QString &text)
         noteFailure();
         return;
     }
-    const QByteArray bytes = m_encoder.encode(ItemSettings::OneLineName(text));
+    const QByteArray bytes = m_encoder.encode(ItemSettings::OneLineText(text));
     if (m_file.write(bytes + "\r\n") < 0)
         noteFailure();
 }

@@ -392,7 +392,10 @@ bool DecodeLoopRcdRecord(const QByteArray &block, const QString &familyCode, QSt
             fields[6] = QStringLiteral("3");
         }
         if (index == 0 && unitByte == 0) {
-            value = QString::number(PassFailWord(rawValue));
+            const int verdict = PassFailWord(rawValue);
+            if (verdict == UnknownNumber)
+                continue;  // no verdict the result decoder takes: field 4 keeps its pre-set one
+            value = QString::number(verdict);
             unit = QString();
         } else if (index == 0) {
             int number = UnknownNumber;

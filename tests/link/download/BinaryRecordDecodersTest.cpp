@@ -56,7 +56,9 @@ const LoopCase LoopCases[] = {
     {"FailWord", LoopBlock(8, Quantity('R', 0, 0, "Fail!")), "24", "F;106;1;1;", true},
     {"FailWordWithExclamation", LoopBlock(8, Quantity('R', 0, 0, "Nevyhovuje!")), "24", "F;106;1;1;", true},
     {"PassWordOK", LoopBlock(8, Quantity('R', 0, 0, "OK")), "24", "F;106;1;0;", true},
-    {"WordsCompareExactly", LoopBlock(8, Quantity('R', 0, 0, "ok")), "24", "F;106;1;-1;", true},
+    // A word that is neither a pass nor a fail word leaves the pre-set verdict.
+    {"WordsCompareExactly", LoopBlock(8, Quantity('R', 0, 0, "ok")), "24", "F;106;1;3;", true},
+    {"EmptyVerdictWord", LoopBlock(28, Quantity('R', 0, 0, "")), "24", "F;105;0;3;0;*F;;;-;", true},
     {"CyrillicFailWord", LoopBlock(8, Quantity('R', 0, 0, "\xCD\xE5 \xF1\xEE\xEE\xF2\xE2.!")), "24", "F;106;1;1;", true},
     // Index 0 with a unit byte is the supply system: it goes to the supply field, not the verdict.
     {"SupplySystemOfTheUnitByte", LoopBlock(28, Quantity('R', 0, 63, "")), "24", "F;105;0;3;2;*F;;;-;", true},
@@ -107,6 +109,14 @@ TEST(LoopRcdDecodingNames, FunctionsAreNamedByTheirLanguageTexts)
     line = QStringLiteral("kept");
     EXPECT_TRUE(LoopRcdRecordDecoder::DecodeLoopRcdRecord(QByteArray(), QStringLiteral("24"), line, name));
     EXPECT_EQ(line, QStringLiteral("kept"));
+}
+
+TEST(LoopRcdVerdictWords, AreComparedExactly)
+{
+    const std::pair<QByteArray, int> words[] = {{"Fail!", 1}, {"Nevyhovuje!", 1}, {"OK", 0},
+                                                {"\xD1\xEE\xEE\xF2\xE2.", 0}, {"ok", -1}, {"Pass ", -1}, {"", -1}};
+    for (const auto &[word, verdict] : words)
+        EXPECT_EQ(LoopRcdRecordDecoder::PassFailWord(word), verdict) << word.toStdString();
 }
 
 class HvDecoding : public ::testing::Test
