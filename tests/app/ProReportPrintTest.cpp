@@ -39,19 +39,26 @@ protected:
         ReportPreviewDialog::setPrinterChooserForTests(nullptr);
         ProReportFixture::TearDown();
     }
+
+    // Print from the preview writes the PDF `name` in the test output; returns its path.
+    static QString printFromPreviewTo(const QString &name)
+    {
+        const QString pdf = QDir(TestEnvironment::outputFolder()).filePath(name);
+        QFile::remove(pdf);
+        ReportPreviewDialog::setPrinterChooserForTests([pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        return pdf;
+    }
 };
 
 }
 
 TEST_F(ProReportPrintTest, PreviewShowsEveryPageAndPrintsTheSamePages)
 {
-    const QString printed = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("pro-from-preview.pdf"));
-    QFile::remove(printed);
-    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-from-preview.pdf"));
     int previewPages = 0;
     bool windowDisabled = false;
     ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
@@ -81,13 +88,7 @@ TEST_F(ProReportPrintTest, PreviewShowsEveryPageAndPrintsTheSamePages)
 
 TEST_F(ProReportPrintTest, TypedCommentIsPrintedAndAddPageStopsAtTheLastCommentPage)
 {
-    const QString printed = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("pro-comment-typed.pdf"));
-    QFile::remove(printed);
-    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-comment-typed.pdf"));
     ReportPreviewDialog::setRunnerForTests([](ReportPreviewDialog &preview) { preview.print(); });
     bool ran = false;
     QTimer::singleShot(0, report, [&] {
@@ -129,17 +130,10 @@ TEST_F(ProReportPrintTest, TypedCommentIsPrintedAndAddPageStopsAtTheLastCommentP
 // showing the page fills the memo without storing anything.
 TEST_F(ProReportPrintTest, CommentChangedWithoutFocusIsStoredAndPrinted)
 {
-    const QString printed = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("pro-comment-unfocused.pdf"));
-    QFile::remove(printed);
-    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-comment-unfocused.pdf"));
     ReportPreviewDialog::setRunnerForTests([](ReportPreviewDialog &preview) { preview.print(); });
     const QStringList expected = {"Set by a program", "", "Read out and extended"};
-    bool ran = false;
-    QTimer::singleShot(0, report, [&] {
+    whileCreatedReportIsOpen([&] {
         TFileProtData &list = document->ProtData;
         const QStringList stored = list.CommentPages[0];
         document->Modified = false;
@@ -170,11 +164,7 @@ TEST_F(ProReportPrintTest, CommentChangedWithoutFocusIsStoredAndPrinted)
         EXPECT_FALSE(document->Modified);
 
         report->action(QStringLiteral("tbnPrintPrew"))->trigger();
-        ran = true;
-        report->reject();
     });
-    main->action(QStringLiteral("tbnCreateRep"))->trigger();
-    ASSERT_TRUE(ran);
     const int pages = PdfTools::pageCount(printed);
     ASSERT_GT(pages, 0);
     const QString commentPage = PdfTools::pageText(printed, pages);
