@@ -7,6 +7,8 @@
 #include "reports/protocols/Protocols.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -37,19 +39,26 @@ protected:
         ReportPreviewDialog::setPrinterChooserForTests(nullptr);
         ProReportFixture::TearDown();
     }
+
+    // Print from the preview writes the PDF `name` in the test output; returns its path.
+    static QString printFromPreviewTo(const QString &name)
+    {
+        const QString pdf = QDir(TestEnvironment::outputFolder()).filePath(name);
+        QFile::remove(pdf);
+        ReportPreviewDialog::setPrinterChooserForTests([pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        return pdf;
+    }
 };
 
 }
 
 TEST_F(ProReportPrintTest, PreviewShowsEveryPageAndPrintsTheSamePages)
 {
-    const QString printed = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("pro-from-preview.pdf"));
-    QFile::remove(printed);
-    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-from-preview.pdf"));
     int previewPages = 0;
     bool windowDisabled = false;
     ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
@@ -79,13 +88,7 @@ TEST_F(ProReportPrintTest, PreviewShowsEveryPageAndPrintsTheSamePages)
 
 TEST_F(ProReportPrintTest, TypedCommentIsPrintedAndAddPageStopsAtTheLastCommentPage)
 {
-    const QString printed = QDir(TestEnvironment::outputFolder()).filePath(QStringLiteral("pro-comment-typed.pdf"));
-    QFile::remove(printed);
-    ReportPreviewDialog::setPrinterChooserForTests([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        return true;
-    });
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-comment-typed.pdf"));
     ReportPreviewDialog::setRunnerForTests([](ReportPreviewDialog &preview) { preview.print(); });
     bool ran = false;
     QTimer::singleShot(0, report, [&] {
@@ -120,4 +123,52 @@ TEST_F(ProReportPrintTest, TypedCommentIsPrintedAndAddPageStopsAtTheLastCommentP
     const QString text = PdfTools::text(printed);
     EXPECT_TRUE(text.contains(QStringLiteral("Checked by night")));
     EXPECT_TRUE(text.contains(QStringLiteral("Second line")));
+}
+
+// Text put into the comment memo without its having the focus (by a program,
+// or by an accessibility client) is stored and printed like typed text;
+// showing the page fills the memo without storing anything.
+TEST_F(ProReportPrintTest, CommentChangedWithoutFocusIsStoredAndPrinted)
+{
+    const QString printed = printFromPreviewTo(QStringLiteral("pro-comment-unfocused.pdf"));
+    ReportPreviewDialog::setRunnerForTests([](ReportPreviewDialog &preview) { preview.print(); });
+    const QStringList expected = {"Set by a program", "", "Read out and extended"};
+    whileCreatedReportIsOpen([&] {
+        TFileProtData &list = document->ProtData;
+        const QStringList stored = list.CommentPages[0];
+        document->Modified = false;
+        report->action(QStringLiteral("tbnRightEnd"))->trigger();
+        ASSERT_EQ(list.Pages[list.PageCount - 1].Kind, pkComment0);
+        auto *memo = report->findChild<QPlainTextEdit *>(QStringLiteral("mmCommentMemo"));
+        ASSERT_EQ(memo->toPlainText(), stored.join('\n'));
+        EXPECT_EQ(list.CommentPages[0], stored);
+        EXPECT_FALSE(document->Modified) << "showing the comment page is no edit";
+        ASSERT_FALSE(memo->hasFocus());
+
+        memo->setPlainText(QStringLiteral("Set by a program\n"));
+        EXPECT_EQ(list.CommentPages[0], QStringList({"Set by a program", ""}));
+        EXPECT_TRUE(document->Modified);
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(memo);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->editableTextInterface(), nullptr);
+        accessible->editableTextInterface()->insertText(int(memo->toPlainText().size()),
+                                                        QStringLiteral("\nRead out and extended"));
+        ASSERT_FALSE(memo->hasFocus());
+        EXPECT_EQ(list.CommentPages[0], expected);
+
+        document->Modified = false;
+        report->action(QStringLiteral("tbnLeft"))->trigger();
+        report->action(QStringLiteral("tbnRight"))->trigger();
+        EXPECT_EQ(memo->toPlainText(), expected.join('\n')) << "the page shows again what was stored";
+        EXPECT_FALSE(document->Modified);
+
+        report->action(QStringLiteral("tbnPrintPrew"))->trigger();
+    });
+    const int pages = PdfTools::pageCount(printed);
+    ASSERT_GT(pages, 0);
+    const QString commentPage = PdfTools::pageText(printed, pages);
+    EXPECT_TRUE(commentPage.contains(QStringLiteral("Set by a program"))) << commentPage.toStdString();
+    EXPECT_TRUE(commentPage.contains(QStringLiteral("Read out and extended"))) << commentPage.toStdString();
+    EXPECT_FALSE(PdfTools::text(printed).contains(QStringLiteral("First comment line"))) << "the old comment is gone";
 }

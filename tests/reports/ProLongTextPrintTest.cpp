@@ -107,9 +107,11 @@ TEST(ProLongTextPrint, LongHeaderAndCommentStayInsideTheirFields)
                 for (const int p : {1, pages}) {
                     const QString png = PdfTools::renderPng(pdf, p, 96, OutputFile(name + QStringLiteral("-page%1").arg(p)));
                     ASSERT_FALSE(png.isEmpty());
-                    // A4 landscape at 96 dpi; the header lines and the comment hold ink.
+                    // A4 landscape at 96 dpi (a pixel a layout unit); the header lines and
+                    // the comment's first line, below the header's gap, hold ink.
+                    const int firstLine = int(layout.margins().top() + 100 + print->formPage(pkObject)->headerGap());
                     EXPECT_GT(PrintedWords::inkIn(png, QRect(50, 60, 400, 70)), 300) << png.toStdString();
-                    EXPECT_GT(PrintedWords::inkIn(png, QRect(50, 140, 900, 20)), 200) << png.toStdString();
+                    EXPECT_GT(PrintedWords::inkIn(png, QRect(50, firstLine, 900, 20)), 200) << png.toStdString();
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "reports/engine/ReportOutput.h"
 #include "reports/printforms/ProReportPrint.h"
 #include "reports/protocols/Protocols.h"
+#include "reports/protocols/ReportPageDesign.h"
 #include "reports/protocols/TStringGridAll.h"
 #include "support/TestEnvironment.h"
 
@@ -254,12 +255,14 @@ TEST_F(ProPrintFormsTest, FloorPlanPictureKeepsItsProportionsWithinTheScreenBox)
         const ReportLayout &layout = print->formPage(pkFloorPlan)->layout();
         const double sheetBottom = layout.pageHeight() - layout.margins().top() - layout.margins().bottom()
                                    - layout.band(BandKind::PageHeader)->chainHeight();
-        EXPECT_LE(twin->Top + twin->Height, sheetBottom) << "the picture stays on its sheet";
+        // The picture keeps the frame's inner margin, the room the screen page keeps around its content.
+        const double pictureBottom = sheetBottom - ReportPageMargin;
+        EXPECT_LE(twin->Top + twin->Height, pictureBottom) << "the picture stays on its sheet";
         EXPECT_NEAR(twin->Width * c.picture.height(), twin->Height * c.picture.width(),
                     std::max(c.picture.width(), c.picture.height()))
             << "proportions kept";
         if (c.fillsHeight) {
-            EXPECT_NEAR(twin->Height, std::min(H, sheetBottom - twin->Top), 1.0);
+            EXPECT_NEAR(twin->Height, std::min(H, pictureBottom - twin->Top), 1.0);
             EXPECT_LT(twin->Width, W);
         } else {
             EXPECT_EQ(twin->Width, W);

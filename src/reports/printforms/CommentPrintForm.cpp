@@ -20,11 +20,13 @@ QString Suffix(int commentPage)
 
 }
 
-CommentPrintForm::CommentPrintForm(int commentPage, ProPrintContext &context)
+CommentPrintForm::CommentPrintForm(int commentPage, double headerGap, ProPrintContext &context)
     : m_commentPage(commentPage), m_context(context),
       m_layout(QStringLiteral("Comment_QuickRep") + Suffix(commentPage))
 {
     AddProPageHeader(m_layout, QStringLiteral("PageHeaderBand1"), QStringLiteral("sdSysDatBlock"));
+    // Empty room below the header of every sheet, first and continued alike.
+    m_layout.addBand(QStringLiteral("Comment_HeaderGap") + Suffix(commentPage), BandKind::ColumnHeader, headerGap);
     const QFont font = ReportUnits::font(QStringLiteral("Arial"), 10);
     ReportBand *detail = m_layout.addBand(QStringLiteral("Comment_DetailBand") + Suffix(commentPage), BandKind::Detail,
                                           ReportUnits::lineHeight(font) + Leading);

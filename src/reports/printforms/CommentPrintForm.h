@@ -15,8 +15,9 @@ class ReportLabel;
 class CommentPrintForm
 {
 public:
-    // `commentPage` 0 to 4 prints the document's comment list of that number.
-    CommentPrintForm(int commentPage, ProPrintContext &context);
+    // `commentPage` 0 to 4 prints the document's comment list of that number;
+    // every sheet's first line starts `headerGap` below the page header.
+    CommentPrintForm(int commentPage, double headerGap, ProPrintContext &context);
 
     ReportLayout &layout() { return m_layout; }
     int commentPage() const { return m_commentPage; }

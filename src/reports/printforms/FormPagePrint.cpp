@@ -6,6 +6,7 @@
 #include "reports/engine/ReportLabel.h"
 #include "reports/engine/ReportMemo.h"
 #include "reports/printforms/FormPageRules.h"
+#include "reports/printforms/SheetBreak.h"
 #include "reports/protocols/ReportPageDesign.h"
 
 #include <QCheckBox>
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -35,6 +38,28 @@ constexpr FormNames Names[] = {
 const FormNames &NamesOf(int pageKind)
 {
     return Names[pageKind >= 0 && pageKind <= 3 ? pageKind : 0];
+}
+
+// Room kept between the frame and a picture, as the screen page keeps it around its content.
+constexpr int FrameInnerMargin = ReportPageMargin;
+
+// A section heading: an underlined label of the page design.
+bool IsHeading(int pageKind, const QString &name)
+{
+    for (const ReportControlDesign &design : ReportPageControls(pageKind))
+        if (name == QLatin1String(design.name))
+            return design.kind == ReportControlKind::Label && (design.style & ReportControlStyle::Underline);
+    return false;
+}
+
+// The top of the highest printing element of a band; none when nothing prints there.
+std::optional<double> ContentTop(const ReportBand &band)
+{
+    std::optional<double> top;
+    for (const auto &element : band.elements())
+        if (element->Enabled)
+            top = std::min(top.value_or(element->Top), element->Top);
+    return top;
 }
 
 double PointUnits(const QFont &font)
@@ -91,12 +116,18 @@ FormPagePrint::FormPagePrint(int pageKind, const QWidget &screenPage, ProPrintCo
     m_continued = m_layout.addBand(QLatin1String(names.detail) + QStringLiteral("Continued"), BandKind::Summary, 0);
     buildTwins(screenPage);
     placeEditsOnLabelLines();
+    keepHeaderGapOnContinuedSheet();
     m_layout.BeforePrint = [this](ReportRun &run) { beforePrint(run); };
 }
 
 ReportElement *FormPagePrint::twin(const QString &name) const
 {
     return m_layout.findElement(QStringLiteral("P_") + name);
+}
+
+double FormPagePrint::headerGap() const
+{
+    return ContentTop(*m_detail).value_or(0);
 }
 
 FormPagePrint::TwinKind FormPagePrint::twinKindOf(const QWidget &control) const
@@ -123,21 +154,29 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
 
     // A screen page taller than the sheet below its header goes on over a
     // second sheet: the rows that would pass the sheet's bottom move there.
-    const double available = m_layout.pageHeight() - m_layout.margins().top() - m_layout.margins().bottom()
-                             - m_layout.band(BandKind::PageHeader)->chainHeight();
-    // The floor-plan picture box ends at the sheet's bottom; the picture is scaled into it.
+    m_sheetHeight = m_layout.pageHeight() - m_layout.margins().top() - m_layout.margins().bottom()
+                    - m_layout.band(BandKind::PageHeader)->chainHeight();
+    const double available = m_sheetHeight;
+    // The floor-plan picture box keeps the frame's inner margin at the sheet's
+    // bottom and at both sides; the picture is scaled into it.
     auto boxOf = [&](const QWidget &control, TwinKind kind) {
         QRect box = control.geometry();
-        if (kind == TwinKind::Picture && box.bottom() + 1 > available && available - box.top() > 0)
-            box.setHeight(int(available) - box.top());
+        if (kind != TwinKind::Picture)
+            return box;
+        const int bottom = int(available) - FrameInnerMargin;
+        if (box.bottom() + 1 > bottom && bottom - box.top() > 0)
+            box.setHeight(bottom - box.top());
+        box.setWidth(std::min(box.width(), m_layout.bandWidth() - 2 * FrameInnerMargin));
         return box;
     };
-    double split = std::numeric_limits<double>::max();
+    QList<SheetControl> sheetControls;
     for (const QWidget *control : controls) {
         const TwinKind kind = twinKindOf(*control);
-        if (kind != TwinKind::None && boxOf(*control, kind).bottom() + 1 > available)
-            split = std::min<double>(split, control->geometry().top());
+        if (kind != TwinKind::None && !control->isHidden())
+            sheetControls.append({boxOf(*control, kind), IsHeading(m_pageKind, control->objectName())});
     }
+    const std::optional<int> breakTop = SheetBreakTop(sheetControls, available);
+    const double split = breakTop ? double(*breakTop) : std::numeric_limits<double>::max();
     double bottom[2] = {0, 0};
 
     for (const QWidget *control : controls) {
@@ -246,6 +285,19 @@ void FormPagePrint::placeEditsOnLabelLines()
                 check->Top = caption->Top;
         }
     }
+}
+
+void FormPagePrint::keepHeaderGapOnContinuedSheet()
+{
+    // Rows that still fit below the first sheet's rows close up there; only
+    // rows that start a sheet of their own need the gap below its header.
+    const std::optional<double> continued = ContentTop(*m_continued);
+    if (!continued || m_detail->Height + m_continued->Height <= m_sheetHeight)
+        return;
+    const double shift = headerGap() - *continued;
+    for (const auto &element : m_continued->elements())
+        element->Top += shift;
+    m_continued->Height = std::min(m_continued->Height + shift, m_sheetHeight);
 }
 
 void FormPagePrint::beforePrint(ReportRun &run)

@@ -29,12 +29,16 @@ public:
     int printFlag() const { return PrintFlag::formPage(m_pageKind); }
     // The twin of a screen control: "P_" + its name.
     ReportElement *twin(const QString &name) const;
+    // How far below the page header the first sheet's content starts; a
+    // continued sheet starts as far below it.
+    double headerGap() const;
 
 private:
     enum class TwinKind { None, Label, Edit, CheckBox, Picture };
     TwinKind twinKindOf(const QWidget &control) const;
     void buildTwins(const QWidget &screenPage);
     void placeEditsOnLabelLines();
+    void keepHeaderGapOnContinuedSheet();
     void beforePrint(ReportRun &run);
     void fillPrintPage(const PickedPage &page);
     void fillFloorPlan(const PickedPage &page);
@@ -45,6 +49,7 @@ private:
     ReportLayout m_layout;
     ReportBand *m_detail = nullptr;
     ReportBand *m_continued = nullptr;   // rows below the first sheet's bottom
+    double m_sheetHeight = 0;            // room below the page header
     QHash<QString, QPointer<const QLabel>> m_screenLabels;   // twin name -> screen label
     QSize m_floorPlanBox;
 };

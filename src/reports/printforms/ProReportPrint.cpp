@@ -20,8 +20,10 @@ ProReportPrint::ProReportPrint(const TfrmProtocols &window)
         font.setPointSize(8);
         m_tables.push_back(std::make_unique<TablePrintForm>(table, grid ? grid->font() : font, Context));
     }
+    // Comment sheets start as far below the header as the form pages do.
+    const double headerGap = m_formPages[pkObject]->headerGap();
     for (int page = 0; page < 5; ++page)
-        m_comments.push_back(std::make_unique<CommentPrintForm>(page, Context));
+        m_comments.push_back(std::make_unique<CommentPrintForm>(page, headerGap, Context));
 }
 
 FormPagePrint *ProReportPrint::formPage(int pageKind) const

@@ -1,5 +1,6 @@
-// The comment pages of the PRO report window: typed text goes straight into
-// the document's comment lists, and Add Page appends the next comment page.
+// The comment pages of the PRO report window: every change of a memo goes
+// straight into the document's comment lists, and Add Page appends the next
+// comment page.
 #include "reports/protocols/Protocols.h"
 
 #include "document/StructureDocument.h"
@@ -40,8 +41,9 @@ void TfrmProtocols::pmAddPageClick()
 void TfrmProtocols::commentMemoChanged(int commentPage)
 {
     QPlainTextEdit *memo = m_commentMemos.value(commentPage);
-    // Filling the memo for a page stores nothing; only typing does.
-    if (!Document || !memo || !memo->hasFocus())
+    // Whatever changes the memo of the page on show is stored, typed or not,
+    // so that what it shows is what prints; filling it for a page stores nothing.
+    if (!Document || !memo || m_filling || PageData.Kind != pkComment0 + commentPage)
         return;
     QStringList &lines = Document->ProtData.CommentPages[std::size_t(commentPage)];
     lines = memo->toPlainText().split(QLatin1Char('\n'));
