@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
 QString withoutTrailingBlanks(QString line)
@@ -51,4 +53,28 @@ void AppendWrappedParagraph(const QString &paragraph, const QFontMetrics &metric
     }
     if (!line.isEmpty())
         lines.append(withoutTrailingBlanks(line));
+}
+
+QStringList WrapWholeWords(const QString &text, const QFontMetrics &metrics, int width, int maxLines)
+{
+    const QString flowing = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const auto cutToWidth = [&](const QString &rest) {
+        return metrics.elidedText(rest.simplified(), Qt::ElideRight, width);
+    };
+    for (const QString &word : flowing.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > width) {
+            const QString cut = cutToWidth(flowing);
+            return cut.isEmpty() ? QStringList() : QStringList{cut};
+        }
+
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        AppendWrappedParagraph(paragraph, metrics, width, lines);
+    const int kept = std::max(1, maxLines);
+    if (lines.size() > kept) {
+        const QString rest = lines.mid(kept - 1).join(QLatin1Char(' '));
+        lines.resize(kept - 1);
+        lines.append(cutToWidth(rest));
+    }
+    return lines;
 }

@@ -202,8 +202,8 @@ protected:
     }
 
     // Opens the documents named in the arguments before the main window is shown at
-    // 1280 x 800, as a document named on the command line is.
-    std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {})
+    // `size` (1280 x 800 unless given), as a document named on the command line is.
+    std::unique_ptr<TfrmMainForm> start(const QStringList &arguments = {}, QSize size = QSize(1280, 800))
     {
         StartupSequence::Options options;
         options.programFolder = AppPaths::programFolder();
@@ -212,7 +212,7 @@ protected:
         options.installCommands = InstallSubsystemCommands;
         shellWindows = StartupSequence::run(options);
         std::unique_ptr<TfrmMainForm> main(shellWindows.main);
-        main->resize(1280, 800);
+        main->resize(size);
         main->show();
         QApplication::processEvents();
         return main;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -429,6 +430,79 @@ TEST_P(PvWarningNearTheEdge, WrapsInsideTheResultsColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PvWarningNearTheEdge, ::testing::Values("English.ini", "Nederlands_HB.ini"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
+
+// The data-range warnings of a standard-conditions PV row as the light report prints them,
+// at 1200 dots an inch, where the warning's start 50 dots from the axes lies close to them:
+// each warning stays inside its own chart and above its axis, in lines of whole words.
+class PvWarningOnThePrinter : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void TearDown() override { SetLanguageFile(QString()); }
+
+    static QImage printerPicture(int width, int height)
+    {
+        constexpr int DotsPerMetre = int(1200 / 0.0254 + 0.5);
+        QImage image(width, height, QImage::Format_RGB16);
+        image.setDotsPerMeterX(DotsPerMetre);
+        image.setDotsPerMeterY(DotsPerMetre);
+        image.fill(Qt::white);
+        return image;
+    }
+};
+
+TEST_P(PvWarningOnThePrinter, EachWarningStaysInsideItsChartAboveTheAxis)
+{
+    SetLanguageFile(QDir(TestEnvironment::fixturesFolder()).absoluteFilePath(QString("../../resources/") + GetParam()));
+    QImage measured = printerPicture(1, 1);
+    CellCanvas measure(nullptr, &measured);
+    measure.setFont(TResultText());
+    const int charW = measure.charWidth(), lineH = measure.lineHeight();
+    const int thick = 2 * int(RoundHalfEven(lineH / 16.0));
+    measure.setFontSize(measure.fontSize() + 2);
+    measure.setBold(true);
+    int longestWord = 0;
+    for (const QString &word : LangText("msgDataCorrupt_35").split(' ', Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, measure.textWidth(word));
+
+    // A cell as wide as a printed band; only its charts, 8 to 17 lines down, are pictured.
+    const QRect cell(0, 0, 80 * charW, 30 * lineH);
+    const int shownTop = 8 * lineH;
+    QImage image = printerPicture(cell.width(), 9 * lineH);
+    QPainter painter(&image);
+    painter.translate(0, -shownTop);
+    CellCanvas canvas(&painter, &image);
+    // Voltages beyond the largest step of the voltage axis: both charts show the warning.
+    DrawChartRow("M", "2;1500;1600;1;2;10;20;", canvas, cell, 0);
+    painter.end();
+    const QString tag = QString(GetParam()).section('.', 0, 0);
+    image.save(QDir(TestEnvironment::outputFolder()).filePath("cell-pv-warning-printer-" + tag + ".png"));
+
+    const int y0 = 9 * lineH - shownTop, y1 = y0 + 7 * lineH;
+    const QRect charts[] = {QRect(QPoint(4 * charW, y0), QPoint(35 * charW, y1 - thick)),
+                            QRect(QPoint(41 * charW, y0), QPoint(72 * charW, y1 - thick))};
+    QRect ink[2];
+    int strays = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() <= 150 || c.green() >= 110 || c.blue() >= 110)
+                continue;
+            const int chart = charts[0].contains(x, y) ? 0 : charts[1].contains(x, y) ? 1 : -1;
+            if (chart < 0)
+                ++strays;
+            else
+                ink[chart] |= QRect(x, y, 1, 1);
+        }
+    EXPECT_EQ(strays, 0) << "red outside the charts or on their axes";
+    for (const QRect &lines : ink)
+        EXPECT_GE(lines.width(), int(longestWord * std::cos(qDegreesToRadians(15.0)))) << "a line narrower than a word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PvWarningOnThePrinter, ::testing::Values("English.ini", "Nederlands_HB.ini"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });

@@ -84,17 +84,9 @@ int CellCanvas::textWidth(const QString &text) const
     return m_lastWidth;
 }
 
-QStringList CellCanvas::wrappedLines(const QString &text, int width) const
+QStringList CellCanvas::wholeWordLines(const QString &text, int width, int maxLines) const
 {
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n')))
-        AppendWrappedParagraph(paragraph, metrics(), width, lines);
-    return lines;
-}
-
-QString CellCanvas::elided(const QString &text, int width) const
-{
-    return metrics().elidedText(text, Qt::ElideRight, width);
+    return WrapWholeWords(text, metrics(), width, maxLines);
 }
 
 void CellCanvas::drawText(int x, int y, const QString &text)

@@ -40,10 +40,9 @@ public:
     int lineHeight() const;   // text height of "H"
     int charWidth() const;    // text width of "H"
     int textWidth(const QString &text) const;
-    // The text broken into lines of at most `width` pixels in the current font, at blanks
-    // where possible; the text cut with an ellipsis to fit `width`.
-    QStringList wrappedLines(const QString &text, int width) const;
-    QString elided(const QString &text, int width) const;
+    // The text in at most `maxLines` lines of at most `width` pixels in the current font,
+    // broken at blanks only (see WrapWholeWords).
+    QStringList wholeWordLines(const QString &text, int width, int maxLines) const;
     // The width of the last text measured or drawn (the renderer's maxW source).
     int lastMeasuredWidth() const { return m_lastWidth; }
 

@@ -69,10 +69,12 @@ void polyline(CellCanvas &c, const QList<QPoint> &points)
         c.line(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y());
 }
 
-// The data-range warning, turned by 15 degrees from (x0 + 50, y1 - 50). It is wrapped so
-// that it ends before the right edge given; what three lines cannot hold ends with an
-// ellipsis.
-void dataRangeWarning(CellCanvas &c, int x0, int y1, int rightEdge)
+// The data-range warning, turned by 15 degrees from (x0 + 50, y1 - 50). Its lines end
+// before `rightEdge`: the chart's own right edge, or the cell's where the cell hides the
+// rest of the chart. Words are kept whole; what three lines cannot hold ends with an
+// ellipsis, and a room too small for a word shows the text cut on one line. Lines that
+// would reach down to the axis start higher.
+void dataRangeWarning(CellCanvas &c, int x0, int rightEdge, int y1, int axisWidth)
 {
     constexpr int Tenths = 150;
     constexpr int MaxLines = 3;
@@ -83,17 +85,13 @@ void dataRangeWarning(CellCanvas &c, int x0, int y1, int rightEdge)
 
     const double angle = qDegreesToRadians(Tenths / 10.0);
     const double across = std::sin(angle), along = std::cos(angle);
-    const int x = x0 + 50, y = y1 - 50;
     const int lineH = c.lineHeight();
+    const int x = x0 + 50;
     // A turned line of width w reaches w·cos + lineH·sin to the right of where it starts, and
-    // each further line starts lineH·sin further right.
+    // each further line starts lineH·sin further right and lineH·cos lower.
     const int room = std::max(1, int((rightEdge - x - MaxLines * lineH * across) / along));
-    QStringList lines = c.wrappedLines(LangText("msgDataCorrupt_35"), room);
-    if (lines.size() > MaxLines) {
-        const QString rest = lines.mid(MaxLines - 1).join(QLatin1Char(' '));
-        lines = lines.mid(0, MaxLines - 1);
-        lines.append(c.elided(rest, room));
-    }
+    const QStringList lines = c.wholeWordLines(LangText("msgDataCorrupt_35"), room, MaxLines);
+    const double y = std::min<double>(y1 - 50, y1 - axisWidth - lines.size() * lineH * along);
     for (int k = 0; k < lines.size(); ++k)
         c.drawRotatedText(nearest(x + k * lineH * across), nearest(y + k * lineH * along), Tenths, lines[k]);
 
@@ -144,7 +142,7 @@ void drawPvCurves(const QString &kind, const QString &data, CellCanvas &c, const
         c.setPenWidth(pens.thin);
         const bool outOfRange = chart.maximum > chart.end || uMax > uEnd;
         if (outOfRange && !(chart.maximum == 0 && uMax == 0)) {
-            dataRangeWarning(c, x0, y1, cell.right() + 1 - 3 * charW);
+            dataRangeWarning(c, x0, std::min(x1, cell.right() + 1), y1, pens.thick);
             continue;
         }
         QList<QPoint> points;
