@@ -283,28 +283,28 @@ TEST_F(StructureEditingInTheProgram, WithNothingSelectedTheAddCommandsFollowTheR
     struct Way
     {
         const char *what;
-        std::function<void(TfrmChildForm *window, StructTreeItem *otherBlock)> loseSelection;
+        std::function<void(TfrmChildForm *window)> loseSelection;
     };
     const Way ways[] = {
         {"Delete button",
-         [&](TfrmChildForm *, StructTreeItem *) {
+         [&](TfrmChildForm *) {
              RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
              main->action("tbnDeleteInst")->trigger();
          }},
         {"Delete of the tree's popup menu",
-         [&](TfrmChildForm *window, StructTreeItem *) {
+         [&](TfrmChildForm *window) {
              RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
              window->pmDelete->trigger();
          }},
         {"Delete with nothing selected: the whole structure",
-         [&](TfrmChildForm *window, StructTreeItem *) {
+         [&](TfrmChildForm *window) {
              RealMessageBoxes boxes{RealMessageBoxes::Press::Yes, RealMessageBoxes::Press::Yes};
              main->action("tbnDeleteInst")->trigger();
              window->pmDelete->trigger();  // the first item shown: the root
              ASSERT_EQ(window->document().tlTreeList.count(), 1);
          }},
         {"back from a document with a Block selected",
-         [&](TfrmChildForm *window, StructTreeItem *) {
+         [&](TfrmChildForm *window) {
              {
                  RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
                  main->action("tbnDeleteInst")->trigger();
@@ -316,7 +316,7 @@ TEST_F(StructureEditingInTheProgram, WithNothingSelectedTheAddCommandsFollowTheR
              QApplication::processEvents();
          }},
         {"the main window active again, a document behind with a Block selected",
-         [&](TfrmChildForm *window, StructTreeItem *) {
+         [&](TfrmChildForm *window) {
              TfrmChildForm *other = newDocument(*main);
              newBlock(*main, other);
              main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
@@ -336,12 +336,11 @@ TEST_F(StructureEditingInTheProgram, WithNothingSelectedTheAddCommandsFollowTheR
         TfrmChildForm *window = newDocument(*main);
         StructureTree &tree = window->document().tlTreeList;
         StructTreeItem *block = newBlock(*main, window);
-        StructTreeItem *otherBlock = newBlock(*main, window);
         StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
-        ASSERT_TRUE(block && otherBlock && fuse);
+        ASSERT_TRUE(block && fuse);
         select(window, fuse);
 
-        way.loseSelection(window, otherBlock);
+        way.loseSelection(window);
 
         ASSERT_EQ(main->ActiveDocument(), window);
         ASSERT_EQ(tree.selected(), nullptr);
