@@ -16,6 +16,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/ChildForm.h"
+#include "document/ItemAdding.h"
 #include "platform/PrinterList.h"
 #include "platform/serial/QtSerialPort.h"
 #include "results/markup/NumberedTexts.h"
@@ -139,7 +140,12 @@ void TfrmMainForm::createWidgets()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateActionStates(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        UpdateActionStates();
+        // The add commands follow the document now in front.
+        if (auto *window = sub ? qobject_cast<TfrmChildForm *>(sub->widget()) : nullptr)
+            EnableAddCommandsFor(window->document());
+    });
 
     // Background panel, shown until the first document window is created.
     m_background->setParent(m_mdiArea->viewport());

@@ -108,8 +108,7 @@ void TfrmChildForm::formActivate()
 {
     DocumentHost &host = Host();
     host.updateActionStates();
-    if (StructTreeItem *selected = m_document.tlTreeList.selected())
-        host.enableChildItemActions(selected);
+    EnableAddCommandsFor(m_document);
     host.showInstrumentIdentity(&m_document.InstrumentData);
     m_document.SaveCancelled = false;
     emit activated(this);
@@ -140,7 +139,9 @@ void TfrmChildForm::closeEvent(QCloseEvent *event)
 
 bool TfrmChildForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // The main window's activation reaches every document window; only the one in front
+    // sets the main window's commands.
+    if (event->type() == QEvent::WindowActivate && Host().activeDocumentWindow() == this)
         formActivate();
     return QWidget::event(event);
 }

@@ -159,19 +159,20 @@ TfrmChildForm *ImportZippedDocument(const QString &archivePath)
         ExtractionProgress progress;
         result = ZippedDocument::extractBesideArchive(archivePath, replacing, std::ref(progress));
     }
+    // One box tells everything that went wrong. A failed extraction names its cause; that
+    // the document is not there then follows from it and is not told again.
     const bool failed = !result.extracted && !result.noDocument;
+    const bool documentThere = QFileInfo::exists(document);
     QStringList message;
     if (failed)
         message << LangText(QStringLiteral("msgZipError_50")) + QLatin1Char('\n') + result.error;
     if (!result.refused.isEmpty())
         message << RefusedEntriesText(result.refused);
+    if (!failed && !documentThere)
+        message << LangText(QStringLiteral("msgFileNotExist_35"));
     if (!message.isEmpty())
         UserMessages::information(message.join(QStringLiteral("\n\n")));
-    if (!QFileInfo::exists(document)) {
-        UserMessages::information(LangText(QStringLiteral("msgFileNotExist_35")));
-        return nullptr;
-    }
-    return DocumentCommands::FileOpenAccept(document);
+    return documentThere ? DocumentCommands::FileOpenAccept(document) : nullptr;
 }
 
 }

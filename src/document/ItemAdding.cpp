@@ -133,6 +133,17 @@ void ResetProtocolData_REBT(StructTreeItem *item)
     block->Checks.fill(0);
 }
 
+StructTreeItem *AdditionParent(const StructureTree &tree)
+{
+    StructTreeItem *selected = tree.selected();
+    return selected ? selected : tree.root();
+}
+
+void EnableAddCommandsFor(const StructureDocument &document)
+{
+    Host().enableChildItemActions(AdditionParent(document.tlTreeList));
+}
+
 StructTreeItem *AddStructureItem(StructureDocument &document, int type, const EditorValues &editor)
 {
     FillNewItemBuffer(document, type, editor);
@@ -154,7 +165,7 @@ StructTreeItem *AddStructureItem(StructureDocument &document, int type, const Ed
         if (!selected)
             tree.setSelected(root);
     } else {
-        StructTreeItem *parent = selected ? selected : root;
+        StructTreeItem *parent = AdditionParent(tree);
         TStructItemData data = buffer;
         data.Name = NewChildName(document, parent);
         if (parent->level() + 1 > MaxItemLevel) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 class StructureDocument;
+class StructureTree;
 class StructTreeItem;
 
 // What the settings panel shows for a new item: each value only while its control
@@ -22,6 +23,13 @@ void FillNewItemBuffer(StructureDocument &document, int type, const EditorValues
 // NewChildName: the buffer's name followed by (the highest number among the
 // parent's children that carry that name) + 1.
 QString NewChildName(const StructureDocument &document, const StructTreeItem *parent);
+
+// The item that a new item other than an Object goes under: the selected item, or the
+// root when nothing is selected (none on an empty tree).
+StructTreeItem *AdditionParent(const StructureTree &tree);
+// EnableChildItemActions for that item of the document: the add commands offer what
+// may go there.
+void EnableAddCommandsFor(const StructureDocument &document);
 
 // AddStructureItem: adds one item of `type` (the type of the pressed add
 // button). On an empty tree it creates the root item instead. Returns the new

@@ -115,6 +115,8 @@ bool DeleteStructureItem(StructureDocument &document, const QString &languageNam
     EvaluateItemStatuses(document);
     Services().presentation->refreshResults(document);
     Host().updateActionStates();
+    // Nothing is selected now: additions go under the root, and the add commands say so.
+    EnableAddCommandsFor(document);
     document.Modified = true;
     return true;
 }

@@ -398,6 +398,93 @@ TEST_F(ZipImportKeepsOldFiles, ExtractionShowsProgressAnswersEventsAndCanBeCance
     EXPECT_EQ(shown, QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipCancelled_50")});
 }
 
+namespace {
+
+// Makes the archive's entry `name` declare `size` unpacked bytes, in its local header
+// and in the central directory.
+void DeclareSize(QByteArray &archive, const QByteArray &name, quint32 size)
+{
+    const auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            archive[at + i] = char(size >> (8 * i));
+    };
+    put(archive.lastIndexOf("PK\x03\x04", archive.indexOf(name)) + 22);
+    put(archive.lastIndexOf("PK\x01\x02", archive.lastIndexOf(name)) + 24);
+}
+
+// Presses Cancel on the extraction's progress window as soon as it exists.
+class CancelExtraction
+{
+public:
+    CancelExtraction()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && !progress->wasCanceled())
+                    progress->cancel();
+        });
+        m_poll.start(0);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+}
+
+// A new document whose import is refused: one box, naming the cause, and nothing left
+// beside the archive.
+TEST_F(ImportCommandTest, ARefusedZipImportShowsOneMessageNamingItsCause)
+{
+    writeSetting("Language", "NEDERLANDS");
+    auto main = start();
+    const QByteArray bomb = ".Site.KVD_data/Fuse 3_12_bomb.bin";
+    const QList<ZipBuilder::Entry> bombEntries{{"Site.KVD", SiteDocument("New object")}, {bomb, QByteArray(40 << 20, '\0')}};
+    QList<ZipBuilder::Entry> largeEntries{{"Site.KVD", SiteDocument("New object")}};
+    for (int i = 0; i < 4; ++i)
+        largeEntries.append({".Site.KVD_data/Fuse 3_12_part" + QByteArray::number(i) + ".bin", Incompressible(2 << 20)});
+    const QString failed = LangText("msgZipError_50") + "\n";
+    struct Refusal
+    {
+        const char *what;
+        QList<ZipBuilder::Entry> entries;
+        quint32 declaredBombSize;  // 0: the true size
+        bool cancel;
+        QString message;
+    };
+    const Refusal refusals[] = {
+        {"zip bomb", bombEntries, 0, false, failed + LangText("msgZipBomb_50") + " " + bomb},
+        // Declared as 1000 bytes: the bound holds while the entry is written.
+        {"sizes that lie", bombEntries, 1000, false, failed + LangText("msgZipBomb_50") + " " + bomb},
+        {"cancelled", largeEntries, 0, true, failed + LangText("msgZipCancelled_50")},
+        {"no document, only refused entries", {{"../evil", "x"}, {"Other.KVD", SiteDocument("Other")}}, 0, false,
+         LangText("msgZipRefused_50") + "\n../evil\nOther.KVD\n\n" + LangText("msgFileNotExist_35")},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        ASSERT_TRUE(ZipBuilder::write(archive(), refusal.entries));
+        if (refusal.declaredBombSize) {
+            QByteArray bytes = fileContent(archive());
+            DeclareSize(bytes, bomb, refusal.declaredBombSize);
+            writeFileContent(archive(), bytes);
+        }
+        std::optional<CancelExtraction> cancel;
+        if (refusal.cancel)
+            cancel.emplace();
+
+        RealMessageBoxes boxes{RealMessageBoxes::Press::Ok};
+        EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
+        cancel.reset();
+
+        EXPECT_EQ(boxes.seen().size(), 1u);
+        if (!boxes.seen().empty())
+            EXPECT_EQ(boxes.seen()[0].text, refusal.message);
+        EXPECT_TRUE(main->DocumentWindows().isEmpty());
+        EXPECT_EQ(QDir(siteFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Site.KVDX"});
+    }
+}
+
 TEST_F(ImportCommandTest, ZipFailureTextsComeFromTheLanguageFile)
 {
     writeSetting("Language", "NEDERLANDS");
@@ -407,8 +494,7 @@ TEST_F(ImportCommandTest, ZipFailureTextsComeFromTheLanguageFile)
 
     EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
 
-    EXPECT_EQ(messages.texts(), (QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipNotArchive_50"),
-                                             LangText("msgFileNotExist_35")}));
+    EXPECT_EQ(messages.texts(), QStringList{LangText("msgZipError_50") + "\n" + LangText("msgZipNotArchive_50")});
     EXPECT_TRUE(LangText("msgZipNotArchive_50").startsWith(QStringLiteral("Het bestand")));
 }
 

@@ -14,6 +14,7 @@
 #include "results/ResultServices.h"
 #include "results/table/ResultsView.h"
 #include "support/QtPrinters.h"
+#include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,4 +337,41 @@ TEST_F(IntegratedProgramTest, HeaderSetupShowsTheHeaderDialogOfTheRun)
     main->action("mmFileHeadSetUp")->trigger();
     TfrmHeader::setModalRunnerForTests({});
     EXPECT_EQ(shown, shellWindows.byClass.value("TfrmHeader"));
+}
+
+// The line a read problem quotes is shown as a person can read it: control characters as
+// a placeholder, accented letters as they are, and no more than the start of the line.
+TEST_F(IntegratedProgramTest, AQuotedLineShowsNoControlCharactersAndIsShort)
+{
+    writeSetting("Language", "NEDERLANDS");
+    auto main = start();
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;      // the whole file, or the item lines added to a document
+        bool addedToDocument;
+        QString quoted;
+    };
+    const Case cases[] = {
+        {"no document", QByteArray("\x00\x01 caf\xe9 ", 8) + QByteArray(200, 'x') + "\r\n", false,
+         QStringLiteral("\uFFFD\uFFFD caf\u00E9 ") + QString(51, u'x') + QChar(0x2026)},
+        {"a type that is no number", "ID: 9\r\nPID: -1\r\nBID: -1\r\nName: X\r\nType: \x1b\xe9\x7f\r\n----------9\r\n", true,
+         QStringLiteral("Type: \uFFFD\u00E9\uFFFD")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = fixtureCopy("document/v3_basic.TVX", c.addedToDocument ? c.bytes : QByteArray());
+        if (!c.addedToDocument)
+            writeFileContent(path, c.bytes);
+
+        RealMessageBoxes boxes{RealMessageBoxes::Press::Ok};
+        main->commands().document->openFile(path);
+
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        const QString text = boxes.seen()[0].text;
+        const qsizetype from = text.indexOf(QLatin1String("''")) + 2;
+        const QString quoted = text.mid(from, text.lastIndexOf(QLatin1String("''")) - from);
+        EXPECT_TRUE(text.contains(LangText("msgReadErrorLine_35") + " ")) << text.toStdString();
+        EXPECT_EQ(quoted, c.quoted);
+    }
 }

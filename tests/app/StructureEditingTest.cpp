@@ -274,6 +274,85 @@ TEST_F(StructureEditingInTheProgram, AfterDeleteThePanelIsEmptyAndTakesNoNameUnt
     EXPECT_EQ(panel->cbItemName->currentText(), firstName);
 }
 
+// However the selection goes, an addition then goes under the root, which takes only
+// Objects: the add commands must say so, and no Fuse or Block may land under the root.
+TEST_F(StructureEditingInTheProgram, WithNothingSelectedTheAddCommandsFollowTheRoot)
+{
+    auto main = start();
+    const QSet<QString> rootCommands{"tbnObjectInst", "tbnObjectGen", "mmStrAddObject"};
+    struct Way
+    {
+        const char *what;
+        std::function<void(TfrmChildForm *window)> loseSelection;
+    };
+    const Way ways[] = {
+        {"Delete button",
+         [&](TfrmChildForm *) {
+             RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+             main->action("tbnDeleteInst")->trigger();
+         }},
+        {"Delete of the tree's popup menu",
+         [&](TfrmChildForm *window) {
+             RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+             window->pmDelete->trigger();
+         }},
+        {"Delete with nothing selected: the whole structure",
+         [&](TfrmChildForm *window) {
+             RealMessageBoxes boxes{RealMessageBoxes::Press::Yes, RealMessageBoxes::Press::Yes};
+             main->action("tbnDeleteInst")->trigger();
+             window->pmDelete->trigger();  // the first item shown: the root
+             ASSERT_EQ(window->document().tlTreeList.count(), 1);
+         }},
+        {"back from a document with a Block selected",
+         [&](TfrmChildForm *window) {
+             {
+                 RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+                 main->action("tbnDeleteInst")->trigger();
+             }
+             TfrmChildForm *other = newDocument(*main);
+             newBlock(*main, other);  // added and selected: the Block's commands are on
+             ASSERT_TRUE(enabledAddCommands(*main).contains("tbnFuse"));
+             main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+             QApplication::processEvents();
+         }},
+        {"the main window active again, a document behind with a Block selected",
+         [&](TfrmChildForm *window) {
+             TfrmChildForm *other = newDocument(*main);
+             newBlock(*main, other);
+             main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+             {
+                 RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+                 main->action("tbnDeleteInst")->trigger();
+             }
+             // As the main window becomes active, each of its document windows hears it.
+             for (TfrmChildForm *each : main->DocumentWindows()) {
+                 QEvent activate(QEvent::WindowActivate);
+                 QApplication::sendEvent(each, &activate);
+             }
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        TfrmChildForm *window = newDocument(*main);
+        StructureTree &tree = window->document().tlTreeList;
+        StructTreeItem *block = newBlock(*main, window);
+        StructTreeItem *fuse = addUnder(*main, window, block, "tbnFuse");
+        ASSERT_TRUE(block && fuse);
+        select(window, fuse);
+
+        way.loseSelection(window);
+
+        ASSERT_EQ(main->ActiveDocument(), window);
+        ASSERT_EQ(tree.selected(), nullptr);
+        EXPECT_EQ(enabledAddCommands(*main), rootCommands);
+        for (const char *add : {"tbnFuse", "mmStrAddFuse", "tbnBlock", "mmStrAddBlock"})
+            main->action(add)->trigger();
+        StructTreeItem *root = tree.root();
+        for (int i = 0; i < root->childCount(); ++i)
+            EXPECT_EQ(root->childItem(i)->itemData().Type, itObject) << root->childItem(i)->itemData().Name.toStdString();
+    }
+}
+
 TEST_F(StructureEditingInTheProgram, NewChildNamesStayUniqueBeyondTheLargestInteger)
 {
     auto main = start();
