@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace AttachmentReturns {
 
@@ -30,6 +31,22 @@ QString ShownNames(const QStringList &names)
     return shown.join(QLatin1Char('\n'));
 }
 
+// The file's home document still is the file it left: it names the item under the old number.
+bool HomeUnchanged(const MovedInFile &file, const QByteArray &currentStamp)
+{
+    return !file.homeStamp.isEmpty() && currentStamp == file.homeStamp;
+}
+
+bool MoveHome(const MovedInFile &file, const QString &folder)
+{
+    const QString homeFolder = Attachments::folderFor(file.homeDocument);
+    const QString from = Attachments::pathInFolder(folder, file.name);
+    const QString to = Attachments::pathInFolder(homeFolder, file.homeName);
+    if (from.isEmpty() || to.isEmpty() || QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return false;
+    return QDir().mkpath(homeFolder) && QFile::rename(from, to);
+}
+
 }
 
 QByteArray documentStamp(const QString &documentPath)
@@ -45,26 +62,22 @@ QByteArray documentStamp(const QString &documentPath)
 
 bool sendHome(const MovedInFile &file, const QString &folder)
 {
-    if (file.homeStamp.isEmpty() || documentStamp(file.homeDocument) != file.homeStamp)
-        return false;  // that document was saved since, or is gone: it no longer names the item
-    const QString homeFolder = Attachments::folderFor(file.homeDocument);
-    const QString from = Attachments::pathInFolder(folder, file.name);
-    const QString to = Attachments::pathInFolder(homeFolder, file.homeName);
-    if (from.isEmpty() || to.isEmpty() || QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-        return false;
-    return QDir().mkpath(homeFolder) && QFile::rename(from, to);
+    return HomeUnchanged(file, documentStamp(file.homeDocument)) && MoveHome(file, folder);
 }
 
 QStringList sendAllHome(StructureDocument &document)
 {
     const QString folder = Attachments::folderFor(document.FileName);
+    QHash<QString, QByteArray> currentStamps;  // each home document is read once
     QStringList kept;
     bool returned = false;
     for (const MovedInFile &file : document.MovedInFiles.takeAll()) {
         const QString path = Attachments::pathInFolder(folder, file.name);
         if (path.isEmpty() || !QFileInfo::exists(path))
             continue;
-        if (sendHome(file, folder))
+        if (!currentStamps.contains(file.homeDocument))
+            currentStamps.insert(file.homeDocument, documentStamp(file.homeDocument));
+        if (HomeUnchanged(file, currentStamps.value(file.homeDocument)) && MoveHome(file, folder))
             returned = true;
         else
             kept.append(file.name);

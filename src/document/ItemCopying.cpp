@@ -72,7 +72,7 @@ public:
         }
         for (StructTreeItem *item : std::as_const(m_expanded))
             item->setExpanded(true);
-        if (!m_folderMade)
+        if (!m_targetGainsAttachments)
             return;
         m_targetTree.forEachItem([](StructTreeItem *each) {
             if (each->secondImageIndex() != StructTreeItem::AttachmentImage)
@@ -142,7 +142,7 @@ private:
             if (!from.isEmpty() && !to.isEmpty() && QFile::rename(from, to))
                 followMovedFile(name, newName);
         }
-        if (m_folderMade)
+        if (m_targetGainsAttachments)
             copy->setSecondImageIndex(StructTreeItem::AttachmentImage);
     }
 
@@ -184,14 +184,13 @@ private:
 
     bool targetFolderReady()
     {
-        if (QDir(m_targetFolder).exists())
-            return true;
-        if (!mayMakeTargetFolder())
+        if (!QDir(m_targetFolder).exists() && !(mayMakeTargetFolder() && QDir().mkpath(m_targetFolder)))
             return false;
-        if (!QDir().mkpath(m_targetFolder))
-            return false;
-        m_target.HasAttachments = true;
-        m_folderMade = true;
+        // A folder that was there but empty gains files too: saving must carry them along.
+        if (!m_target.HasAttachments) {
+            m_target.HasAttachments = true;
+            m_targetGainsAttachments = true;
+        }
         return true;
     }
 
@@ -206,7 +205,7 @@ private:
     QHash<int, QStringList> m_sourceFiles;
     const QSet<int> m_idsWithFiles;                // of the target: no copy takes one of these
     std::optional<QByteArray> m_sourceStamp;
-    bool m_folderMade = false;
+    bool m_targetGainsAttachments = false;
     QList<StructTreeItem *> m_expanded;
 };
 

@@ -78,6 +78,11 @@ struct CloseOrder
     bool targetFirst;
 };
 
+void PrintTo(const CloseOrder &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<CloseOrder>
 {
 };
@@ -161,6 +166,11 @@ struct NewItemCase
     const char *name;
     bool dropped;
 };
+
+void PrintTo(const NewItemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NewItemNumbers : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<NewItemCase>
 {
