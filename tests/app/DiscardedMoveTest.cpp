@@ -35,19 +35,40 @@ protected:
         writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
     }
 
-    // Drags Board from the source window onto the Object of the target window.
-    void moveBoard(TfrmChildForm *from, TfrmChildForm *to)
+    // Starts the program with both documents open and drags Board from the source
+    // window onto the Object of the target window.
+    std::unique_ptr<TfrmMainForm> startAndMoveBoard()
     {
-        select(from, object(from)->childItem(0));
-        ASSERT_TRUE(dragAndDrop(from, to, object(to)));
-        ASSERT_EQ(object(to)->childCount(), 1);
+        writeMoveDocuments();
+        auto main = start();
+        from = DocumentCommands::FileOpenAccept(source());
+        to = DocumentCommands::FileOpenAccept(target());
+        EXPECT_TRUE(from && to);
+        if (from && to) {
+            select(from, object(from)->childItem(0));
+            EXPECT_TRUE(dragAndDrop(from, to, object(to)));
+        }
+        return main;
+    }
+
+    static void bringToFront(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+    }
+
+    // The Save tool button on a document with a file: no question.
+    static void save(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        bringToFront(main, window);
+        main.action("tbnSave")->trigger();
+        EXPECT_FALSE(window->document().Modified);
     }
 
     // File > Close on the window, with its message boxes answered by the presses.
     std::vector<RealMessageBoxes::SeenBox> closeAnswering(TfrmMainForm &main, TfrmChildForm *window,
                                                           std::initializer_list<Press> presses)
     {
-        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+        bringToFront(main, window);
         RealMessageBoxes boxes(presses);
         main.action("mmFileClose")->trigger();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,20 +91,35 @@ protected:
             EXPECT_TRUE(Attachments::itemFiles(each->itemData().ID, folder).isEmpty()) << each->text(0).toStdString();
         });
     }
+
+    TfrmChildForm *from = nullptr;  // the source window
+    TfrmChildForm *to = nullptr;    // the target window
 };
 
-struct CloseOrder
+// One of two ways through a scenario, named in the test's name.
+struct Variant
 {
     const char *name;
-    bool targetFirst;
+    bool on;
 };
 
-void PrintTo(const CloseOrder &c, std::ostream *os)
+void PrintTo(const Variant &variant, std::ostream *os)
 {
-    *os << c.name;
+    *os << variant.name;
 }
 
-class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<CloseOrder>
+std::string VariantName(const ::testing::TestParamInfo<Variant> &info)
+{
+    return info.param.name;
+}
+
+class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<Variant>
+{
+};
+
+// The two ways a document hands out a new item number: the add command, and a drop from
+// another document.
+class NewItemNumbers : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<Variant>
 {
 };
 
@@ -91,16 +127,13 @@ class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testi
 
 TEST_P(DiscardingBothDocuments, LeavesEveryFileWithTheItemThatOwnsIt)
 {
-    writeMoveDocuments();
-    auto main = start();
-    TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
-    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
-    ASSERT_TRUE(from && to);
-    moveBoard(from, to);
+    auto main = startAndMoveBoard();
+    ASSERT_EQ(object(to)->childCount(), 1);
     ASSERT_TRUE(filesIn(sourceFiles()).isEmpty()) << "while both stay open the files are with the moved item";
     ASSERT_EQ(filesIn(targetFiles()).size(), 3);
 
-    const QList<TfrmChildForm *> order = GetParam().targetFirst ? QList{to, from} : QList{from, to};
+    const bool targetClosedFirst = GetParam().on;
+    const QList<TfrmChildForm *> order = targetClosedFirst ? QList{to, from} : QList{from, to};
     for (TfrmChildForm *window : order) {
         const auto seen = closeAnswering(*main, window, {Press::No});
         ASSERT_EQ(seen.size(), 1u);
@@ -128,23 +161,16 @@ TEST_P(DiscardingBothDocuments, LeavesEveryFileWithTheItemThatOwnsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, DiscardingBothDocuments,
-                         ::testing::Values(CloseOrder{"TargetFirst", true}, CloseOrder{"SourceFirst", false}),
-                         [](const ::testing::TestParamInfo<CloseOrder> &info) { return std::string(info.param.name); });
+                         ::testing::Values(Variant{"TargetFirst", true}, Variant{"SourceFirst", false}), VariantName);
 
 TEST_F(DiscardedMoveInTheProgram, FilesWithNoPlaceToGoBackStayAndTheMessageSaysWhere)
 {
-    writeMoveDocuments();
-    auto main = start();
-    TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
-    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
-    ASSERT_TRUE(from && to);
-    moveBoard(from, to);
+    auto main = startAndMoveBoard();
+    ASSERT_EQ(object(to)->childCount(), 1);
     const FileContents moved = contentsOf(targetFiles());
 
     // The source is saved without Board: its file no longer names the files' item.
-    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(from->parentWidget()));
-    main->action("tbnSave")->trigger();
-    ASSERT_FALSE(from->document().Modified);
+    save(*main, from);
     const auto seen = closeAnswering(*main, to, {Press::No, Press::Ok});
 
     ASSERT_EQ(seen.size(), 2u);
@@ -157,27 +183,6 @@ TEST_F(DiscardedMoveInTheProgram, FilesWithNoPlaceToGoBackStayAndTheMessageSaysW
     EXPECT_TRUE(filesIn(sourceFiles()).isEmpty());
 }
 
-namespace {
-
-// Two ways a document hands out a new item number: the add command, and a drop from
-// another document.
-struct NewItemCase
-{
-    const char *name;
-    bool dropped;
-};
-
-void PrintTo(const NewItemCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class NewItemNumbers : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<NewItemCase>
-{
-};
-
-}
-
 TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
 {
     // Files left under the numbers the target's next items would take (a move discarded
@@ -188,11 +193,12 @@ TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
     for (auto it = left.cbegin(); it != left.cend(); ++it)
         writeFileContent(targetFiles() + QLatin1Char('/') + it.key(), it.value());
     auto main = start();
-    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
+    to = DocumentCommands::FileOpenAccept(target());
     ASSERT_NE(to, nullptr);
     ASSERT_EQ(to->document().NextItemID, 1);
 
-    if (GetParam().dropped) {
+    const bool dropped = GetParam().on;
+    if (dropped) {
         TfrmChildForm *fresh = newDocument(*main);
         StructTreeItem *block = newBlock(*main, fresh);
         addUnder(*main, fresh, block, "tbnFuse");
@@ -207,9 +213,7 @@ TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
     expectNoItemWithFiles(to, targetFiles());
 
     // Saving numbers the items 1, 2 and 3 again; reopened, still no item shows the files.
-    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(to->parentWidget()));
-    main->action("tbnSave")->trigger();
-    ASSERT_FALSE(to->document().Modified);
+    save(*main, to);
     closeAnswering(*main, to, {});
     TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(target());
     ASSERT_NE(reopened, nullptr);
@@ -221,5 +225,5 @@ TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NewItemNumbers,
-                         ::testing::Values(NewItemCase{"AddCommand", false}, NewItemCase{"DropFromAnotherDocument", true}),
-                         [](const ::testing::TestParamInfo<NewItemCase> &info) { return std::string(info.param.name); });
+                         ::testing::Values(Variant{"AddCommand", false}, Variant{"DropFromAnotherDocument", true}),
+                         VariantName);
