@@ -97,6 +97,12 @@ struct MovedAttachments : ::testing::Test
         ASSERT_TRUE(DropItem({&from, &to, root->childItem(root->childCount() - 1), false}));
     }
     void discard(StructureDocument &document) { kept += AttachmentReturns::sendAllHome(document); }
+    static void deleteBoard(StructureDocument &document)
+    {
+        document.tlTreeList.setSelected(board(document));
+        UserMessages::Recorder answers(UserMessages::Answer::Yes);
+        ASSERT_TRUE(DeleteStructureItem(document, QString()));
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<StructureDocument> source, target, third;
@@ -141,10 +147,16 @@ const MoveCase Cases[] = {
     {"DeletedInTheTarget",  // the files go back at once, not to the trash
      [](MovedAttachments &t) {
          t.moveBoard(*t.source, *t.target);
-         t.target->tlTreeList.setSelected(t.board(*t.target));
-         UserMessages::Recorder answers(UserMessages::Answer::Yes);
-         ASSERT_TRUE(DeleteStructureItem(*t.target, QString()));
+         t.deleteBoard(*t.target);
          ASSERT_TRUE(DocumentSaver::save(*t.target, t.target->FileName).ok);
+     },
+     Originals, {}, {}},
+    {"MovedBackThenDeletedInTheSource",  // Source's file still holds Board: its files stay for it
+     [](MovedAttachments &t) {
+         t.moveBoard(*t.source, *t.target);
+         t.moveBoard(*t.target, *t.source);
+         t.deleteBoard(*t.source);
+         t.discard(*t.source);
      },
      Originals, {}, {}},
     {"RenamedInTheTarget",
