@@ -54,6 +54,24 @@ QStringList itemFiles(int id, const QString &folder, StructureDocument *document
     return files;
 }
 
+QSet<int> idsWithFiles(const StructureDocument &document)
+{
+    QSet<int> ids;
+    if (!document.HasAttachments)
+        return ids;
+    for (const QString &name : listFiles(folderFor(document.FileName)))
+        ids.insert(itemId(name));
+    return ids;
+}
+
+int nextFreeId(int lastId, const QSet<int> &idsWithFiles)
+{
+    int id = lastId + 1;
+    while (idsWithFiles.contains(id))
+        ++id;
+    return id;
+}
+
 QString safeItemName(const QString &itemName)
 {
     QString name = itemName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,14 @@ int itemId(const QString &fileName);
 
 // ListItemAttachments: the files of `folder` that belong to item `id`.
 QStringList itemFiles(int id, const QString &folder, StructureDocument *document = nullptr);
+
+// The item numbers that the files of a document's attachment folder carry (none when the
+// document has no attachments).
+QSet<int> idsWithFiles(const StructureDocument &document);
+
+// The number after `lastId` for a new item: the first that no file carries, so that a new
+// item never shows files left in the folder by another.
+int nextFreeId(int lastId, const QSet<int> &idsWithFiles);
 
 // The item-name part of an attachment file name: "/", "\", NUL and control
 // characters are replaced, so a name cannot leave the folder.

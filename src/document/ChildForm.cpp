@@ -2,6 +2,7 @@
 
 #include "common/LangText.h"
 #include "document/AttachmentMenu.h"
+#include "document/AttachmentReturns.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
@@ -133,6 +134,9 @@ void TfrmChildForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    // Files that moves brought in since the last save go back where they came from:
+    // the document closes without keeping them.
+    AttachmentReturns::sendAllHomeOnClose(m_document);
     Host().documentWindowClosed(this);
     Host().showInstrumentIdentity(nullptr);
 }

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 QString CanonicalAttachmentFolder(const QString &documentPath)
@@ -27,22 +29,49 @@ struct FileMove
     QString to;     // new name
 };
 
+struct PlannedFiles
+{
+    QList<FileMove> itemFiles;   // carried along with their items
+    QList<FileMove> unclaimed;   // same folder: files of no item, out of the way of the new numbers
+};
+
+// Files of no item keep their place, but one whose number an item takes in this save
+// would become that item's file: such files take numbers above every number in use.
+QList<FileMove> UnclaimedOutOfTheWay(const QHash<int, QStringList> &unclaimed, qsizetype itemCount,
+                                     int lastItemId, int limit)
+{
+    QList<int> ids = unclaimed.keys();
+    std::sort(ids.begin(), ids.end());
+    int freeId = std::max({int(itemCount), lastItemId, ids.isEmpty() ? 0 : ids.last()});
+    QList<FileMove> moves;
+    for (const int id : std::as_const(ids)) {
+        if (id < 1 || id > itemCount)
+            continue;
+        ++freeId;
+        for (const QString &file : unclaimed.value(id))
+            moves.append({file, Attachments::nameWithId(file, file.section(QLatin1Char('_'), 0, 0), freeId, limit)});
+    }
+    return moves;
+}
+
 // The attachment files to carry along, per item in tree order: each file goes
 // with the first item whose old ID its name carries.
-QList<FileMove> PlannedMoves(const DocumentWriter::Output &output, const QString &folder, const QString &targetFolder)
+PlannedFiles PlannedMoves(const DocumentWriter::Output &output, int lastItemId, const QString &folder,
+                          const QString &targetFolder)
 {
     const int limit = Attachments::nameLimit(targetFolder);
     QHash<int, QStringList> filesById;
     for (const QString &name : Attachments::listFiles(folder))
         filesById[Attachments::itemId(name)].append(name);
-    QList<FileMove> moves;
+    PlannedFiles planned;
     for (qsizetype i = 0; i < output.itemsInOrder.size(); ++i) {
         const TStructItemData &item = output.itemsInOrder[i]->itemData();
         const QStringList files = filesById.take(item.ID);
         for (const QString &file : files)
-            moves.append({file, Attachments::nameWithId(file, item.Name, int(i + 1), limit)});
+            planned.itemFiles.append({file, Attachments::nameWithId(file, item.Name, int(i + 1), limit)});
     }
-    return moves;
+    planned.unclaimed = UnclaimedOutOfTheWay(filesById, output.itemsInOrder.size(), lastItemId, limit);
+    return planned;
 }
 
 QString UniqueTemporaryName()
@@ -128,9 +157,11 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
     const QString currentFolder = Attachments::folderFor(document.FileName);
     const QString targetFolder = Attachments::folderFor(targetPath);
     const bool sameFolder = sameAttachmentFolder(document.FileName, targetPath);
-    const QList<FileMove> moves = document.HasAttachments ? PlannedMoves(output, currentFolder, targetFolder) : QList<FileMove>();
+    const PlannedFiles planned = document.HasAttachments
+        ? PlannedMoves(output, document.NextItemID, currentFolder, targetFolder)
+        : PlannedFiles();
     const QString staging = (document.HasAttachments && !sameFolder)
-        ? BuildTargetFolder(currentFolder, targetFolder, moves)
+        ? BuildTargetFolder(currentFolder, targetFolder, planned.itemFiles)
         : QString();
 
     // The explicit flush matters: a short write (disk full) shows only there,
@@ -147,11 +178,12 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
 
     if (document.HasAttachments) {
         if (sameFolder)
-            RenameInPlace(currentFolder, moves);
+            RenameInPlace(currentFolder, planned.itemFiles + planned.unclaimed);
         else
             ReplaceFolder(targetFolder, staging);
     }
     DocumentWriter::applyNewIds(output);
+    document.MovedInFiles.clear();  // the saved document holds them now
     document.Modified = false;
     return {true, QString()};
 }

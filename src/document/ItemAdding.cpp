@@ -2,6 +2,7 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "document/AttachmentFolder.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
 #include "document/ItemTypeMenu.h"
@@ -178,7 +179,8 @@ StructTreeItem *AddStructureItem(StructureDocument &document, int type, const Ed
 
     if (document.HasAttachments)
         item->setSecondImageIndex(StructTreeItem::NoAttachmentImage);
-    item->itemData().ID = ++document.NextItemID;
+    document.NextItemID = Attachments::nextFreeId(document.NextItemID, Attachments::idsWithFiles(document));
+    item->itemData().ID = document.NextItemID;
     if (item->parentItem() && item->parentItem() != root)
         item->parentItem()->setExpanded(true);
     tree.endUpdate();

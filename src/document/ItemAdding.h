@@ -32,8 +32,9 @@ StructTreeItem *AdditionParent(const StructureTree &tree);
 void EnableAddCommandsFor(const StructureDocument &document);
 
 // AddStructureItem: adds one item of `type` (the type of the pressed add
-// button). On an empty tree it creates the root item instead. Returns the new
-// item, or none when it would lie deeper than level 10.
+// button). On an empty tree it creates the root item instead. The item takes the
+// next number that no attachment file carries. Returns the new item, or none when it
+// would lie deeper than level 10.
 StructTreeItem *AddStructureItem(StructureDocument &document, int type, const EditorValues &editor = {});
 
 // Add all main bonding conductors: one full addition of each of these types, in order.

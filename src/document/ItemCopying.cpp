@@ -3,6 +3,7 @@
 #include "common/LangText.h"
 #include "common/StructItem.h"
 #include "document/AttachmentFolder.h"
+#include "document/AttachmentReturns.h"
 #include "document/ItemTypes.h"
 #include "document/StructureDocument.h"
 
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,6 +29,7 @@ public:
         , m_targetTree(targetTree)
         , m_treesDiffer(&source.tlTreeList != &targetTree)
         , m_movesFiles(&source != &target && source.HasAttachments)
+        , m_idsWithFiles(m_treesDiffer ? Attachments::idsWithFiles(target) : QSet<int>())
     {
         if (!m_movesFiles)
             return;
@@ -43,7 +46,7 @@ public:
                          QList<StructTreeItem *> &tops)
     {
         if (m_treesDiffer)
-            ++m_target.NextItemID;
+            m_target.NextItemID = Attachments::nextFreeId(m_target.NextItemID, m_idsWithFiles);
         StructTreeItem *copy = nullptr;
         if (copyAll || !IsMeasurementType(item->itemData().Type)) {
             copy = makeCopy(item, m_treesDiffer ? m_target.NextItemID : item->itemData().ID);
@@ -69,7 +72,7 @@ public:
         }
         for (StructTreeItem *item : std::as_const(m_expanded))
             item->setExpanded(true);
-        if (!m_folderMade)
+        if (!m_targetGainsAttachments)
             return;
         m_targetTree.forEachItem([](StructTreeItem *each) {
             if (each->secondImageIndex() != StructTreeItem::AttachmentImage)
@@ -90,7 +93,9 @@ public:
         int copyId = m_target.NextItemID;
         QString blocked;
         ForEachInSubtree(item, [&](StructTreeItem *each) {
-            const int id = m_treesDiffer ? ++copyId : each->itemData().ID;
+            if (m_treesDiffer)
+                copyId = Attachments::nextFreeId(copyId, m_idsWithFiles);
+            const int id = m_treesDiffer ? copyId : each->itemData().ID;
             for (const QString &name : m_sourceFiles.value(each->itemData().ID)) {
                 const QString newName = targetName(name, each, each->itemData().Name, id);
                 const QString to = Attachments::pathInFolder(m_targetFolder, newName);
@@ -133,11 +138,26 @@ private:
             const QString newName = targetName(name, item, data.Name, data.ID);
             const QString from = Attachments::pathInFolder(m_sourceFolder, name);
             const QString to = Attachments::pathInFolder(m_targetFolder, newName);
-            if (!from.isEmpty() && !to.isEmpty())
-                QFile::rename(from, to);  // a file that cannot move stays where it is
+            // A file that cannot move stays where it is.
+            if (!from.isEmpty() && !to.isEmpty() && QFile::rename(from, to))
+                followMovedFile(name, newName);
         }
-        if (m_folderMade)
+        if (m_targetGainsAttachments)
             copy->setSecondImageIndex(StructTreeItem::AttachmentImage);
+    }
+
+    // The target follows the file, so that closing it without saving sends the file back to
+    // where it was before it first moved.
+    void followMovedFile(const QString &name, const QString &newName)
+    {
+        std::optional<MovedInFile> file = m_source.MovedInFiles.take(name);
+        if (!file) {
+            if (!m_sourceStamp)
+                m_sourceStamp = AttachmentReturns::documentStamp(m_source.FileName);
+            file = MovedInFile{QString(), m_source.FileName, name, *m_sourceStamp};
+        }
+        file->name = newName;
+        m_target.MovedInFiles.add(*file);
     }
 
     // A file keeps its name when its copy keeps the item's ID; otherwise the name carries
@@ -164,14 +184,13 @@ private:
 
     bool targetFolderReady()
     {
-        if (QDir(m_targetFolder).exists())
-            return true;
-        if (!mayMakeTargetFolder())
+        if (!QDir(m_targetFolder).exists() && !(mayMakeTargetFolder() && QDir().mkpath(m_targetFolder)))
             return false;
-        if (!QDir().mkpath(m_targetFolder))
-            return false;
-        m_target.HasAttachments = true;
-        m_folderMade = true;
+        // A folder that was there but empty gains files too: saving must carry them along.
+        if (!m_target.HasAttachments) {
+            m_target.HasAttachments = true;
+            m_targetGainsAttachments = true;
+        }
         return true;
     }
 
@@ -184,7 +203,9 @@ private:
     QString m_targetFolder;
     int m_targetNameLimit = 255;
     QHash<int, QStringList> m_sourceFiles;
-    bool m_folderMade = false;
+    const QSet<int> m_idsWithFiles;                // of the target: no copy takes one of these
+    std::optional<QByteArray> m_sourceStamp;
+    bool m_targetGainsAttachments = false;
     QList<StructTreeItem *> m_expanded;
 };
 

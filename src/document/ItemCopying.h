@@ -11,7 +11,8 @@ class StructTreeItem;
 // Copies the item and its subtree as the last child of `parent` (none: top level)
 // of `targetTree`, which belongs to `target`. The source tree is the source
 // document's structure tree. Across trees every copy takes a new ID of the target
-// document; across documents the attachment files move along and carry the new ID.
+// document, one that no attachment file there carries; across documents the attachment
+// files move along and carry the new ID, and the target notes where each came from.
 // With copyAll off measurement items are left out. Returns the copy of the item.
 StructTreeItem *CopyItemToTree(StructTreeItem *item, StructTreeItem *parent, StructureDocument &source,
                                bool copyAll, StructureDocument &target, StructureTree &targetTree);

@@ -4,6 +4,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/AttachmentFolder.h"
+#include "document/AttachmentReturns.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentServices.h"
 #include "document/ItemAdding.h"
@@ -50,7 +51,7 @@ std::unique_ptr<StructTreeItem> DetachedCopy(const StructTreeItem *item)
 void RemoveAttachmentsOf(StructureDocument &document, StructTreeItem *item)
 {
     const QString folder = Attachments::folderFor(document.FileName);
-    DeleteItemFiles(item, folder);
+    DeleteItemFiles(document, item, folder);
     if (!Attachments::listFiles(folder).isEmpty())
         return;
     document.HasAttachments = false;
@@ -61,7 +62,7 @@ void RemoveAttachmentsOf(StructureDocument &document, StructTreeItem *item)
 
 }
 
-void DeleteItemFiles(StructTreeItem *item, const QString &folder)
+void DeleteItemFiles(StructureDocument &document, StructTreeItem *item, const QString &folder)
 {
     QHash<int, QStringList> filesById;
     for (const QString &name : Attachments::listFiles(folder))
@@ -71,12 +72,16 @@ void DeleteItemFiles(StructTreeItem *item, const QString &folder)
     // The trash lives in the user's data folder, which a fresh account may not have yet;
     // without it the files stay where they are.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
-        return;
+    const bool trashReady = !dataFolder.isEmpty() && QDir().mkpath(dataFolder);
     ForEachInSubtree(item, [&](StructTreeItem *each) {
         for (const QString &name : filesById.value(each->itemData().ID)) {
+            // A file that a move brought in since the last save goes back to the document
+            // whose file still names its item.
+            const std::optional<MovedInFile> movedIn = document.MovedInFiles.take(name);
+            if (movedIn && AttachmentReturns::sendHome(*movedIn, folder))
+                continue;
             const QString path = Attachments::pathInFolder(folder, name);
-            if (!path.isEmpty())
+            if (trashReady && !path.isEmpty())
                 QFile::moveToTrash(path);
         }
     });

@@ -13,5 +13,7 @@ bool DeleteStructureItem(StructureDocument &document, const QString &languageNam
 
 // DeleteItemFiles: moves the attachment files of the item and of every item below
 // it to the system trash, so that a document closed without saving finds them there.
-// Files that cannot be moved stay.
-void DeleteItemFiles(StructTreeItem *item, const QString &folder);
+// A file that a move brought in since the last save goes back where it came from
+// instead, while that document's file still names its item. Files that cannot be
+// moved stay.
+void DeleteItemFiles(StructureDocument &document, StructTreeItem *item, const QString &folder);

@@ -20,8 +20,8 @@ void RenameItemAttachments(StructureDocument &document, StructTreeItem *item)
             continue;
         const QString from = Attachments::pathInFolder(folder, oldName);
         const QString to = Attachments::pathInFolder(folder, newName);
-        if (!from.isEmpty() && !to.isEmpty() && !QFile::exists(to))
-            QFile::rename(from, to);
+        if (!from.isEmpty() && !to.isEmpty() && !QFile::exists(to) && QFile::rename(from, to))
+            document.MovedInFiles.renamed(oldName, newName);
     }
 }
 

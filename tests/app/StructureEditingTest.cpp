@@ -1,101 +1,22 @@
-#include "ShellTestSupport.h"
+#include "StructureEditingFixture.h"
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
-#include "document/AttachmentFolder.h"
 #include "document/DocumentCommands.h"
 #include "document/ItemSettingsPanel.h"
 #include "document/ItemTypeMenu.h"
-#include "document/StructureTreeView.h"
 #include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QToolButton>
-#include <QDragEnterEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeData>
 
 using namespace ShellTest;
 
 namespace {
-
-class StructureEditingInTheProgram : public WholeProgramFixture
-{
-protected:
-    TfrmChildForm *newDocument(TfrmMainForm &main)
-    {
-        main.action("tbnNew")->trigger();
-        return main.DocumentWindows().last();
-    }
-    // Selects the item as a click does and adds an item through the main window's action.
-    StructTreeItem *addUnder(TfrmMainForm &main, TfrmChildForm *window, StructTreeItem *parent, const char *action)
-    {
-        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
-        select(window, parent);
-        const int before = parent->childCount();
-        main.action(action)->trigger();
-        return parent->childCount() > before ? parent->childItem(parent->childCount() - 1) : nullptr;
-    }
-    void select(TfrmChildForm *window, StructTreeItem *item)
-    {
-        window->document().tlTreeList.setSelected(item);
-        QApplication::processEvents();
-    }
-    // A Block added under the Object of a new document.
-    StructTreeItem *newBlock(TfrmMainForm &main, TfrmChildForm *window)
-    {
-        return addUnder(main, window, window->document().tlTreeList.root()->childItem(0), "tbnBlock");
-    }
-    // Opens the type menu as the type button does and chooses the entry.
-    void chooseType(TfrmChildForm *window, const char *entryName)
-    {
-        emit window->pmType->aboutToShow();
-        for (QAction *entry : window->pmType->actions()) {
-            if (entry->objectName() == QLatin1String(entryName))
-                entry->trigger();
-        }
-        QApplication::processEvents();
-    }
-    // The names of the enabled add-item commands of the main window.
-    QSet<QString> enabledAddCommands(TfrmMainForm &main)
-    {
-        QSet<QString> names;
-        for (QAction *action : main.addItemActions()) {
-            if (action->isEnabled())
-                names.insert(action->objectName());
-        }
-        return names;
-    }
-    StructureTreeView *view(TfrmChildForm *window)
-    {
-        return static_cast<StructureTreeView *>(window->document().tlTreeList.widget());
-    }
-    // Drags the source window's selected item onto `onto` in the target window: the
-    // drag's data come from the source tree, the drag events reach the target tree's
-    // viewport. Returns whether the target accepted the drag over the item.
-    bool dragAndDrop(TfrmChildForm *source, TfrmChildForm *target, StructTreeItem *onto)
-    {
-        StructureTreeView *to = view(target);
-        to->scrollToItem(onto);
-        const QPoint at = to->visualItemRect(onto).center();
-        const std::unique_ptr<QMimeData> data(view(source)->dragData());
-        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
-        QDragEnterEvent enter(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(to->viewport(), &enter);
-        QDragMoveEvent move(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(to->viewport(), &move);
-        if (!move.isAccepted())
-            return false;
-        QDropEvent drop(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(to->viewport(), &drop);
-        EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the drag itself must remove nothing";
-        QApplication::processEvents();
-        return true;
-    }
-};
 
 TEST_F(StructureEditingInTheProgram, AddCommandsFollowTheSelectedItem)
 {
@@ -410,45 +331,6 @@ TEST_F(StructureEditingInTheProgram, DragAndDropBetweenTwoDocumentWindows)
     ASSERT_TRUE(dragAndDrop(third, third, root->childItem(0)));
     EXPECT_EQ(root->childItem(0), last);
 }
-
-}
-
-namespace {
-
-// Two saved documents side by side: "Source.TVX" with an Object (ID 1) and a Block (ID 9)
-// whose attachment file was named when the Block was called "Block 7", and "Target.TVX"
-// with an Object (ID 1).
-class AttachmentsInTheProgram : public StructureEditingInTheProgram
-{
-protected:
-    static QByteArray documentText(const QByteArray &items)
-    {
-        return "Version: 3\r\n\r\n$InstrumentData%\r\n------\r\n\r\n$HeaderOperator%\r\n------\r\n\r\n"
-               "$HeaderInstrData%\r\n------\r\n\r\n$EndTableData%\r\n------\r\n\r\n$ReportComments%\r\n------\r\n\r\n"
-               "$StructureItems%\r\n"
-            + items;
-    }
-
-    QString source() const { return m_folder.filePath(QStringLiteral("Source.TVX")); }
-    QString target() const { return m_folder.filePath(QStringLiteral("Target.TVX")); }
-    QString sourceFiles() const { return Attachments::folderFor(source()); }
-    QString targetFiles() const { return Attachments::folderFor(target()); }
-    static QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
-
-    void writeDocuments(const QByteArray &blockName)
-    {
-        writeFileContent(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
-                                     "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: " + blockName + "\r\nType: 2\r\n----------2\r\n"));
-        QDir().mkpath(sourceFiles());
-        writeFileContent(sourceFiles() + QStringLiteral("/Block 7_9_photo.jpg"), "jpeg bytes");
-        writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
-    }
-
-    static StructTreeItem *object(TfrmChildForm *window) { return window->document().tlTreeList.root()->childItem(0); }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 }
 

@@ -1,0 +1,229 @@
+#include "StructureEditingFixture.h"
+
+#include "common/LangText.h"
+#include "document/DocumentCommands.h"
+#include "support/RealMessageBoxes.h"
+
+#include <QMap>
+
+using namespace ShellTest;
+using Press = RealMessageBoxes::Press;
+
+namespace {
+
+using FileContents = QMap<QString, QByteArray>;
+
+// "Source.TVX": the Object "Site" (ID 1) holding the Block "Board" (ID 9) with the Fuse
+// "F1" (ID 12); Board has two attachment files, F1 one. "Target.TVX": the Object
+// "Other site" (ID 1). Board is dragged into Target, and the documents are closed
+// through the main window's File > Close, the questions answered as a person would.
+class DiscardedMoveInTheProgram : public AttachmentsInTheProgram
+{
+protected:
+    const FileContents sourceAttachments{{"Board_9_photo.jpg", "photo of the board"},
+                                         {"Board_9_plan.pdf", "plan of the board"},
+                                         {"F1_12_test.txt", "test sheet of F1"}};
+
+    void writeMoveDocuments()
+    {
+        writeFileContent(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
+                                                "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: Board\r\nType: 2\r\n----------2\r\n"
+                                                "ID: 12\r\nPID: 9\r\nBID: -1\r\nName: F1\r\nType: 5\r\n----------3\r\n"));
+        QDir().mkpath(sourceFiles());
+        for (auto it = sourceAttachments.cbegin(); it != sourceAttachments.cend(); ++it)
+            writeFileContent(sourceFiles() + QLatin1Char('/') + it.key(), it.value());
+        writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
+    }
+
+    // Starts the program with both documents open and drags Board from the source
+    // window onto the Object of the target window.
+    std::unique_ptr<TfrmMainForm> startAndMoveBoard()
+    {
+        writeMoveDocuments();
+        auto main = start();
+        from = DocumentCommands::FileOpenAccept(source());
+        to = DocumentCommands::FileOpenAccept(target());
+        EXPECT_TRUE(from && to);
+        if (from && to) {
+            select(from, object(from)->childItem(0));
+            EXPECT_TRUE(dragAndDrop(from, to, object(to)));
+        }
+        return main;
+    }
+
+    static void bringToFront(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+    }
+
+    // The Save tool button on a document with a file: no question.
+    static void save(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        bringToFront(main, window);
+        main.action("tbnSave")->trigger();
+        EXPECT_FALSE(window->document().Modified);
+    }
+
+    // File > Close on the window, with its message boxes answered by the presses.
+    std::vector<RealMessageBoxes::SeenBox> closeAnswering(TfrmMainForm &main, TfrmChildForm *window,
+                                                          std::initializer_list<Press> presses)
+    {
+        bringToFront(main, window);
+        RealMessageBoxes boxes(presses);
+        main.action("mmFileClose")->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return boxes.seen();
+    }
+
+    static FileContents contentsOf(const QString &folder)
+    {
+        FileContents contents;
+        for (const QString &name : filesIn(folder))
+            contents.insert(name, fileContent(folder + QLatin1Char('/') + name));
+        return contents;
+    }
+
+    // No item of the window shows attachment files.
+    static void expectNoItemWithFiles(TfrmChildForm *window, const QString &folder)
+    {
+        window->document().tlTreeList.forEachItem([&](StructTreeItem *each) {
+            EXPECT_NE(each->secondImageIndex(), StructTreeItem::AttachmentImage) << each->text(0).toStdString();
+            EXPECT_TRUE(Attachments::itemFiles(each->itemData().ID, folder).isEmpty()) << each->text(0).toStdString();
+        });
+    }
+
+    TfrmChildForm *from = nullptr;  // the source window
+    TfrmChildForm *to = nullptr;    // the target window
+};
+
+// One of two ways through a scenario, named in the test's name.
+struct Variant
+{
+    const char *name;
+    bool on;
+};
+
+void PrintTo(const Variant &variant, std::ostream *os)
+{
+    *os << variant.name;
+}
+
+std::string VariantName(const ::testing::TestParamInfo<Variant> &info)
+{
+    return info.param.name;
+}
+
+class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<Variant>
+{
+};
+
+// The two ways a document hands out a new item number: the add command, and a drop from
+// another document.
+class NewItemNumbers : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<Variant>
+{
+};
+
+}
+
+TEST_P(DiscardingBothDocuments, LeavesEveryFileWithTheItemThatOwnsIt)
+{
+    auto main = startAndMoveBoard();
+    ASSERT_EQ(object(to)->childCount(), 1);
+    ASSERT_TRUE(filesIn(sourceFiles()).isEmpty()) << "while both stay open the files are with the moved item";
+    ASSERT_EQ(filesIn(targetFiles()).size(), 3);
+
+    const bool targetClosedFirst = GetParam().on;
+    const QList<TfrmChildForm *> order = targetClosedFirst ? QList{to, from} : QList{from, to};
+    for (TfrmChildForm *window : order) {
+        const auto seen = closeAnswering(*main, window, {Press::No});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.startsWith(LangText("msgWantSaveChanges_50")));
+    }
+    ASSERT_TRUE(main->DocumentWindows().isEmpty());
+
+    EXPECT_EQ(contentsOf(sourceFiles()), sourceAttachments) << "back under their old names, unchanged";
+    EXPECT_TRUE(filesIn(targetFiles()).isEmpty());
+    TfrmChildForm *reopenedSource = DocumentCommands::FileOpenAccept(source());
+    TfrmChildForm *reopenedTarget = DocumentCommands::FileOpenAccept(target());
+    ASSERT_TRUE(reopenedSource && reopenedTarget);
+    StructTreeItem *board = object(reopenedSource)->childItem(0);
+    ASSERT_TRUE(board && board->childCount() == 1);
+    EXPECT_EQ(board->secondImageIndex(), StructTreeItem::AttachmentImage);
+    EXPECT_EQ(board->childItem(0)->secondImageIndex(), StructTreeItem::AttachmentImage);
+    EXPECT_EQ(Attachments::itemFiles(12, sourceFiles()), QStringList{"F1_12_test.txt"});
+    EXPECT_EQ(object(reopenedTarget)->childCount(), 0);
+
+    // The target's next new items take the numbers the moved items had there.
+    StructTreeItem *added = addUnder(*main, reopenedTarget, object(reopenedTarget), "tbnBlock");
+    ASSERT_NE(added, nullptr);
+    addUnder(*main, reopenedTarget, added, "tbnFuse");
+    expectNoItemWithFiles(reopenedTarget, targetFiles());
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, DiscardingBothDocuments,
+                         ::testing::Values(Variant{"TargetFirst", true}, Variant{"SourceFirst", false}), VariantName);
+
+TEST_F(DiscardedMoveInTheProgram, FilesWithNoPlaceToGoBackStayAndTheMessageSaysWhere)
+{
+    auto main = startAndMoveBoard();
+    ASSERT_EQ(object(to)->childCount(), 1);
+    const FileContents moved = contentsOf(targetFiles());
+
+    // The source is saved without Board: its file no longer names the files' item.
+    save(*main, from);
+    const auto seen = closeAnswering(*main, to, {Press::No, Press::Ok});
+
+    ASSERT_EQ(seen.size(), 2u);
+    const QStringList lines = seen[1].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], LangText("msgAttachNotReturned_50"));
+    EXPECT_EQ(lines[1], targetFiles());
+    EXPECT_EQ(QSet<QString>(lines.begin() + 2, lines.end()), QSet<QString>(moved.keyBegin(), moved.keyEnd()));
+    EXPECT_EQ(contentsOf(targetFiles()), moved);
+    EXPECT_TRUE(filesIn(sourceFiles()).isEmpty());
+}
+
+TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
+{
+    // Files left under the numbers the target's next items would take (a move discarded
+    // before files went back).
+    writeMoveDocuments();
+    const FileContents left{{"Board_2_photo.jpg", "left photo"}, {"F1_3_test.txt", "left test sheet"}};
+    QDir().mkpath(targetFiles());
+    for (auto it = left.cbegin(); it != left.cend(); ++it)
+        writeFileContent(targetFiles() + QLatin1Char('/') + it.key(), it.value());
+    auto main = start();
+    to = DocumentCommands::FileOpenAccept(target());
+    ASSERT_NE(to, nullptr);
+    ASSERT_EQ(to->document().NextItemID, 1);
+
+    const bool dropped = GetParam().on;
+    if (dropped) {
+        TfrmChildForm *fresh = newDocument(*main);
+        StructTreeItem *block = newBlock(*main, fresh);
+        addUnder(*main, fresh, block, "tbnFuse");
+        select(fresh, block);
+        ASSERT_TRUE(dragAndDrop(fresh, to, object(to)));
+    } else {
+        StructTreeItem *block = addUnder(*main, to, object(to), "tbnBlock");
+        ASSERT_NE(block, nullptr);
+        addUnder(*main, to, block, "tbnFuse");
+    }
+    ASSERT_EQ(object(to)->childCount(), 1);
+    expectNoItemWithFiles(to, targetFiles());
+
+    // Saving numbers the items 1, 2 and 3 again; reopened, still no item shows the files.
+    save(*main, to);
+    closeAnswering(*main, to, {});
+    TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(target());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(object(reopened)->childItem(0)->childCount(), 1);
+    expectNoItemWithFiles(reopened, targetFiles());
+    const FileContents kept = contentsOf(targetFiles());
+    EXPECT_EQ(QSet<QByteArray>(kept.cbegin(), kept.cend()), QSet<QByteArray>(left.cbegin(), left.cend()))
+        << "the files stay, whatever number they carry now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NewItemNumbers,
+                         ::testing::Values(Variant{"AddCommand", false}, Variant{"DropFromAnotherDocument", true}),
+                         VariantName);
