@@ -156,14 +156,13 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
     // second sheet: the rows that would pass the sheet's bottom move there.
     m_sheetHeight = m_layout.pageHeight() - m_layout.margins().top() - m_layout.margins().bottom()
                     - m_layout.band(BandKind::PageHeader)->chainHeight();
-    const double available = m_sheetHeight;
     // The floor-plan picture box keeps the frame's inner margin at the sheet's
     // bottom and at both sides; the picture is scaled into it.
     auto boxOf = [&](const QWidget &control, TwinKind kind) {
         QRect box = control.geometry();
         if (kind != TwinKind::Picture)
             return box;
-        const int bottom = int(available) - FrameInnerMargin;
+        const int bottom = int(m_sheetHeight) - FrameInnerMargin;
         if (box.bottom() + 1 > bottom && bottom - box.top() > 0)
             box.setHeight(bottom - box.top());
         box.setWidth(std::min(box.width(), m_layout.bandWidth() - 2 * FrameInnerMargin));
@@ -175,7 +174,7 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
         if (kind != TwinKind::None && !control->isHidden())
             sheetControls.append({boxOf(*control, kind), IsHeading(m_pageKind, control->objectName())});
     }
-    const std::optional<int> breakTop = SheetBreakTop(sheetControls, available);
+    const std::optional<int> breakTop = SheetBreakTop(sheetControls, m_sheetHeight);
     const double split = breakTop ? double(*breakTop) : std::numeric_limits<double>::max();
     double bottom[2] = {0, 0};
 
@@ -248,8 +247,8 @@ void FormPagePrint::buildTwins(const QWidget &screenPage)
         twin->Enabled = !control->isHidden();
         bottom[sheet] = std::max(bottom[sheet], twin->Top + twin->Height);
     }
-    m_detail->Height = std::min(bottom[0], available);
-    m_continued->Height = std::min(bottom[1], available);
+    m_detail->Height = std::min(bottom[0], m_sheetHeight);
+    m_continued->Height = std::min(bottom[1], m_sheetHeight);
     m_continued->Enabled = bottom[1] > 0;
 }
 
