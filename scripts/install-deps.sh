@@ -16,10 +16,20 @@ packages=(
   xvfb xauth openbox x11-utils
 )
 
+# dpkg's status of a package reads "<wanted> <error flag> <state>", one line per
+# architecture. It is installed when the state is "installed" without error, whether it
+# is kept at its version ("hold") or not; "not-installed", "config-files" and a name dpkg
+# does not know are missing.
+is_installed() {
+  local status
+  status=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || return 1
+  grep -qE '^[a-z]+ ok installed$' <<<"$status"
+}
+
 not_installed() {
   local p
   for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    is_installed "$p" || echo "$p"
   done
 }
 

@@ -215,6 +215,18 @@ const MoveCase Cases[] = {
          ASSERT_TRUE(DocumentSaver::save(*t.target, t.target->FileName).ok);
      },
      {}, Originals, {}},
+    {"TargetFolderHoldsAFileOfNoItem",  // 3 is carried by a file there: Board and F1 take 4 and 5
+     [](MovedAttachments &t) {
+         QDir().mkpath(t.filesOf(*t.target));
+         writeFile(t.filesOf(*t.target) + "/Board_3_plan.pdf", "plan of an item long gone");
+         t.target = t.reopen(*t.target);
+         t.moveBoard(*t.source, *t.target);
+     },
+     {},
+     {{"Board_3_plan.pdf", "plan of an item long gone"},
+      {"Board_4_plan.pdf", "plan of the board"},
+      {"F1_5_test.txt", "test sheet of F1"}},
+     {}},
     {"MovedWithinOneDocument",  // the item keeps its number and its files their names
      [](MovedAttachments &t) {
          t.add(*t.source, t.source->tlTreeList.root(), itObject, QStringLiteral("Annex"));
