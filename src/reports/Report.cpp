@@ -207,14 +207,32 @@ bool TfrmReport::qrReportNeedData(ReportRun &)
     if (RowNo > 0 && RowNo >= rowCount)
         return false;
     ++RowNo;
+    // Asked before this row is collected: it collects the next row, and
+    // collecting leaves a row's lines in the document.
+    dbDetailBand->KeepWithNextHeight = headedRowHeight(RowNo);
     QStringList rows;
     if (m_results.table)
         rows = m_results.table->CollectTableRow(RowNo, m_results.level);
     if (m_document)
         m_document->RowLines = rows;
-    const bool prints = !rows.isEmpty() && ResultsTable::CountRowLines(rows, m_results.level) > 0;
-    dbDetailBand->Height = prints && RowNo <= m_rowHeights.size() ? m_rowHeights.at(RowNo - 1) : 0;
+    dbDetailBand->Height = detailHeight(RowNo, rows);
     return true;
+}
+
+int TfrmReport::detailHeight(int row, const QStringList &rows) const
+{
+    const bool prints = !rows.isEmpty() && ResultsTable::CountRowLines(rows, m_results.level) > 0;
+    return prints && row <= m_rowHeights.size() ? m_rowHeights.at(row - 1) : 0;
+}
+
+int TfrmReport::headedRowHeight(int row) const
+{
+    // A result's header row prints on one page with the first row of that result.
+    const ResultsTable *table = m_results.table;
+    const int next = row + 1;
+    if (!table || !table->IsHeaderRow(row) || next > table->TableRowCount || table->IsHeaderRow(next))
+        return 0;
+    return detailHeight(next, table->CollectTableRow(next, m_results.level));
 }
 
 QRect TfrmReport::DetailBandRect() const

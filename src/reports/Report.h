@@ -112,6 +112,11 @@ private:
     void limitTitleWidths();
     void layoutColumnHeader();
     QList<int> gridRowHeights() const;
+    // The detail band's height for a table row and its collected rows: the
+    // grid's row height, 0 when the row prints no line.
+    int detailHeight(int row, const QStringList &rows) const;
+    // For a result's header row, the height of the first row it heads; 0 for other rows.
+    int headedRowHeight(int row) const;
 
     TfrmHeader *m_header = nullptr;
     StructureDocument *m_document = nullptr;

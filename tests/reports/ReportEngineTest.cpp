@@ -193,6 +193,35 @@ TEST(ReportRun, EmptyDataStillGivesOnePageAndNewPageRequestsBreak)
     EXPECT_TRUE(trace.textsOn(2).contains("Record 2"));
 }
 
+// Record 9 is the last record of 100 units that fits on page 1, leaving 7
+// units above the footer; it asks to be kept with what follows it.
+TEST(ReportRun, BandKeptWithTheNextStartsANewPageWhenTheNextDoesNotFit)
+{
+    const struct
+    {
+        double keepWith;
+        int pageOfRecord9;
+    } cases[] = {
+        {100, 2},   // the next record would pass the footer: both go on to page 2
+        {5, 1},     // the next fits below it
+        {900, 1},   // the two are taller than a page's body: printed as without the request
+    };
+    for (const auto &c : cases) {
+        SampleReport report("Keep", 20);
+        ReportBand *detail = report.layout.band(BandKind::Detail);
+        detail->BeforePrint = [&](ReportBand &band, bool &) { band.KeepWithNextHeight = report.row == 9 ? c.keepWith : 0; };
+        ReportTrace trace;
+        ReportOutput::toImages(ReportComposite(report.layout), 96, &trace);
+        EXPECT_TRUE(trace.textsOn(c.pageOfRecord9).contains("Record 9")) << c.keepWith;
+        EXPECT_TRUE(trace.textsOn(2).contains("Record 10")) << c.keepWith;
+        EXPECT_EQ(bandNames(trace.bandsOn(1)).count("detail"), c.pageOfRecord9 == 1 ? 9 : 8) << c.keepWith;
+        int records = 0;
+        for (const auto &band : trace.bands)
+            records += band.name == "detail";
+        EXPECT_EQ(records, 20) << c.keepWith;
+    }
+}
+
 TEST(ReportRun, StretchingMemoGrowsItsBandAndWraps)
 {
     SampleReport report("Memo", 1);

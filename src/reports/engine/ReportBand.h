@@ -39,6 +39,11 @@ public:
     QColor Color;            // background; invalid for none
     bool LineTop = false;    // a rule along the top edge
     bool LineBottom = false; // a rule along the bottom edge
+    // The height of the band that must print on the same page right after
+    // this one (0: none). When this band fits on the page but the two do not,
+    // the page ends before this band, unless the two would not fit together
+    // on a new page either.
+    double KeepWithNextHeight = 0;
 
     // Runs before the band prints; setting `print` to false skips it this time.
     std::function<void(ReportBand &, bool &print)> BeforePrint;

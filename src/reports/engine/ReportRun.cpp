@@ -14,6 +14,8 @@ namespace {
 
 // A rule is one unit thick, and at least one device pixel.
 constexpr double RuleWidth = 1.0;
+// Room a band may pass the page's end by and still count as fitting (rounding).
+constexpr double FitTolerance = 1e-6;
 
 }
 
@@ -128,6 +130,25 @@ double ReportRun::contentBottom() const
     return footer ? bottom - footer->chainHeight() : bottom;
 }
 
+double ReportRun::nextPageBodyTop() const
+{
+    // A page after the first carries the page header and the column header.
+    double top = m_layout->margins().top();
+    for (BandKind kind : {BandKind::PageHeader, BandKind::ColumnHeader})
+        if (const ReportBand *band = m_layout->band(kind))
+            top += band->chainHeight();
+    return top;
+}
+
+bool ReportRun::partsFromNext(const ReportBand &band, double height) const
+{
+    if (band.KeepWithNextHeight <= 0)
+        return false;
+    const double together = height + band.KeepWithNextHeight;
+    return m_y + together > contentBottom() + FitTolerance
+           && nextPageBodyTop() + together <= contentBottom() + FitTolerance;
+}
+
 void ReportRun::printFooter()
 {
     ReportBand *footer = m_layout->band(BandKind::PageFooter);
@@ -154,8 +175,8 @@ bool ReportRun::printBand(ReportBand &band, bool mayBreak)
     if (!print)
         return false;
     const double height = band.printHeight();
-    const bool full = m_y + height > contentBottom() + 1e-6;
-    if (mayBreak && m_bodyOnPage && (m_newPageRequested || full)) {
+    const bool full = m_y + height > contentBottom() + FitTolerance;
+    if (mayBreak && m_bodyOnPage && (m_newPageRequested || full || partsFromNext(band, height))) {
         endPage(false);
         startPage();
     }

@@ -66,6 +66,10 @@ private:
     void printFooter();
     void drawFrame();
     double contentBottom() const;
+    // Where the first body band of the next page starts.
+    double nextPageBodyTop() const;
+    // The band fits, but the band it is to be kept with would not follow it on this page.
+    bool partsFromNext(const ReportBand &band, double height) const;
 
     PageSink &m_sink;
     ReportTrace &m_trace;

@@ -187,6 +187,12 @@ StructTreeItem *ResultsTable::ItemOfRow(int row) const
     return index < 0 ? nullptr : m_rowOrder.at(index);
 }
 
+bool ResultsTable::IsHeaderRow(int row) const
+{
+    const StructTreeItem *item = NumberedItems > 0 ? ItemOfRow(row) : nullptr;
+    return item && item->itemData().TableRow == row;
+}
+
 namespace {
 
 QString headerStatusText(const StructTreeItem *item)

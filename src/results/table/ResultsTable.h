@@ -52,6 +52,8 @@ public:
 
     // The measurement item whose rows table row `row` shows, or none.
     StructTreeItem *ItemOfRow(int row) const;
+    // Whether table row `row` is an item's header row (number, path, status, date).
+    bool IsHeaderRow(int row) const;
     // The numbered items in row order.
     const QList<StructTreeItem *> &NumberedItemList() const { return m_rowOrder; }
 
