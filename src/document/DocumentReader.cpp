@@ -364,7 +364,8 @@ private:
     void readOperatorSection();
     void readInstrumentSummary();
     template <std::size_t N>
-    void readNumberedSection(const std::array<QString *, N> &fields, int cycleLength, bool unnumberedEnds);
+    void readNumberedSection(const std::array<DocumentSections::NumberedLine, N> &fields, int cycleLength,
+                             bool unnumberedEnds);
     void readCommentPages();
     void readItems();
     int readItemBlock(TStructItemData &item);
@@ -431,12 +432,12 @@ void Reader::readInstrumentSection()
         if (line->size() < 2 || line->at(1) != QLatin1Char(':')) {
             const int number = toNumber(line->left(2));
             if (number == 10 || number == 11)
-                *fields[number - 1] = line->mid(std::min<qsizetype>(4, line->size())).toString();
+                *fields[number - 1].text = line->mid(std::min<qsizetype>(4, line->size())).toString();
             continue;
         }
         const int digit = line->at(0).digitValue();
         if (digit >= 1 && digit <= 9)
-            *fields[digit - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+            *fields[digit - 1].text = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
     endsEarly(m_sectionLine);
 }
@@ -445,14 +446,15 @@ void Reader::readInstrumentSection()
 // over the first `cycleLength` fields). A line without a number is an error in
 // the operator section and ends the summary section.
 template <std::size_t N>
-void Reader::readNumberedSection(const std::array<QString *, N> &fields, int cycleLength, bool unnumberedEnds)
+void Reader::readNumberedSection(const std::array<DocumentSections::NumberedLine, N> &fields, int cycleLength,
+                                 bool unnumberedEnds)
 {
     int position = 0;
     while (auto line = m_lines.next()) {
         if (*line == SectionEnd)
             return;
         if (m_version < 2) {
-            *fields[position] = line->toString();
+            *fields[position].text = line->toString();
             position = (position + 1) % cycleLength;
             continue;
         }
@@ -463,7 +465,7 @@ void Reader::readNumberedSection(const std::array<QString *, N> &fields, int cyc
         }
         const int number = toNumber(line->left(1));
         if (number >= 1 && number <= int(N))
-            *fields[number - 1] = line->mid(std::min<qsizetype>(3, line->size())).toString();
+            *fields[number - 1].text = line->mid(std::min<qsizetype>(3, line->size())).toString();
     }
     endsEarly(m_sectionLine);
 }

@@ -10,23 +10,45 @@
 // without numbers.
 namespace DocumentSections {
 
-// "$InstrumentData%": lines 1 to 11.
-inline std::array<QString *, 11> instrumentLines(TInstrumentData &id)
+// How a text keeps its line breaks on its one numbered line.
+enum class LineBreaks {
+    Blanks,       // a one-line text: each CR and LF becomes a blank
+    CrSeparated,  // a text of several lines: its lines stay, separated by CR
+};
+
+struct NumberedLine
 {
-    return {&id.FamilyCode, &id.InstrName, &id.Model, &id.FwVersion, &id.HwVersion, &id.Line06,
-            &id.SerialNumber, &id.FirmData, &id.UserData, &id.DocVersion, &id.CalDate};
+    QString *text;
+    LineBreaks breaks = LineBreaks::Blanks;
+};
+
+// "$InstrumentData%": lines 1 to 11.
+inline std::array<NumberedLine, 11> instrumentLines(TInstrumentData &id)
+{
+    return {{{&id.FamilyCode},
+             {&id.InstrName},
+             {&id.Model},
+             {&id.FwVersion},
+             {&id.HwVersion},
+             {&id.Line06},
+             {&id.SerialNumber},
+             {&id.FirmData, LineBreaks::CrSeparated},
+             {&id.UserData, LineBreaks::CrSeparated},
+             {&id.DocVersion},
+             {&id.CalDate}}};
 }
 
 // "$HeaderOperator%": lines 1 to 7 (old format: the first five, in a cycle).
-inline std::array<QString *, 7> operatorLines(TOperatorData &op)
+inline std::array<NumberedLine, 7> operatorLines(TOperatorData &op)
 {
-    return {&op.Operator1, &op.Operator2, &op.TestSite1, &op.TestSite2, &op.Footer, &op.Operator3, &op.TestSite3};
+    return {{{&op.Operator1}, {&op.Operator2}, {&op.TestSite1}, {&op.TestSite2}, {&op.Footer}, {&op.Operator3},
+             {&op.TestSite3}}};
 }
 
 // "$HeaderInstrData%": lines 1 to 4 (old format: the same four in a cycle).
-inline std::array<QString *, 4> summaryLines(TInstrumentData &id)
+inline std::array<NumberedLine, 4> summaryLines(TInstrumentData &id)
 {
-    return {&id.InstrName, &id.Model, &id.SerialNumber, &id.FirmData};
+    return {{{&id.InstrName}, {&id.Model}, {&id.SerialNumber}, {&id.FirmData, LineBreaks::CrSeparated}}};
 }
 
 }

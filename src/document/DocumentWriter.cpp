@@ -1,5 +1,6 @@
 #include "document/DocumentWriter.h"
 
+#include "common/CrSeparatedLines.h"
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/ItemSettingsRules.h"
@@ -164,6 +165,21 @@ void WriteReportLines(TextOut &out, const TStructItemData &item)
     }
 }
 
+// A header text on its numbered line. The identity texts are the instrument's own
+// bytes, so no byte of them may end or split the line. A text of several lines keeps
+// them separated by CR alone, which the reader takes as part of the line, also at
+// the text's very end (it drops only the CR of the line's own CR LF).
+QString NumberedLineText(const DocumentSections::NumberedLine &line)
+{
+    switch (line.breaks) {
+    case DocumentSections::LineBreaks::CrSeparated:
+        return CrSeparatedLines(*line.text);
+    case DocumentSections::LineBreaks::Blanks:
+        break;
+    }
+    return ItemSettings::OneLineText(*line.text);
+}
+
 int CodePageNumber(const QString &name)
 {
     bool ok = false;
@@ -182,12 +198,10 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
     for (int i = 0; i < 4; ++i)
         out.line();
 
-    // The identity texts are the instrument's own bytes: a line break among them
-    // must neither end nor split their line (nor a header text's).
     auto numberedLines = [&out](const auto &fields) {
         for (std::size_t k = 0; k < fields.size(); ++k) {
-            if (!fields[k]->isEmpty())
-                out.line(QStringLiteral("%1: ").arg(k + 1) + ItemSettings::OneLineText(*fields[k]));
+            if (!fields[k].text->isEmpty())
+                out.line(QStringLiteral("%1: ").arg(k + 1) + NumberedLineText(fields[k]));
         }
     };
     out.section("$InstrumentData%", [&] { numberedLines(DocumentSections::instrumentLines(document.InstrumentData)); });

@@ -49,8 +49,8 @@ int NumberValue(const QString &text);
 // A typed name as an item can hold it: line breaks, tabs and the list separators that
 // would break a document line become blanks; any other control character is dropped.
 QString CleanTypedName(const QString &text);
-// A text as one document line (an item's name, a line of a download, an instrument's
-// identity text): only line breaks become blanks, the rest stays whole.
+// A text as one document line (an item's name, a line of a download, a one-line
+// identity or header text): only line breaks become blanks, the rest stays whole.
 QString OneLineText(const QString &text);
 
 // A rename of this item changes report data of its Object (RenamePending).

@@ -130,6 +130,18 @@ inline bool closeMainWindow(TfrmMainForm &main)
     return event.isAccepted();
 }
 
+// Closes a document window as its close box does and opens the file again from the
+// main window: the reopened window, or none when the program did not show exactly one.
+inline TfrmChildForm *closeAndReopen(TfrmMainForm &main, TfrmChildForm &window, const QString &path)
+{
+    window.parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!main.DocumentWindows().isEmpty())
+        return nullptr;
+    main.commands().document->openFile(path);
+    return main.DocumentWindows().size() == 1 ? main.DocumentWindows().first() : nullptr;
+}
+
 // More than one colour inside the rectangle of the picture: something is drawn there.
 inline bool showsSomething(const QImage &picture, const QRect &area)
 {

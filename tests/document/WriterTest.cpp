@@ -121,3 +121,32 @@ TEST_F(WriterTest, StoredRowsAndReportLinesFollowTheWriterRules)
 }
 
 }
+
+TEST_F(WriterTest, FirmAndUserTextsKeepTheirLinesSeparatedByCrOnTheirOneLine)
+{
+    struct Case
+    {
+        const char *text;
+        const char *written;  // after "8: " and "9: ", and what reading gives back
+    };
+    const Case cases[] = {
+        {"A\r\nB\nC\rD", "A\rB\rC\rD"},
+        {"A\n\rB", "A\r\rB"},  // a line break, then a CR: an empty line between
+        {"A\r\n", "A\r"},
+        {"A\r", "A\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        StructureDocument document;
+        document.InstrumentData.FirmData = QString::fromLatin1(c.text);
+        document.InstrumentData.UserData = QString::fromLatin1(c.text);
+        const QByteArray bytes = DocumentWriter::write(document).bytes;
+        const QByteArray written(c.written);
+        EXPECT_TRUE(bytes.contains("\r\n8: " + written + "\r\n9: " + written + "\r\n------\r\n")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("\r\n4: " + written + "\r\n------\r\n")) << bytes.toStdString();
+        StructureDocument reread;
+        ASSERT_TRUE(DocumentReader::readBytes(reread, bytes).ok);
+        EXPECT_EQ(reread.InstrumentData.FirmData, QString::fromLatin1(c.written));
+        EXPECT_EQ(reread.InstrumentData.UserData, QString::fromLatin1(c.written));
+    }
+}

@@ -1,5 +1,6 @@
 #include "link/instrdata/InstrumentSettings.h"
 
+#include "common/CrSeparatedLines.h"
 #include "common/ValueText.h"
 #include "link/InstrumentLink.h"
 #include "link/LinkHost.h"
@@ -26,8 +27,7 @@ InstrumentSettings::InstrumentSettings(InstrumentLink &link, Clock now)
 
 QByteArray InstrumentSettings::WireText(const QString &text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QString lines = CrSeparatedLines(text);
     // A byte 0 would end the text early.
     lines.remove(QChar(0));
     return CodePage::encode(lines);

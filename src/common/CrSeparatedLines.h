@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A text of several lines in the form the system keeps it (an instrument's firm and
+// user texts): every CR LF pair and every lone LF becomes one CR; a lone CR stays.
+QString CrSeparatedLines(const QString &text);
