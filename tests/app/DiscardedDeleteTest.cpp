@@ -118,7 +118,6 @@ protected:
     TfrmChildForm *window = nullptr;
 };
 
-
 struct DeleteCase
 {
     const char *name;
