@@ -4,14 +4,17 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/AttachmentFolder.h"
-#include "document/MovedInAttachments.h"
+#include "document/AttachmentChanges.h"
 #include "document/StructureDocument.h"
+#include "platform/DesktopTrash.h"
+#include "platform/FileMoves.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 
 namespace AttachmentReturns {
 
@@ -39,12 +42,60 @@ bool HomeUnchanged(const MovedInFile &file, const QByteArray &currentStamp)
 
 bool MoveHome(const MovedInFile &file, const QString &folder)
 {
-    const QString homeFolder = Attachments::folderFor(file.homeDocument);
     const QString from = Attachments::pathInFolder(folder, file.name);
-    const QString to = Attachments::pathInFolder(homeFolder, file.homeName);
-    if (from.isEmpty() || to.isEmpty() || QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-        return false;
-    return QDir().mkpath(homeFolder) && QFile::rename(from, to);
+    const QString to = Attachments::pathInFolder(Attachments::folderFor(file.homeDocument), file.homeName);
+    return FileMoves::toFreeName(from, to);
+}
+
+// What Delete put in the trash goes back, the last first as undoing goes: a folder that
+// Delete removed with other things in it comes back before the files that were in it.
+// Returns what stays in the trash.
+QList<TrashedFile> PutBackTrashed(StructureDocument &document)
+{
+    QList<TrashedFile> left;
+    for (const TrashedFile &file : document.FileChanges.takeAllTrashed()) {
+        if (!QFileInfo::exists(file.pathInTrash))
+            continue;  // the trash was emptied, or the person restored it
+        if (DesktopTrash::putBack(file.pathInTrash, file.path))
+            continue;
+        left.append(file);
+        // Whatever holds the name now is not the file a move brought in.
+        document.FileChanges.takeMovedIn(QFileInfo(file.path).fileName());
+    }
+    return left;
+}
+
+// The message's part for one kind of file: its text, then each folder with its files.
+QString Listing(const QString &text, const QMap<QString, QStringList> &namesByFolder)
+{
+    QStringList lines{text};
+    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it)
+        lines << it.key() << ShownNames(it.value());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every file that moves brought in goes back to its home document; returns the names of
+// those that stay (no place to go back to, or the place is taken).
+QStringList SendAllHome(StructureDocument &document)
+{
+    const QString folder = Attachments::folderFor(document.FileName);
+    QHash<QString, QByteArray> currentStamps;  // each home document is read once
+    QStringList kept;
+    bool returned = false;
+    for (const MovedInFile &file : document.FileChanges.takeAllMovedIn()) {
+        const QString path = Attachments::pathInFolder(folder, file.name);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        if (!currentStamps.contains(file.homeDocument))
+            currentStamps.insert(file.homeDocument, documentStamp(file.homeDocument));
+        if (HomeUnchanged(file, currentStamps.value(file.homeDocument)) && MoveHome(file, folder))
+            returned = true;
+        else
+            kept.append(file.name);
+    }
+    if (returned)
+        QDir().rmdir(folder);  // only when nothing is left in it
+    return kept;
 }
 
 }
@@ -65,35 +116,31 @@ bool sendHome(const MovedInFile &file, const QString &folder)
     return HomeUnchanged(file, documentStamp(file.homeDocument)) && MoveHome(file, folder);
 }
 
-QStringList sendAllHome(StructureDocument &document)
+Unreturned returnAll(StructureDocument &document)
 {
-    const QString folder = Attachments::folderFor(document.FileName);
-    QHash<QString, QByteArray> currentStamps;  // each home document is read once
-    QStringList kept;
-    bool returned = false;
-    for (const MovedInFile &file : document.MovedInFiles.takeAll()) {
-        const QString path = Attachments::pathInFolder(folder, file.name);
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            continue;
-        if (!currentStamps.contains(file.homeDocument))
-            currentStamps.insert(file.homeDocument, documentStamp(file.homeDocument));
-        if (HomeUnchanged(file, currentStamps.value(file.homeDocument)) && MoveHome(file, folder))
-            returned = true;
-        else
-            kept.append(file.name);
-    }
-    if (returned)
-        QDir().rmdir(folder);  // only when nothing is left in it
-    return kept;
+    Unreturned left;
+    left.leftInTrash = PutBackTrashed(document);
+    left.keptHere = SendAllHome(document);
+    return left;
 }
 
-void sendAllHomeOnClose(StructureDocument &document)
+void returnAllOnClose(StructureDocument &document)
 {
-    const QStringList kept = sendAllHome(document);
-    if (kept.isEmpty())
-        return;
-    UserMessages::information(LangText(QStringLiteral("msgAttachNotReturned_50")) + QLatin1Char('\n')
-                              + Attachments::folderFor(document.FileName) + QLatin1Char('\n') + ShownNames(kept));
+    const Unreturned left = returnAll(document);
+    QStringList parts;
+    if (!left.keptHere.isEmpty())
+        parts.append(Listing(LangText(QStringLiteral("msgAttachNotReturned_50")),
+                             {{Attachments::folderFor(document.FileName), left.keptHere}}));
+    if (!left.leftInTrash.isEmpty()) {
+        QMap<QString, QStringList> namesByFolder;
+        for (const TrashedFile &file : left.leftInTrash) {
+            const QFileInfo inTrash(file.pathInTrash);
+            namesByFolder[inTrash.absolutePath()].append(inTrash.fileName());
+        }
+        parts.append(Listing(LangText(QStringLiteral("msgAttachLeftInTrash_50")), namesByFolder));
+    }
+    if (!parts.isEmpty())
+        UserMessages::information(parts.join(QStringLiteral("\n\n")));
 }
 
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "document/AttachmentChanges.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class StructureDocument;
-struct MovedInFile;
 
-// Attachment files that moves brought into a document go back to the document they came
-// from when the move is undone by closing without saving: that document's file still
-// names their item under its old number.
+// Closing a document without saving undoes what moves and Delete did to its attachment
+// files since the last save. Files that moves brought in go back to the document they came
+// from: that document's file still names their item under its old number. What Delete put
+// in the trash comes back under its old name: the document's own file still names it.
 namespace AttachmentReturns {
 
 // What tells whether a document file is still the one a file left: a digest of its
@@ -21,12 +24,20 @@ QByteArray documentStamp(const QString &documentPath);
 // never over a file of that name. Returns whether it went back.
 bool sendHome(const MovedInFile &file, const QString &folder);
 
-// The document closes without saving: every file that moves brought in since its last
-// save goes back. Returns the names of those that stay in its folder (no place to go back
-// to, or the place is taken); files no longer there are forgotten.
-QStringList sendAllHome(StructureDocument &document);
+// What stays where it is when a document closes without saving.
+struct Unreturned
+{
+    QStringList keptHere;            // files moves brought in that stay in the document's folder
+    QList<TrashedFile> leftInTrash;  // what Delete put in the trash and cannot go back
+};
+
+// The document closes without saving: what Delete put in the trash since its last save
+// comes back under its old name, the last first, never over a file that holds the name
+// now; then every file that moves brought in goes back where it came from (files no
+// longer there are forgotten). Returns what could not go back.
+Unreturned returnAll(StructureDocument &document);
 
 // The same, telling the person which files stayed and where.
-void sendAllHomeOnClose(StructureDocument &document);
+void returnAllOnClose(StructureDocument &document);
 
 }

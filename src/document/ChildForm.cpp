@@ -134,9 +134,9 @@ void TfrmChildForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    // Files that moves brought in since the last save go back where they came from:
-    // the document closes without keeping them.
-    AttachmentReturns::sendAllHomeOnClose(m_document);
+    // What moves and Delete did to the attachment files since the last save is undone:
+    // the document closes without keeping it.
+    AttachmentReturns::returnAllOnClose(m_document);
     Host().documentWindowClosed(this);
     Host().showInstrumentIdentity(nullptr);
 }

@@ -183,7 +183,7 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
             ReplaceFolder(targetFolder, staging);
     }
     DocumentWriter::applyNewIds(output);
-    document.MovedInFiles.clear();  // the saved document holds them now
+    document.FileChanges.clear();  // the saved document holds the moved files; what Delete removed stays removed
     document.Modified = false;
     return {true, QString()};
 }

@@ -150,14 +150,14 @@ private:
     // where it was before it first moved.
     void followMovedFile(const QString &name, const QString &newName)
     {
-        std::optional<MovedInFile> file = m_source.MovedInFiles.take(name);
+        std::optional<MovedInFile> file = m_source.FileChanges.takeMovedIn(name);
         if (!file) {
             if (!m_sourceStamp)
                 m_sourceStamp = AttachmentReturns::documentStamp(m_source.FileName);
             file = MovedInFile{QString(), m_source.FileName, name, *m_sourceStamp};
         }
         file->name = newName;
-        m_target.MovedInFiles.add(*file);
+        m_target.FileChanges.addMovedIn(*file);
     }
 
     // A file keeps its name when its copy keeps the item's ID; otherwise the name carries

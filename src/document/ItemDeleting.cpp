@@ -11,11 +11,10 @@
 #include "document/ItemStatus.h"
 #include "document/ReportUpkeepRules.h"
 #include "document/StructureDocument.h"
+#include "platform/DesktopTrash.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -48,6 +47,14 @@ std::unique_ptr<StructTreeItem> DetachedCopy(const StructTreeItem *item)
     return std::make_unique<StructTreeItem>(item->itemData(), item->imageIndex());
 }
 
+// The document follows what goes to the trash, so that closing it without saving can
+// put it back.
+void MoveToTrash(StructureDocument &document, const QString &path)
+{
+    if (const std::optional<QString> pathInTrash = DesktopTrash::moveIn(path))
+        document.FileChanges.addTrashed({path, *pathInTrash});
+}
+
 void RemoveAttachmentsOf(StructureDocument &document, StructTreeItem *item)
 {
     const QString folder = Attachments::folderFor(document.FileName);
@@ -55,9 +62,10 @@ void RemoveAttachmentsOf(StructureDocument &document, StructTreeItem *item)
     if (!Attachments::listFiles(folder).isEmpty())
         return;
     document.HasAttachments = false;
-    // The folder goes when nothing is left in it; anything else in it goes to the trash too.
+    // The folder goes when nothing is left in it (putting a file back makes it again);
+    // anything else in it goes to the trash too.
     if (!QDir().rmdir(folder))
-        QFile::moveToTrash(folder);
+        MoveToTrash(document, folder);
 }
 
 }
@@ -69,20 +77,19 @@ void DeleteItemFiles(StructureDocument &document, StructTreeItem *item, const QS
         filesById[Attachments::itemId(name)].append(name);
     if (filesById.isEmpty())
         return;
-    // The trash lives in the user's data folder, which a fresh account may not have yet;
-    // without it the files stay where they are.
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const bool trashReady = !dataFolder.isEmpty() && QDir().mkpath(dataFolder);
     ForEachInSubtree(item, [&](StructTreeItem *each) {
         for (const QString &name : filesById.value(each->itemData().ID)) {
             // A file that a move brought in since the last save goes back to the document
-            // whose file still names its item.
-            const std::optional<MovedInFile> movedIn = document.MovedInFiles.take(name);
-            if (movedIn && AttachmentReturns::sendHome(*movedIn, folder))
-                continue;
+            // whose file still names its item. When it cannot, it stays followed: closing
+            // without saving brings it back here and tries again.
+            if (std::optional<MovedInFile> movedIn = document.FileChanges.takeMovedIn(name)) {
+                if (AttachmentReturns::sendHome(*movedIn, folder))
+                    continue;
+                document.FileChanges.addMovedIn(*movedIn);
+            }
             const QString path = Attachments::pathInFolder(folder, name);
-            if (trashReady && !path.isEmpty())
-                QFile::moveToTrash(path);
+            if (!path.isEmpty())
+                MoveToTrash(document, path);
         }
     });
 }

@@ -12,7 +12,8 @@ class StructTreeItem;
 bool DeleteStructureItem(StructureDocument &document, const QString &languageName);
 
 // DeleteItemFiles: moves the attachment files of the item and of every item below
-// it to the system trash, so that a document closed without saving finds them there.
+// it to the system trash; the document follows them there, so that closing it without
+// saving puts them back.
 // A file that a move brought in since the last save goes back where it came from
 // instead, while that document's file still names its item. Files that cannot be
 // moved stay.

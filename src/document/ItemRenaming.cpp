@@ -21,7 +21,7 @@ void RenameItemAttachments(StructureDocument &document, StructTreeItem *item)
         const QString from = Attachments::pathInFolder(folder, oldName);
         const QString to = Attachments::pathInFolder(folder, newName);
         if (!from.isEmpty() && !to.isEmpty() && !QFile::exists(to) && QFile::rename(from, to))
-            document.MovedInFiles.renamed(oldName, newName);
+            document.FileChanges.renamed(oldName, newName);
     }
 }
 

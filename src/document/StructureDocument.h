@@ -5,8 +5,8 @@
 #include "common/OperatorData.h"
 #include "common/StructItem.h"
 #include "common/results/ResultsData.h"
+#include "document/AttachmentChanges.h"
 #include "document/ItemVerdicts.h"
-#include "document/MovedInAttachments.h"
 #include "document/StructureTree.h"
 
 #include <QPointer>
@@ -47,8 +47,8 @@ public:
     QString DownloadFileName;       // "#DownLoad<n>#" in the results folder
     QString ImportFileName;         // "#Import<n>#" in the results folder
     bool HasAttachments = false;
-    // Attachment files that moves brought in since the last save, and where they came from.
-    MovedInAttachments MovedInFiles;
+    // What moves and Delete did to the attachment files since the last save.
+    AttachmentChanges FileChanges;
     std::int32_t NextItemID = -1;   // last item ID handed out
     // The current decoded result with the decoder's flag for unknown content.
     TResultsContext ResultsContext;

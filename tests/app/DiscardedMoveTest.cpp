@@ -2,16 +2,11 @@
 
 #include "common/LangText.h"
 #include "document/DocumentCommands.h"
-#include "support/RealMessageBoxes.h"
-
-#include <QMap>
 
 using namespace ShellTest;
 using Press = RealMessageBoxes::Press;
 
 namespace {
-
-using FileContents = QMap<QString, QByteArray>;
 
 // "Source.TVX": the Object "Site" (ID 1) holding the Block "Board" (ID 9) with the Fuse
 // "F1" (ID 12); Board has two attachment files, F1 one. "Target.TVX": the Object
@@ -26,12 +21,10 @@ protected:
 
     void writeMoveDocuments()
     {
-        writeFileContent(source(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
-                                                "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: Board\r\nType: 2\r\n----------2\r\n"
-                                                "ID: 12\r\nPID: 9\r\nBID: -1\r\nName: F1\r\nType: 5\r\n----------3\r\n"));
-        QDir().mkpath(sourceFiles());
-        for (auto it = sourceAttachments.cbegin(); it != sourceAttachments.cend(); ++it)
-            writeFileContent(sourceFiles() + QLatin1Char('/') + it.key(), it.value());
+        writeSource("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
+                    "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: Board\r\nType: 2\r\n----------2\r\n"
+                    "ID: 12\r\nPID: 9\r\nBID: -1\r\nName: F1\r\nType: 5\r\n----------3\r\n",
+                    sourceAttachments);
         writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
     }
 
@@ -49,38 +42,6 @@ protected:
             EXPECT_TRUE(dragAndDrop(from, to, object(to)));
         }
         return main;
-    }
-
-    static void bringToFront(TfrmMainForm &main, TfrmChildForm *window)
-    {
-        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
-    }
-
-    // The Save tool button on a document with a file: no question.
-    static void save(TfrmMainForm &main, TfrmChildForm *window)
-    {
-        bringToFront(main, window);
-        main.action("tbnSave")->trigger();
-        EXPECT_FALSE(window->document().Modified);
-    }
-
-    // File > Close on the window, with its message boxes answered by the presses.
-    std::vector<RealMessageBoxes::SeenBox> closeAnswering(TfrmMainForm &main, TfrmChildForm *window,
-                                                          std::initializer_list<Press> presses)
-    {
-        bringToFront(main, window);
-        RealMessageBoxes boxes(presses);
-        main.action("mmFileClose")->trigger();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return boxes.seen();
-    }
-
-    static FileContents contentsOf(const QString &folder)
-    {
-        FileContents contents;
-        for (const QString &name : filesIn(folder))
-            contents.insert(name, fileContent(folder + QLatin1Char('/') + name));
-        return contents;
     }
 
     // No item of the window shows attachment files.

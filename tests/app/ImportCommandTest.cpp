@@ -64,21 +64,6 @@ protected:
         return sub ? sub->windowTitle() : QString();
     }
 
-    // Opens the tree's popup over the item as the user does and returns the attachment entries.
-    static QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item)
-    {
-        window.document().tlTreeList.setSelected(item);
-        QApplication::processEvents();
-        emit window.pmEdit->aboutToShow();
-        QMenu *submenu = window.findChild<QMenu *>(QStringLiteral("pmAttachments"));
-        if (!submenu || !submenu->menuAction()->isVisible())
-            return {};
-        QStringList entries;
-        for (QAction *entry : submenu->actions())
-            entries.append(entry->text());
-        return entries;
-    }
-
     static QAction *attachmentEntry(TfrmChildForm &window, const QString &text)
     {
         QMenu *submenu = window.findChild<QMenu *>(QStringLiteral("pmAttachments"));

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,21 @@ public:
     TfrmChildForm *createWindow() override { return last = new TestDocument; }
     TestDocument *last = nullptr;
 };
+
+// Opens the tree's popup over the item as the user does and returns the attachment entries.
+inline QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item)
+{
+    window.document().tlTreeList.setSelected(item);
+    QApplication::processEvents();
+    emit window.pmEdit->aboutToShow();
+    QMenu *submenu = window.findChild<QMenu *>(QStringLiteral("pmAttachments"));
+    if (!submenu || !submenu->menuAction()->isVisible())
+        return {};
+    QStringList entries;
+    for (QAction *entry : submenu->actions())
+        entries.append(entry->text());
+    return entries;
+}
 
 // Closes the main window as the title bar's close box does; true when it closed.
 inline bool closeMainWindow(TfrmMainForm &main)

@@ -5,14 +5,18 @@
 #include "document/AttachmentFolder.h"
 #include "document/ItemTypeMenu.h"
 #include "document/StructureTreeView.h"
+#include "support/RealMessageBoxes.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 
 namespace ShellTest {
+
+using FileContents = QMap<QString, QByteArray>;  // file name -> bytes
 
 class StructureEditingInTheProgram : public WholeProgramFixture
 {
@@ -118,7 +122,48 @@ protected:
         writeFileContent(target(), documentText("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Other site\r\nType: 1\r\n----------1\r\n"));
     }
 
+    // "Source.TVX" with the items and, in its attachment folder, the files.
+    void writeSource(const QByteArray &items, const FileContents &files)
+    {
+        writeFileContent(source(), documentText(items));
+        QDir().mkpath(sourceFiles());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeFileContent(sourceFiles() + QLatin1Char('/') + it.key(), it.value());
+    }
+
     static StructTreeItem *object(TfrmChildForm *window) { return window->document().tlTreeList.root()->childItem(0); }
+
+    static FileContents contentsOf(const QString &folder)
+    {
+        FileContents contents;
+        for (const QString &name : filesIn(folder))
+            contents.insert(name, fileContent(folder + QLatin1Char('/') + name));
+        return contents;
+    }
+
+    static void bringToFront(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+    }
+
+    // The Save tool button on a document with a file: no question.
+    static void save(TfrmMainForm &main, TfrmChildForm *window)
+    {
+        bringToFront(main, window);
+        main.action("tbnSave")->trigger();
+        EXPECT_FALSE(window->document().Modified);
+    }
+
+    // File > Close on the window, with its message boxes answered by the presses.
+    static std::vector<RealMessageBoxes::SeenBox> closeAnswering(TfrmMainForm &main, TfrmChildForm *window,
+                                                                 std::initializer_list<RealMessageBoxes::Press> presses)
+    {
+        bringToFront(main, window);
+        RealMessageBoxes boxes(presses);
+        main.action("mmFileClose")->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return boxes.seen();
+    }
 
 private:
     QTemporaryDir m_folder;

@@ -96,7 +96,7 @@ struct MovedAttachments : ::testing::Test
         StructTreeItem *root = to.tlTreeList.root();
         ASSERT_TRUE(DropItem({&from, &to, root->childItem(root->childCount() - 1), false}));
     }
-    void discard(StructureDocument &document) { kept += AttachmentReturns::sendAllHome(document); }
+    void discard(StructureDocument &document) { kept += AttachmentReturns::returnAll(document).keptHere; }
     static void deleteBoard(StructureDocument &document)
     {
         document.tlTreeList.setSelected(board(document));
@@ -151,6 +151,14 @@ const MoveCase Cases[] = {
          ASSERT_TRUE(DocumentSaver::save(*t.target, t.target->FileName).ok);
      },
      Originals, {}, {}},
+    {"DeletedInTheTargetAfterTheSourceWasSaved",  // no way home: discarding the delete brings them back
+     [](MovedAttachments &t) {
+         t.moveBoard(*t.source, *t.target);
+         ASSERT_TRUE(DocumentSaver::save(*t.source, t.source->FileName).ok);
+         t.deleteBoard(*t.target);
+         t.discard(*t.target);
+     },
+     {}, InTarget, {"Board_3_plan.pdf", "F1_4_test.txt"}},
     {"MovedBackThenDeletedInTheSource",  // Source's file still holds Board: its files stay for it
      [](MovedAttachments &t) {
          t.moveBoard(*t.source, *t.target);
@@ -232,7 +240,7 @@ const MoveCase Cases[] = {
          t.add(*t.source, t.source->tlTreeList.root(), itObject, QStringLiteral("Annex"));
          t.source->tlTreeList.setSelected(t.board(*t.source));
          ASSERT_TRUE(DropItem({t.source.get(), t.source.get(), t.source->tlTreeList.root()->childItem(1), false}));
-         EXPECT_TRUE(t.source->MovedInFiles.isEmpty());
+         EXPECT_TRUE(t.source->FileChanges.isEmpty());
          t.discard(*t.source);
      },
      Originals, {}, {}},

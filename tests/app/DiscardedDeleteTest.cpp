@@ -1,0 +1,225 @@
+#include "StructureEditingFixture.h"
+
+#include "common/LangText.h"
+#include "document/DocumentCommands.h"
+
+using namespace ShellTest;
+using Press = RealMessageBoxes::Press;
+
+namespace {
+
+// The ways a person closes a document without saving.
+enum class Road { FileClose, WindowCloseBox, ProgramExit };
+
+// "Source.TVX": the Object "Site" (ID 1) holding the Block "Board" (ID 9) with the Fuse
+// "F1" (ID 12), and the Block "Panel" (ID 20). Board has two attachment files, F1 and
+// Panel one each. Items are deleted through the tree's popup menu, answered Ja.
+class DiscardedDeleteInTheProgram : public AttachmentsInTheProgram
+{
+protected:
+    const FileContents attachments{{"Board_9_photo.jpg", "photo of the board"},
+                                   {"Board_9_plan.pdf", "plan of the board"},
+                                   {"F1_12_test.txt", "test sheet of F1"},
+                                   {"Panel_20_scan.png", "scan of the panel"}};
+    // What the attachment menu of each item lists.
+    const QMap<QString, QStringList> entriesByItem{{"Site", {}},
+                                                   {"Board", {"Board_9_photo.jpg", "Board_9_plan.pdf"}},
+                                                   {"F1", {"F1_12_test.txt"}},
+                                                   {"Panel", {"Panel_20_scan.png"}}};
+
+    std::unique_ptr<TfrmMainForm> startWithSource()
+    {
+        writeSource("ID: 1\r\nPID: -1\r\nBID: -1\r\nName: Site\r\nType: 1\r\n----------1\r\n"
+                    "ID: 9\r\nPID: 1\r\nBID: -1\r\nName: Board\r\nType: 2\r\n----------2\r\n"
+                    "ID: 12\r\nPID: 9\r\nBID: -1\r\nName: F1\r\nType: 5\r\n----------3\r\n"
+                    "ID: 20\r\nPID: 1\r\nBID: -1\r\nName: Panel\r\nType: 2\r\n----------4\r\n",
+                    attachments);
+        auto main = start();
+        window = DocumentCommands::FileOpenAccept(source());
+        EXPECT_NE(window, nullptr);
+        return main;
+    }
+
+    static StructTreeItem *itemNamed(TfrmChildForm *window, const QString &name)
+    {
+        for (StructTreeItem *item : window->document().tlTreeList.itemsInTreeOrder())
+            if (item->itemData().Name == name)
+                return item;
+        return nullptr;
+    }
+
+    void deleteItem(const QString &name)
+    {
+        StructTreeItem *item = itemNamed(window, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        select(window, item);
+        RealMessageBoxes boxes{Press::Yes};
+        window->pmDelete->trigger();
+        EXPECT_EQ(itemNamed(window, name), nullptr) << name.toStdString();
+    }
+
+    // The desktop trash of the test's home: "$XDG_DATA_HOME/Trash", the files in "files",
+    // a record of each in "info".
+    static QString trashFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash"); }
+    static QStringList trashEntries()
+    {
+        QStringList entries;
+        for (const QString &part : {QStringLiteral("files/"), QStringLiteral("info/")}) {
+            const QDir folder(trashFolder() + QLatin1Char('/') + part);
+            for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                entries.append(part + name);
+        }
+        return entries;
+    }
+    static QList<QByteArray> trashedContents()
+    {
+        QList<QByteArray> contents;
+        for (const QString &name : filesIn(trashFolder() + QStringLiteral("/files")))
+            contents.append(fileContent(trashFolder() + QStringLiteral("/files/") + name));
+        return contents;
+    }
+
+    // Reopened, the document holds just the items named, each listing its files in its
+    // attachment menu.
+    void expectMenusOfReopened(const QMap<QString, QStringList> &entriesByItem)
+    {
+        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(source());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->document().tlTreeList.itemsInTreeOrder().size(), entriesByItem.size() + 1) << "and the root";
+        for (auto it = entriesByItem.cbegin(); it != entriesByItem.cend(); ++it) {
+            StructTreeItem *item = itemNamed(reopened, it.key());
+            ASSERT_NE(item, nullptr) << it.key().toStdString();
+            QStringList entries = attachmentEntries(*reopened, item);
+            entries.sort();
+            EXPECT_EQ(entries, it.value()) << it.key().toStdString();
+        }
+    }
+
+    void discard(TfrmMainForm &main, Road road)
+    {
+        switch (road) {
+        case Road::FileClose:
+            closeAnswering(main, window, {Press::No});
+            break;
+        case Road::WindowCloseBox: {
+            RealMessageBoxes boxes{Press::No};
+            qobject_cast<QMdiSubWindow *>(window->parentWidget())->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
+        case Road::ProgramExit: {
+            RealMessageBoxes boxes{Press::Yes, Press::No};  // end the program; do not save
+            EXPECT_TRUE(closeMainWindow(main));
+            break;
+        }
+        }
+    }
+
+    TfrmChildForm *window = nullptr;
+};
+
+struct DeleteCase
+{
+    const char *name;
+    QStringList deleted;       // in this order
+    bool folderGoes;           // the last attachment file goes, and the folder with it
+    bool folderHoldsMore;      // besides the attachment files, a folder of notes
+    Road road;                 // how the document is closed without saving
+};
+
+void PrintTo(const DeleteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeletedThenDiscarded : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<DeleteCase>
+{
+};
+
+const DeleteCase DeleteCases[] = {
+    {"OneItem", {"F1"}, false, false, Road::FileClose},
+    {"BranchWithChildren", {"Board"}, false, false, Road::WindowCloseBox},
+    {"TwoDeletions", {"F1", "Panel"}, false, false, Road::FileClose},
+    {"LastItemsWithFiles", {"Board", "Panel"}, true, false, Road::ProgramExit},
+    {"WholeStructureFolderHoldingMore", {"Site"}, true, true, Road::FileClose},
+};
+
+class NameTakenMeanwhile : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<const char *>
+{
+};
+
+}
+
+TEST_P(DeletedThenDiscarded, BringsBackEveryAttachmentFile)
+{
+    const DeleteCase &c = GetParam();
+    const QString notes = sourceFiles() + QStringLiteral("/notes/readme.txt");
+    if (c.folderHoldsMore) {
+        QDir().mkpath(QFileInfo(notes).path());
+        writeFileContent(notes, "notes on the site");
+    }
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    const QStringList trashBefore = trashEntries();
+
+    for (const QString &name : c.deleted)
+        deleteItem(name);
+    ASSERT_NE(contentsOf(sourceFiles()), attachments) << "Delete takes the files out at once";
+    ASSERT_EQ(QFileInfo::exists(sourceFiles()), !c.folderGoes);
+    discard(*main, c.road);
+    ASSERT_TRUE(main->DocumentWindows().isEmpty());
+
+    EXPECT_EQ(contentsOf(sourceFiles()), attachments) << "back under their old names, unchanged";
+    if (c.folderHoldsMore) {
+        EXPECT_EQ(fileContent(notes), "notes on the site");
+    }
+    EXPECT_EQ(trashEntries(), trashBefore) << "no file, and no record of one, is left in the trash";
+    expectMenusOfReopened(entriesByItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeletedThenDiscarded, ::testing::ValuesIn(DeleteCases),
+                         [](const ::testing::TestParamInfo<DeleteCase> &info) { return std::string(info.param.name); });
+
+TEST_F(DiscardedDeleteInTheProgram, WhatWasSavedStaysDeleted)
+{
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    deleteItem("Panel");
+    save(*main, window);  // numbers the items in tree order: Site 1, Board 2, F1 3
+    deleteItem("F1");
+    closeAnswering(*main, window, {Press::No});
+
+    const FileContents saved{{"Board_2_photo.jpg", "photo of the board"},
+                             {"Board_2_plan.pdf", "plan of the board"},
+                             {"F1_3_test.txt", "test sheet of F1"}};
+    EXPECT_EQ(contentsOf(sourceFiles()), saved);
+    EXPECT_TRUE(trashedContents().contains("scan of the panel")) << "the saved deletion can still be undone by hand";
+    expectMenusOfReopened({{"Site", {}}, {"Board", {"Board_2_photo.jpg", "Board_2_plan.pdf"}}, {"F1", {"F1_3_test.txt"}}});
+}
+
+TEST_P(NameTakenMeanwhile, TheNewFileStaysAndTheMessageSaysWhereTheOldOneIs)
+{
+    writeSetting("Language", GetParam());
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    deleteItem("Board");
+    writeFileContent(sourceFiles() + QStringLiteral("/F1_12_test.txt"), "a new test sheet");
+
+    const auto seen = closeAnswering(*main, window, {Press::No, Press::Ok});
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].text.startsWith(LangText("msgWantSaveChanges_50")));
+    const QStringList lines = seen[1].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << seen[1].text.toStdString();
+    EXPECT_EQ(lines[0], LangText("msgAttachLeftInTrash_50"));
+    EXPECT_EQ(lines[1], trashFolder() + QStringLiteral("/files"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("F1_12_test"))) << lines[2].toStdString();
+    EXPECT_EQ(fileContent(lines[1] + QLatin1Char('/') + lines[2]), "test sheet of F1");
+
+    FileContents expected = attachments;
+    expected["F1_12_test.txt"] = "a new test sheet";
+    EXPECT_EQ(contentsOf(sourceFiles()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NameTakenMeanwhile, ::testing::Values("ENGLISH", "NEDERLANDS"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
