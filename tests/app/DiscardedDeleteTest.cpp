@@ -40,22 +40,14 @@ protected:
         return main;
     }
 
-    static StructTreeItem *itemNamed(TfrmChildForm *window, const QString &name)
-    {
-        for (StructTreeItem *item : window->document().tlTreeList.itemsInTreeOrder())
-            if (item->itemData().Name == name)
-                return item;
-        return nullptr;
-    }
-
     void deleteItem(const QString &name)
     {
-        StructTreeItem *item = itemNamed(window, name);
+        StructTreeItem *item = itemNamed(window->document(), name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         select(window, item);
         RealMessageBoxes boxes{Press::Yes};
         window->pmDelete->trigger();
-        EXPECT_EQ(itemNamed(window, name), nullptr) << name.toStdString();
+        EXPECT_EQ(itemNamed(window->document(), name), nullptr) << name.toStdString();
     }
 
     // The desktop trash of the test's home: "$XDG_DATA_HOME/Trash", the files in "files",
@@ -87,7 +79,7 @@ protected:
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->document().tlTreeList.itemsInTreeOrder().size(), entriesByItem.size() + 1) << "and the root";
         for (auto it = entriesByItem.cbegin(); it != entriesByItem.cend(); ++it) {
-            StructTreeItem *item = itemNamed(reopened, it.key());
+            StructTreeItem *item = itemNamed(reopened->document(), it.key());
             ASSERT_NE(item, nullptr) << it.key().toStdString();
             QStringList entries = attachmentEntries(*reopened, item);
             entries.sort();

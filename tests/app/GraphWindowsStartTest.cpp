@@ -20,16 +20,6 @@ namespace {
 
 class GraphWindowsStartTest : public WholeProgramFixture {};
 
-StructTreeItem *itemNamed(TfrmChildForm &window, const QString &name)
-{
-    StructTreeItem *found = nullptr;
-    window.document().tlTreeList.forEachItem([&](StructTreeItem *each) {
-        if (!found && each->text(0) == name)
-            found = each;
-    });
-    return found;
-}
-
 TEST_F(GraphWindowsStartTest, RecordingsOfAnOpenedDocumentDrawIntoTheStartupWindows)
 {
     UserMessages::Recorder messages(UserMessages::Answer::No);
@@ -45,7 +35,7 @@ TEST_F(GraphWindowsStartTest, RecordingsOfAnOpenedDocumentDrawIntoTheStartupWind
 
     ASSERT_EQ(main->DocumentWindows().size(), 1);
     TfrmChildForm &window = *main->DocumentWindows().first();
-    StructTreeItem *recording = itemNamed(window, "Step voltage");
+    StructTreeItem *recording = itemNamed(window.document(), "Step voltage");
     ASSERT_NE(recording, nullptr);
     EXPECT_EQ(recording->itemData().GraphData.Points.size(), 40);
     EXPECT_EQ(recording->imageIndex(), ItemTypeImageIndex(itGraphResult));

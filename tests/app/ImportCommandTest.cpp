@@ -50,14 +50,6 @@ protected:
         return names;
     }
 
-    static StructTreeItem *itemNamed(TfrmChildForm &window, const QString &name)
-    {
-        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder())
-            if (item->itemData().Name == name)
-                return item;
-        return nullptr;
-    }
-
     static QString caption(TfrmChildForm &window)
     {
         auto *sub = qobject_cast<QMdiSubWindow *>(window.parentWidget());
@@ -100,7 +92,7 @@ TEST_F(ImportCommandTest, TransferLogBecomesATemporaryDocumentWithTheLogsIdentit
     const StructureDocument &document = window->document();
     EXPECT_EQ(names(*window).mid(1), (QStringList{"Object A", "Fuse F1", "Loop F1", "Unnamed RCD", "Result",
                                                   "Odd type", "Result"}));
-    StructTreeItem *loop = itemNamed(*window, QStringLiteral("Loop F1"));
+    StructTreeItem *loop = itemNamed(window->document(), QStringLiteral("Loop F1"));
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->itemData().FP_String, (QStringList{"F;24;1;2;AB;1;", "F;301;1;2;3;4;5;6;"}));
     EXPECT_FALSE(loop->itemData().ResText.isEmpty());
@@ -156,8 +148,8 @@ TEST_F(ImportCommandTest, ZippedDocumentAsksBeforeReplacingAndOpensWithAttachmen
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->document().HasFile);
     EXPECT_EQ(names(*window).mid(1), (QStringList{"New object", "Fuse 3"}));
-    StructTreeItem *fuse = itemNamed(*window, QStringLiteral("Fuse 3"));
-    StructTreeItem *object = itemNamed(*window, QStringLiteral("New object"));
+    StructTreeItem *fuse = itemNamed(window->document(), QStringLiteral("Fuse 3"));
+    StructTreeItem *object = itemNamed(window->document(), QStringLiteral("New object"));
     ASSERT_TRUE(fuse && object);
     EXPECT_EQ(fuse->secondImageIndex(), StructTreeItem::AttachmentImage);
     EXPECT_EQ(object->secondImageIndex(), StructTreeItem::NoAttachmentImage);
@@ -509,7 +501,7 @@ TEST_F(ImportCommandTest, LowerCaseFfffParentIsANumberAndTheItemGoesUnderTheOrph
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     // Parent 65535 names no item: the Fuse waits in the container, the first child of the root.
     EXPECT_EQ(names(*window).mid(1), (QStringList{LangText("UnKnown_15"), "Fuse F2", "Object A", "Object B"}));
-    StructTreeItem *fuse = itemNamed(*window, QStringLiteral("Fuse F2"));
+    StructTreeItem *fuse = itemNamed(window->document(), QStringLiteral("Fuse F2"));
     ASSERT_NE(fuse, nullptr);
     EXPECT_EQ(fuse->parentItem()->itemData().Name, LangText("UnKnown_15"));
     EXPECT_EQ(fuse->itemData().PID, 65535);

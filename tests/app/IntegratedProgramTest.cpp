@@ -41,14 +41,6 @@ protected:
         return nullptr;
     }
 
-    static StructTreeItem *itemNamed(TfrmChildForm &window, const QString &name)
-    {
-        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder())
-            if (item->itemData().Name == name)
-                return item;
-        return nullptr;
-    }
-
     static void select(TfrmChildForm &window, StructTreeItem *item)
     {
         window.document().tlTreeList.setSelected(item);
@@ -71,12 +63,12 @@ TEST_F(IntegratedProgramTest, CommandLineDocumentShowsTheResultsOfTheSelectedIte
 
     ASSERT_EQ(main->DocumentWindows().size(), 1);
     TfrmChildForm &window = *main->DocumentWindows().first();
-    StructTreeItem *object = itemNamed(window, "Object1");
+    StructTreeItem *object = itemNamed(window.document(), "Object1");
     ASSERT_NE(object, nullptr);
     select(window, object);
     EXPECT_GT(gridRows(window), 0);
 
-    StructTreeItem *measurement = itemNamed(window, "ISO 1");
+    StructTreeItem *measurement = itemNamed(window.document(), "ISO 1");
     ASSERT_NE(measurement, nullptr);
     select(window, measurement);
     EXPECT_GT(gridRows(window), 0);
@@ -144,7 +136,7 @@ TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuff
     auto main = start({fixtureCopy("document/v3_basic.TVX")});
     ASSERT_EQ(main->DocumentWindows().size(), 1);
     TfrmChildForm &window = *main->DocumentWindows().first();
-    select(window, itemNamed(window, "ISO 1"));
+    select(window, itemNamed(window.document(), "ISO 1"));
 
     main->action("mmEditSelAll")->setEnabled(true);
     main->action("mmEditSelAll")->trigger();
@@ -185,7 +177,7 @@ TEST_P(CheckListTexts, OnlyItemsWithATextAreShown)
     ResultsView *view = ResultServices::viewOf(window.document());
     ASSERT_NE(view, nullptr);
     for (const auto &list : lists) {
-        StructTreeItem *item = itemNamed(window, QString::fromLatin1(list.item));
+        StructTreeItem *item = itemNamed(window.document(), QString::fromLatin1(list.item));
         ASSERT_NE(item, nullptr) << list.item;
         select(window, item);
         view->selectAll();

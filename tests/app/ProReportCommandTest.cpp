@@ -50,10 +50,7 @@ protected:
     StructureDocument &document() { return window->document(); }
     StructTreeItem *item(const QString &name)
     {
-        for (StructTreeItem *each : document().tlTreeList.itemsInTreeOrder())
-            if (each->itemData().Name == name)
-                return each;
-        return nullptr;
+        return ShellTest::itemNamed(document(), name);
     }
     void run(const char *action)
     {

@@ -56,10 +56,7 @@ protected:
 
     StructTreeItem *item(const QString &name)
     {
-        for (StructTreeItem *each : document->tlTreeList.itemsInTreeOrder())
-            if (each->itemData().Name == name)
-                return each;
-        return nullptr;
+        return ShellTest::itemNamed(*document, name);
     }
 
     std::unique_ptr<TfrmMainForm> main;

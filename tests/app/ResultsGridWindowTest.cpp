@@ -91,10 +91,7 @@ protected:
 
     StructTreeItem *itemNamed(const QString &name) const
     {
-        for (StructTreeItem *item : window->document().tlTreeList.itemsInTreeOrder())
-            if (item->itemData().Name == name)
-                return item;
-        return nullptr;
+        return ShellTest::itemNamed(window->document(), name);
     }
 
     void select(const QString &name)

@@ -5,6 +5,7 @@
 #include "app/StartupSequence.h"
 #include "app/SubsystemWiring.h"
 #include "document/ChildForm.h"
+#include "document/StructTreeItem.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsKey.h"
 #include "support/QtPrinters.h"
@@ -121,6 +122,15 @@ public:
     TfrmChildForm *createWindow() override { return last = new TestDocument; }
     TestDocument *last = nullptr;
 };
+
+// The first item of the document, in tree order, whose name is `name`; none when no item has it.
+inline StructTreeItem *itemNamed(StructureDocument &document, const QString &name)
+{
+    for (StructTreeItem *item : document.tlTreeList.itemsInTreeOrder())
+        if (item->itemData().Name == name)
+            return item;
+    return nullptr;
+}
 
 // Opens the tree's popup over the item as the user does and returns the attachment entries.
 inline QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item)
