@@ -25,9 +25,9 @@ QList<MovedInFile> AttachmentChanges::takeAllMovedIn()
     return std::exchange(m_movedIn, {});
 }
 
-QList<TrashedFile> AttachmentChanges::takeAllTrashed()
+QList<DesktopTrash::Entry> AttachmentChanges::takeAllTrashed()
 {
-    QList<TrashedFile> trashed = std::exchange(m_trashed, {});
+    QList<DesktopTrash::Entry> trashed = std::exchange(m_trashed, {});
     std::reverse(trashed.begin(), trashed.end());
     return trashed;
 }

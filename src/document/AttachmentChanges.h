@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopTrash.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,16 +17,10 @@ struct MovedInFile
     QByteArray homeStamp;   // the digest of that document file when the file left it
 };
 
-// An attachment file, or the attachment folder itself, that Delete put in the trash.
-struct TrashedFile
-{
-    QString path;          // where it was
-    QString pathInTrash;   // where the trash keeps it
-};
-
 // What happened to one document's attachment files since it was last saved: the files
 // that moves brought in, and what Delete put in the trash. Closing the document without
-// saving undoes both; saving it forgets them. A file that moves on keeps the place it
+// saving undoes both, and so does saving it under another name (the old file stays as it
+// was); saving it to its own file forgets them. A file that moves on keeps the place it
 // first came from.
 class AttachmentChanges
 {
@@ -38,14 +34,15 @@ public:
     // Forgets every file that moves brought in and returns them.
     QList<MovedInFile> takeAllMovedIn();
 
-    void addTrashed(const TrashedFile &file) { m_trashed.append(file); }
+    // An attachment file, or the attachment folder itself, that Delete put in the trash.
+    void addTrashed(const DesktopTrash::Entry &entry) { m_trashed.append(entry); }
     // Forgets what Delete put in the trash and returns it, the last first.
-    QList<TrashedFile> takeAllTrashed();
+    QList<DesktopTrash::Entry> takeAllTrashed();
 
     bool isEmpty() const { return m_movedIn.isEmpty() && m_trashed.isEmpty(); }
     void clear();
 
 private:
     QList<MovedInFile> m_movedIn;
-    QList<TrashedFile> m_trashed;
+    QList<DesktopTrash::Entry> m_trashed;
 };

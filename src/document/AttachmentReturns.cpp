@@ -49,18 +49,19 @@ bool MoveHome(const MovedInFile &file, const QString &folder)
 
 // What Delete put in the trash goes back, the last first as undoing goes: a folder that
 // Delete removed with other things in it comes back before the files that were in it.
-// Returns what stays in the trash.
-QList<TrashedFile> PutBackTrashed(StructureDocument &document)
+// What the trash no longer holds (emptied, or restored by the person) is gone and not
+// told. Returns what stays in the trash.
+QList<DesktopTrash::Entry> PutBackTrashed(StructureDocument &document)
 {
-    QList<TrashedFile> left;
-    for (const TrashedFile &file : document.FileChanges.takeAllTrashed()) {
-        if (!QFileInfo::exists(file.pathInTrash))
-            continue;  // the trash was emptied, or the person restored it
-        if (DesktopTrash::putBack(file.pathInTrash, file.path))
+    QList<DesktopTrash::Entry> left;
+    for (const DesktopTrash::Entry &entry : document.FileChanges.takeAllTrashed()) {
+        const DesktopTrash::PutBack outcome = DesktopTrash::putBack(entry);
+        if (outcome == DesktopTrash::PutBack::Done)
             continue;
-        left.append(file);
+        if (outcome == DesktopTrash::PutBack::LeftInTrash)
+            left.append(entry);
         // Whatever holds the name now is not the file a move brought in.
-        document.FileChanges.takeMovedIn(QFileInfo(file.path).fileName());
+        document.FileChanges.takeMovedIn(QFileInfo(entry.path).fileName());
     }
     return left;
 }
@@ -119,28 +120,32 @@ bool sendHome(const MovedInFile &file, const QString &folder)
 Unreturned returnAll(StructureDocument &document)
 {
     Unreturned left;
+    left.folder = Attachments::folderFor(document.FileName);
     left.leftInTrash = PutBackTrashed(document);
     left.keptHere = SendAllHome(document);
     return left;
 }
 
-void returnAllOnClose(StructureDocument &document)
+void tellUnreturned(const Unreturned &left)
 {
-    const Unreturned left = returnAll(document);
     QStringList parts;
     if (!left.keptHere.isEmpty())
-        parts.append(Listing(LangText(QStringLiteral("msgAttachNotReturned_50")),
-                             {{Attachments::folderFor(document.FileName), left.keptHere}}));
+        parts.append(Listing(LangText(QStringLiteral("msgAttachNotReturned_50")), {{left.folder, left.keptHere}}));
     if (!left.leftInTrash.isEmpty()) {
         QMap<QString, QStringList> namesByFolder;
-        for (const TrashedFile &file : left.leftInTrash) {
-            const QFileInfo inTrash(file.pathInTrash);
+        for (const DesktopTrash::Entry &entry : left.leftInTrash) {
+            const QFileInfo inTrash(entry.pathInTrash);
             namesByFolder[inTrash.absolutePath()].append(inTrash.fileName());
         }
         parts.append(Listing(LangText(QStringLiteral("msgAttachLeftInTrash_50")), namesByFolder));
     }
     if (!parts.isEmpty())
         UserMessages::information(parts.join(QStringLiteral("\n\n")));
+}
+
+void returnAllOnClose(StructureDocument &document)
+{
+    tellUnreturned(returnAll(document));
 }
 
 }

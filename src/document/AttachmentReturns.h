@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/AttachmentChanges.h"
+#include "platform/DesktopTrash.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,10 +10,11 @@
 
 class StructureDocument;
 
-// Closing a document without saving undoes what moves and Delete did to its attachment
-// files since the last save. Files that moves brought in go back to the document they came
-// from: that document's file still names their item under its old number. What Delete put
-// in the trash comes back under its old name: the document's own file still names it.
+// Closing a document without saving, or saving it under another name, undoes what moves
+// and Delete did to its attachment files since the last save. Files that moves brought in
+// go back to the document they came from: that document's file still names their item
+// under its old number. What Delete put in the trash comes back under its old name: the
+// document's own file still names it.
 namespace AttachmentReturns {
 
 // What tells whether a document file is still the one a file left: a digest of its
@@ -24,20 +26,25 @@ QByteArray documentStamp(const QString &documentPath);
 // never over a file of that name. Returns whether it went back.
 bool sendHome(const MovedInFile &file, const QString &folder);
 
-// What stays where it is when a document closes without saving.
+// What stays where it is when a document's attachment folder goes back to its last save.
 struct Unreturned
 {
-    QStringList keptHere;            // files moves brought in that stay in the document's folder
-    QList<TrashedFile> leftInTrash;  // what Delete put in the trash and cannot go back
+    QString folder;                          // the document's attachment folder
+    QStringList keptHere;                    // files moves brought in that stay in that folder
+    QList<DesktopTrash::Entry> leftInTrash;  // what Delete put in the trash and cannot go back
 };
 
-// The document closes without saving: what Delete put in the trash since its last save
-// comes back under its old name, the last first, never over a file that holds the name
-// now; then every file that moves brought in goes back where it came from (files no
-// longer there are forgotten). Returns what could not go back.
+// The attachment folder of the document's file goes back to what that file names: what
+// Delete put in the trash since the last save comes back under its old name, the last
+// first, never over a file that holds the name now (what the trash no longer holds is
+// forgotten); then every file that moves brought in goes back where it came from (files
+// no longer there are forgotten). Returns what could not go back.
 Unreturned returnAll(StructureDocument &document);
 
-// The same, telling the person which files stayed and where.
+// Tells the person which files stayed and where; nothing when every file went back.
+void tellUnreturned(const Unreturned &left);
+
+// The document closes without saving: returnAll, telling what stayed.
 void returnAllOnClose(StructureDocument &document);
 
 }

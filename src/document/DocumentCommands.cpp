@@ -2,6 +2,7 @@
 
 #include "common/LangText.h"
 #include "common/UserMessages.h"
+#include "document/AttachmentReturns.h"
 #include "document/ChildForm.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentReadMessage.h"
@@ -173,6 +174,7 @@ bool SaveDocumentToFile(TfrmChildForm *window, const QString &path)
         UserMessages::information(LangText(QStringLiteral("msgWriteError_35")) + QLatin1Char('\n') + result.error);
         return false;
     }
+    AttachmentReturns::tellUnreturned(result.leftBehind);
     if (document.Downloaded)
         TemporaryDocuments::remove(document.DownloadFileName);
     if (document.Imported) {

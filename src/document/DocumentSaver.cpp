@@ -173,7 +173,7 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
         const QString error = file.errorString();
         file.cancelWriting();
         Attachments::deleteFolderTree(staging);
-        return {false, error};
+        return {false, error, {}};
     }
 
     if (document.HasAttachments) {
@@ -183,7 +183,11 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
             ReplaceFolder(targetFolder, staging);
     }
     DocumentWriter::applyNewIds(output);
-    document.FileChanges.clear();  // the saved document holds the moved files; what Delete removed stays removed
     document.Modified = false;
-    return {true, QString()};
+    if (sameFolder) {
+        document.FileChanges.clear();  // the saved document holds the moved files; what Delete removed stays removed
+        return {true, QString(), {}};
+    }
+    // The new folder holds copies; the old one goes back to what the old file names.
+    return {true, QString(), AttachmentReturns::returnAll(document)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/AttachmentReturns.h"
+
 #include <QString>
 
 class StructureDocument;
@@ -9,11 +11,16 @@ struct DocumentSaveResult
 {
     bool ok = false;
     QString error;   // the file error when the document could not be written
+    // Saved under another name: what could not go back to the old file's attachment folder.
+    AttachmentReturns::Unreturned leftBehind;
 };
 
 // Writes a document to a file and keeps its attachment folder in step. The
 // file is replaced only once it is completely written (a failed save keeps
 // the previous file); the item numbers and attachment names change only then.
+// Saved under another name, the old file stays as it was: its attachment folder
+// gets back what Delete and moves took from it since that file was last saved,
+// as closing the document without saving would.
 class DocumentSaver
 {
 public:

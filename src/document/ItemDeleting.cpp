@@ -51,8 +51,8 @@ std::unique_ptr<StructTreeItem> DetachedCopy(const StructTreeItem *item)
 // put it back.
 void MoveToTrash(StructureDocument &document, const QString &path)
 {
-    if (const std::optional<QString> pathInTrash = DesktopTrash::moveIn(path))
-        document.FileChanges.addTrashed({path, *pathInTrash});
+    if (const std::optional<DesktopTrash::Entry> entry = DesktopTrash::moveIn(path))
+        document.FileChanges.addTrashed(*entry);
 }
 
 void RemoveAttachmentsOf(StructureDocument &document, StructTreeItem *item)

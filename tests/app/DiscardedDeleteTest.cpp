@@ -71,11 +71,32 @@ protected:
         return contents;
     }
 
+    static void emptyTrash()
+    {
+        for (const QString &part : {QStringLiteral("/files"), QStringLiteral("/info")})
+            ASSERT_TRUE(QDir(trashFolder() + part).removeRecursively());
+    }
+
+    // What the trash holds, files and records, with their bytes.
+    static FileContents trashContents()
+    {
+        FileContents all;
+        for (const QString &part : {QStringLiteral("files"), QStringLiteral("info")}) {
+            const FileContents contents = contentsOf(trashFolder() + QLatin1Char('/') + part);
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+                all.insert(part + QLatin1Char('/') + it.key(), it.value());
+        }
+        return all;
+    }
+
+    QString besideSource(const QString &fileName) const { return QFileInfo(source()).dir().filePath(fileName); }
+
     // Reopened, the document holds just the items named, each listing its files in its
     // attachment menu.
-    void expectMenusOfReopened(const QMap<QString, QStringList> &entriesByItem)
+    void expectMenusOfReopened(const QMap<QString, QStringList> &entriesByItem) { expectMenusOf(source(), entriesByItem); }
+    void expectMenusOf(const QString &document, const QMap<QString, QStringList> &entriesByItem)
     {
-        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(source());
+        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(document);
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->document().tlTreeList.itemsInTreeOrder().size(), entriesByItem.size() + 1) << "and the root";
         for (auto it = entriesByItem.cbegin(); it != entriesByItem.cend(); ++it) {
@@ -140,6 +161,63 @@ class NameTakenMeanwhile : public DiscardedDeleteInTheProgram, public ::testing:
 {
 };
 
+// Saving to the document's own file: the Save button, or Save As with its own name typed again.
+enum class OwnFileSave { SaveCommand, SaveAsItsOwnName };
+
+class SavedToItsOwnFile : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<OwnFileSave>
+{
+};
+
+struct SaveAsCase
+{
+    const char *name;
+    QStringList deleted;
+    FileContents saved;   // the attachment folder of the new file
+};
+
+void PrintTo(const SaveAsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeletedThenSavedAs : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<SaveAsCase>
+{
+};
+
+// Saved, the items left are numbered in tree order from 1: with Board and F1 gone, Panel is 2.
+const SaveAsCase SaveAsCases[] = {
+    {"SomeFilesGo", {"Board"}, {{"Panel_2_scan.png", "scan of the panel"}}},
+    {"EveryFileGoes", {"F1", "Board", "Panel"}, {}},
+};
+
+// What happened in the trash after Delete and before the document closes without saving:
+// it was emptied, and maybe another file of the deleted file's name was put in it since.
+enum class TrashedSince { Nothing, SameNameFromAnotherFolder, SameNameFromTheSamePlace };
+
+struct EmptiedTrashCase
+{
+    const char *name;
+    TrashedSince trashedSince;
+    bool oldNameTaken;   // a new file holds the deleted file's name in the attachment folder
+};
+
+void PrintTo(const EmptiedTrashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TrashEmptiedAfterDelete : public DiscardedDeleteInTheProgram,
+                                public ::testing::WithParamInterface<EmptiedTrashCase>
+{
+};
+
+const EmptiedTrashCase EmptiedTrashCases[] = {
+    {"NothingTrashedSince", TrashedSince::Nothing, false},
+    {"SameNameFromAnotherFolder", TrashedSince::SameNameFromAnotherFolder, false},
+    {"SameNameFromTheSamePlace", TrashedSince::SameNameFromTheSamePlace, false},
+    {"SameNameWhileTheOldNameIsTaken", TrashedSince::SameNameFromAnotherFolder, true},
+};
+
 }
 
 TEST_P(DeletedThenDiscarded, BringsBackEveryAttachmentFile)
@@ -172,12 +250,16 @@ TEST_P(DeletedThenDiscarded, BringsBackEveryAttachmentFile)
 INSTANTIATE_TEST_SUITE_P(Cases, DeletedThenDiscarded, ::testing::ValuesIn(DeleteCases),
                          [](const ::testing::TestParamInfo<DeleteCase> &info) { return std::string(info.param.name); });
 
-TEST_F(DiscardedDeleteInTheProgram, WhatWasSavedStaysDeleted)
+TEST_P(SavedToItsOwnFile, WhatWasSavedStaysDeleted)
 {
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
     deleteItem("Panel");
-    save(*main, window);  // numbers the items in tree order: Site 1, Board 2, F1 3
+    // Numbers the items in tree order: Site 1, Board 2, F1 3.
+    if (GetParam() == OwnFileSave::SaveCommand)
+        save(*main, window);
+    else
+        saveAs(*main, window, source(), {Press::Yes});  // the dialog asks before it replaces the file
     deleteItem("F1");
     closeAnswering(*main, window, {Press::No});
 
@@ -188,6 +270,83 @@ TEST_F(DiscardedDeleteInTheProgram, WhatWasSavedStaysDeleted)
     EXPECT_TRUE(trashedContents().contains("scan of the panel")) << "the saved deletion can still be undone by hand";
     expectMenusOfReopened({{"Site", {}}, {"Board", {"Board_2_photo.jpg", "Board_2_plan.pdf"}}, {"F1", {"F1_3_test.txt"}}});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SavedToItsOwnFile,
+                         ::testing::Values(OwnFileSave::SaveCommand, OwnFileSave::SaveAsItsOwnName),
+                         [](const ::testing::TestParamInfo<OwnFileSave> &info) {
+                             return info.param == OwnFileSave::SaveCommand ? "SaveCommand" : "SaveAsItsOwnName";
+                         });
+
+TEST_P(DeletedThenSavedAs, TheNewFileLacksTheItemsAndTheOldOneKeepsEveryFile)
+{
+    const SaveAsCase &c = GetParam();
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    const FileContents trashBefore = trashContents();
+    for (const QString &name : c.deleted)
+        deleteItem(name);
+    const QString renamed = besideSource(QStringLiteral("Renamed.TVX"));
+
+    saveAs(*main, window, renamed);
+
+    EXPECT_EQ(contentsOf(Attachments::folderFor(renamed)), c.saved);
+    EXPECT_EQ(contentsOf(sourceFiles()), attachments) << "the old file's folder as before the deletion";
+    EXPECT_EQ(trashContents(), trashBefore) << "no file, and no record of one, is left in the trash";
+    closeAnswering(*main, window, {});
+    expectMenusOfReopened(entriesByItem);
+    QMap<QString, QStringList> savedEntries{{"Site", {}}};
+    if (!c.deleted.contains("Panel"))
+        savedEntries.insert("Panel", c.saved.keys());
+    expectMenusOf(renamed, savedEntries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeletedThenSavedAs, ::testing::ValuesIn(SaveAsCases),
+                         [](const ::testing::TestParamInfo<SaveAsCase> &info) { return std::string(info.param.name); });
+
+TEST_P(TrashEmptiedAfterDelete, TakesNothingBackThatIsNotItsOwnAndNamesNothingThatIsGone)
+{
+    const EmptiedTrashCase &c = GetParam();
+    emptyTrash();
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    deleteItem("F1");
+    const QString record = trashFolder() + QStringLiteral("/info/F1_12_test.txt.trashinfo");
+    const QByteArray deletedFilesRecord = fileContent(record);
+    ASSERT_FALSE(deletedFilesRecord.isEmpty());
+    emptyTrash();
+
+    // Another program puts a file of the same name in the trash.
+    const QTemporaryDir elsewhere;
+    const bool samePlace = c.trashedSince == TrashedSince::SameNameFromTheSamePlace;
+    const QString sameName = samePlace ? sourceFiles() + QStringLiteral("/F1_12_test.txt")
+                                       : elsewhere.filePath(QStringLiteral("F1_12_test.txt"));
+    if (c.trashedSince != TrashedSince::Nothing) {
+        writeFileContent(sameName, "someone else's sheet");
+        ASSERT_TRUE(QFile::moveToTrash(sameName));
+    }
+    // From the same place within the same second, its record reads as the deleted file's did.
+    if (samePlace)
+        writeFileContent(record, deletedFilesRecord);
+    FileContents expected = attachments;
+    expected.remove("F1_12_test.txt");
+    if (c.oldNameTaken) {
+        writeFileContent(sourceFiles() + QStringLiteral("/F1_12_test.txt"), "a new test sheet");
+        expected.insert("F1_12_test.txt", "a new test sheet");
+    }
+    const FileContents trashBefore = trashContents();
+    ASSERT_EQ(trashBefore.size(), c.trashedSince == TrashedSince::Nothing ? 0 : 2);
+
+    const auto seen = closeAnswering(*main, window, {Press::No});
+
+    ASSERT_EQ(seen.size(), 1u) << "only the question whether to save";
+    EXPECT_EQ(trashContents(), trashBefore) << "what the trash holds stays there, with its record";
+    EXPECT_EQ(contentsOf(sourceFiles()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrashEmptiedAfterDelete, ::testing::ValuesIn(EmptiedTrashCases),
+                         [](const ::testing::TestParamInfo<EmptiedTrashCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_P(NameTakenMeanwhile, TheNewFileStaysAndTheMessageSaysWhereTheOldOneIs)
 {

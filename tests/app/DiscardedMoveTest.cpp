@@ -44,6 +44,18 @@ protected:
         return main;
     }
 
+    // Reopened, the source holds Board with F1 below it, each with its files.
+    void expectSourceWhole()
+    {
+        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(source());
+        ASSERT_NE(reopened, nullptr);
+        StructTreeItem *board = object(reopened)->childItem(0);
+        ASSERT_TRUE(board && board->childCount() == 1);
+        EXPECT_EQ(board->secondImageIndex(), StructTreeItem::AttachmentImage);
+        EXPECT_EQ(board->childItem(0)->secondImageIndex(), StructTreeItem::AttachmentImage);
+        EXPECT_EQ(Attachments::itemFiles(12, sourceFiles()), QStringList{"F1_12_test.txt"});
+    }
+
     // No item of the window shows attachment files.
     static void expectNoItemWithFiles(TfrmChildForm *window, const QString &folder)
     {
@@ -104,14 +116,9 @@ TEST_P(DiscardingBothDocuments, LeavesEveryFileWithTheItemThatOwnsIt)
 
     EXPECT_EQ(contentsOf(sourceFiles()), sourceAttachments) << "back under their old names, unchanged";
     EXPECT_TRUE(filesIn(targetFiles()).isEmpty());
-    TfrmChildForm *reopenedSource = DocumentCommands::FileOpenAccept(source());
+    expectSourceWhole();
     TfrmChildForm *reopenedTarget = DocumentCommands::FileOpenAccept(target());
-    ASSERT_TRUE(reopenedSource && reopenedTarget);
-    StructTreeItem *board = object(reopenedSource)->childItem(0);
-    ASSERT_TRUE(board && board->childCount() == 1);
-    EXPECT_EQ(board->secondImageIndex(), StructTreeItem::AttachmentImage);
-    EXPECT_EQ(board->childItem(0)->secondImageIndex(), StructTreeItem::AttachmentImage);
-    EXPECT_EQ(Attachments::itemFiles(12, sourceFiles()), QStringList{"F1_12_test.txt"});
+    ASSERT_NE(reopenedTarget, nullptr);
     EXPECT_EQ(object(reopenedTarget)->childCount(), 0);
 
     // The target's next new items take the numbers the moved items had there.
@@ -123,6 +130,28 @@ TEST_P(DiscardingBothDocuments, LeavesEveryFileWithTheItemThatOwnsIt)
 
 INSTANTIATE_TEST_SUITE_P(Order, DiscardingBothDocuments,
                          ::testing::Values(Variant{"TargetFirst", true}, Variant{"SourceFirst", false}), VariantName);
+
+TEST_F(DiscardedMoveInTheProgram, SavingTheTargetUnderAnotherNameLeavesBothOldFilesWhole)
+{
+    auto main = startAndMoveBoard();
+    ASSERT_EQ(object(to)->childCount(), 1);
+    const QString renamed = QFileInfo(target()).dir().filePath(QStringLiteral("Renamed.TVX"));
+
+    saveAs(*main, to, renamed);
+    closeAnswering(*main, from, {Press::No});
+
+    // Saved in tree order: Other site 1, Board 2, F1 3, with copies of the files.
+    const FileContents saved{{"Board_2_photo.jpg", "photo of the board"},
+                             {"Board_2_plan.pdf", "plan of the board"},
+                             {"F1_3_test.txt", "test sheet of F1"}};
+    EXPECT_EQ(contentsOf(Attachments::folderFor(renamed)), saved);
+    EXPECT_EQ(contentsOf(sourceFiles()), sourceAttachments) << "back under their old names, unchanged";
+    EXPECT_TRUE(filesIn(targetFiles()).isEmpty()) << "the old target file names none of them";
+    expectSourceWhole();
+    TfrmChildForm *oldTarget = DocumentCommands::FileOpenAccept(target());
+    ASSERT_NE(oldTarget, nullptr);
+    EXPECT_EQ(object(oldTarget)->childCount(), 0);
+}
 
 TEST_F(DiscardedMoveInTheProgram, FilesWithNoPlaceToGoBackStayAndTheMessageSaysWhere)
 {

@@ -19,9 +19,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -146,6 +148,26 @@ inline QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item
         entries.append(entry->text());
     return entries;
 }
+
+// Answers the Save As dialog with the path, as a person would.
+class SaveDialogAnswer
+{
+public:
+    explicit SaveDialogAnswer(const QString &path)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [path] {
+            auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (save && save->isVisible()) {
+                save->selectFile(path);
+                static_cast<QDialog *>(save)->accept();
+            }
+        });
+        m_poll.start(5);
+    }
+
+private:
+    QTimer m_poll;
+};
 
 // Closes the main window as the title bar's close box does; true when it closed.
 inline bool closeMainWindow(TfrmMainForm &main)

@@ -154,6 +154,19 @@ protected:
         EXPECT_FALSE(window->document().Modified);
     }
 
+    // File > Save As on the window, the dialog answered with the path and the message boxes
+    // that open meanwhile by the presses.
+    static void saveAs(TfrmMainForm &main, TfrmChildForm *window, const QString &path,
+                       std::initializer_list<RealMessageBoxes::Press> presses = {})
+    {
+        bringToFront(main, window);
+        RealMessageBoxes boxes(presses);
+        SaveDialogAnswer answer(path);
+        main.action("mmFileSaveAs")->trigger();
+        EXPECT_EQ(window->document().FileName, path);
+        EXPECT_FALSE(window->document().Modified);
+    }
+
     // File > Close on the window, with its message boxes answered by the presses.
     static std::vector<RealMessageBoxes::SeenBox> closeAnswering(TfrmMainForm &main, TfrmChildForm *window,
                                                                  std::initializer_list<RealMessageBoxes::Press> presses)
