@@ -4,6 +4,7 @@
 // Instrument data shows the firm and user texts in the lines it showed before.
 
 #include "InstrumentDataDialogDriver.h"
+#include "SaveDialogAnswer.h"
 #include "ShellTestSupport.h"
 
 #include "common/UserMessages.h"
@@ -11,9 +12,7 @@
 #include "link/SimulatorProcess.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 using namespace ShellTest;
 
@@ -131,26 +130,6 @@ QStringList TreeItems(TfrmChildForm &window)
     }
     return items;
 }
-
-// Answers the Save As dialog with the path, as a person would.
-class SaveDialogAnswer
-{
-public:
-    explicit SaveDialogAnswer(const QString &path)
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [path] {
-            auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (save && save->isVisible()) {
-                save->selectFile(path);
-                static_cast<QDialog *>(save)->accept();
-            }
-        });
-        m_poll.start(5);
-    }
-
-private:
-    QTimer m_poll;
-};
 
 class SavedDownloads : public WholeProgramFixture, public ::testing::WithParamInterface<SavedDownload>
 {
