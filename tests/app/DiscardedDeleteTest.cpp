@@ -157,8 +157,29 @@ const DeleteCase DeleteCases[] = {
     {"WholeStructureFolderHoldingMore", {"Site"}, true, true, Road::FileClose},
 };
 
-class NameTakenMeanwhile : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<const char *>
+// What holds the old name of a deleted file when the document closes without saving.
+enum class NameHolder { ANewFile, ALinkLeadingNowhere };
+
+struct NameTakenCase
 {
+    const char *name;
+    const char *language;
+    NameHolder holder;
+};
+
+void PrintTo(const NameTakenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NameTakenMeanwhile : public DiscardedDeleteInTheProgram, public ::testing::WithParamInterface<NameTakenCase>
+{
+};
+
+const NameTakenCase NameTakenCases[] = {
+    {"ENGLISH", "ENGLISH", NameHolder::ANewFile},
+    {"NEDERLANDS", "NEDERLANDS", NameHolder::ANewFile},
+    {"LinkLeadingNowhere", "ENGLISH", NameHolder::ALinkLeadingNowhere},
 };
 
 // Saving to the document's own file: the Save button, or Save As with its own name typed again.
@@ -348,13 +369,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrashEmptiedAfterDelete, ::testing::ValuesIn(Emp
                              return std::string(info.param.name);
                          });
 
-TEST_P(NameTakenMeanwhile, TheNewFileStaysAndTheMessageSaysWhereTheOldOneIs)
+TEST_F(DiscardedDeleteInTheProgram, AFailedSaveKeepsWhatClosingWithoutSavingBringsBack)
 {
-    writeSetting("Language", GetParam());
+    auto main = startWithSource();
+    ASSERT_NE(window, nullptr);
+    const QStringList trashBefore = trashEntries();
+    deleteItem("Board");
+    deleteItem("Panel");  // the last files: the folder goes too
+    // Save As into a "folder" that is a plain file: no one, not even root, can write there.
+    const QString plainFile = QFileInfo(source()).path() + QStringLiteral("/plain file");
+    writeFileContent(plainFile, "not a folder");
+    {
+        SaveDialogAnswer answer(plainFile + QStringLiteral("/New.TVX"));
+        RealMessageBoxes boxes{Press::Ok};
+        bringToFront(*main, window);
+        main->action("mmFileSaveAs")->trigger();
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_TRUE(boxes.seen()[0].text.startsWith(LangText("msgWriteError_35") + QLatin1Char('\n')))
+            << boxes.seen()[0].text.toStdString();
+    }
+    ASSERT_TRUE(window->document().Modified);
+    ASSERT_EQ(window->document().FileName, source());
+
+    closeAnswering(*main, window, {Press::No});
+
+    EXPECT_EQ(contentsOf(sourceFiles()), attachments) << "back under their old names, unchanged";
+    EXPECT_EQ(trashEntries(), trashBefore);
+    EXPECT_EQ(fileContent(plainFile), "not a folder");
+    expectMenusOfReopened(entriesByItem);
+}
+
+TEST_P(NameTakenMeanwhile, WhatHoldsTheNameStaysAndTheMessageSaysWhereTheOldFileIs)
+{
+    const NameTakenCase &c = GetParam();
+    writeSetting("Language", c.language);
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
     deleteItem("Board");
-    writeFileContent(sourceFiles() + QStringLiteral("/F1_12_test.txt"), "a new test sheet");
+    const QString oldName = sourceFiles() + QStringLiteral("/F1_12_test.txt");
+    // Where the link leads: a free name in a folder that exists, so that a move through
+    // the link would succeed.
+    const QString linkTarget = QFileInfo(source()).path() + QStringLiteral("/elsewhere/F1_12_test.txt");
+    if (c.holder == NameHolder::ANewFile)
+        writeFileContent(oldName, "a new test sheet");
+    else
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(linkTarget).path()) && QFile::link(linkTarget, oldName));
 
     const auto seen = closeAnswering(*main, window, {Press::No, Press::Ok});
 
@@ -368,9 +427,15 @@ TEST_P(NameTakenMeanwhile, TheNewFileStaysAndTheMessageSaysWhereTheOldOneIs)
     EXPECT_EQ(fileContent(lines[1] + QLatin1Char('/') + lines[2]), "test sheet of F1");
 
     FileContents expected = attachments;
-    expected["F1_12_test.txt"] = "a new test sheet";
+    if (c.holder == NameHolder::ANewFile) {
+        expected["F1_12_test.txt"] = "a new test sheet";
+    } else {
+        expected.remove("F1_12_test.txt");
+        EXPECT_EQ(QFileInfo(oldName).symLinkTarget(), linkTarget) << "the link stays as it was";
+        EXPECT_FALSE(QFileInfo::exists(linkTarget)) << "nothing is written through the link";
+    }
     EXPECT_EQ(contentsOf(sourceFiles()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NameTakenMeanwhile, ::testing::Values("ENGLISH", "NEDERLANDS"),
-                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, NameTakenMeanwhile, ::testing::ValuesIn(NameTakenCases),
+                         [](const ::testing::TestParamInfo<NameTakenCase> &info) { return std::string(info.param.name); });

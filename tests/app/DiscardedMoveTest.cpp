@@ -90,6 +90,32 @@ class DiscardingBothDocuments : public DiscardedMoveInTheProgram, public ::testi
 {
 };
 
+// Why files a move brought in find no place to go back when the target closes without
+// saving, and what stays in each folder then.
+struct NoPlaceCase
+{
+    const char *name;
+    bool homeSaved;               // else a link leading nowhere holds the old name of Board's photo
+    QList<QByteArray> keptThere;  // the contents of the files that stay in the target's folder
+    FileContents backHome;        // the source's folder afterwards
+};
+
+void PrintTo(const NoPlaceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NoPlaceToGoBack : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<NoPlaceCase>
+{
+};
+
+const NoPlaceCase NoPlaceCases[] = {
+    // Saved without Board, the source's file no longer names the files' item.
+    {"HomeSavedWithoutTheItem", true, {"photo of the board", "plan of the board", "test sheet of F1"}, {}},
+    {"LinkLeadingNowhereAtAnOldName", false, {"photo of the board"},
+     {{"Board_9_plan.pdf", "plan of the board"}, {"F1_12_test.txt", "test sheet of F1"}}},
+};
+
 // The two ways a document hands out a new item number: the add command, and a drop from
 // another document.
 class NewItemNumbers : public DiscardedMoveInTheProgram, public ::testing::WithParamInterface<Variant>
@@ -153,25 +179,41 @@ TEST_F(DiscardedMoveInTheProgram, SavingTheTargetUnderAnotherNameLeavesBothOldFi
     EXPECT_EQ(object(oldTarget)->childCount(), 0);
 }
 
-TEST_F(DiscardedMoveInTheProgram, FilesWithNoPlaceToGoBackStayAndTheMessageSaysWhere)
+TEST_P(NoPlaceToGoBack, TheFilesStayAndTheMessageSaysWhere)
 {
+    const NoPlaceCase &c = GetParam();
     auto main = startAndMoveBoard();
     ASSERT_EQ(object(to)->childCount(), 1);
-    const FileContents moved = contentsOf(targetFiles());
+    // Where the link leads: a free name in a folder that exists, so that a move through
+    // the link would succeed.
+    const QString oldName = sourceFiles() + QStringLiteral("/Board_9_photo.jpg");
+    const QString linkTarget = QFileInfo(source()).path() + QStringLiteral("/elsewhere/Board_9_photo.jpg");
+    if (c.homeSaved)
+        save(*main, from);
+    else
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(linkTarget).path()) && QFile::link(linkTarget, oldName));
+    FileContents kept = contentsOf(targetFiles());
+    kept.removeIf([&](auto file) { return !c.keptThere.contains(file.value()); });
+    ASSERT_EQ(kept.size(), c.keptThere.size());
 
-    // The source is saved without Board: its file no longer names the files' item.
-    save(*main, from);
     const auto seen = closeAnswering(*main, to, {Press::No, Press::Ok});
 
     ASSERT_EQ(seen.size(), 2u);
     const QStringList lines = seen[1].text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 2 + kept.size()) << seen[1].text.toStdString();
     EXPECT_EQ(lines[0], LangText("msgAttachNotReturned_50"));
     EXPECT_EQ(lines[1], targetFiles());
-    EXPECT_EQ(QSet<QString>(lines.begin() + 2, lines.end()), QSet<QString>(moved.keyBegin(), moved.keyEnd()));
-    EXPECT_EQ(contentsOf(targetFiles()), moved);
-    EXPECT_TRUE(filesIn(sourceFiles()).isEmpty());
+    EXPECT_EQ(QSet<QString>(lines.begin() + 2, lines.end()), QSet<QString>(kept.keyBegin(), kept.keyEnd()));
+    EXPECT_EQ(contentsOf(targetFiles()), kept);
+    EXPECT_EQ(contentsOf(sourceFiles()), c.backHome);
+    if (!c.homeSaved) {
+        EXPECT_EQ(QFileInfo(oldName).symLinkTarget(), linkTarget) << "the link stays as it was";
+        EXPECT_FALSE(QFileInfo::exists(linkTarget)) << "nothing is written through the link";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoPlaceToGoBack, ::testing::ValuesIn(NoPlaceCases),
+                         [](const ::testing::TestParamInfo<NoPlaceCase> &info) { return std::string(info.param.name); });
 
 TEST_P(NewItemNumbers, NeverTakeFilesLeftInTheFolder)
 {

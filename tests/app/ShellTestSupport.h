@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveDialogAnswer.h"
+
 #include "app/MainForm.h"
 #include "app/QtLanguage.h"
 #include "app/StartupSequence.h"
@@ -148,26 +150,6 @@ inline QStringList attachmentEntries(TfrmChildForm &window, StructTreeItem *item
         entries.append(entry->text());
     return entries;
 }
-
-// Answers the Save As dialog with the path, as a person would.
-class SaveDialogAnswer
-{
-public:
-    explicit SaveDialogAnswer(const QString &path)
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [path] {
-            auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (save && save->isVisible()) {
-                save->selectFile(path);
-                static_cast<QDialog *>(save)->accept();
-            }
-        });
-        m_poll.start(5);
-    }
-
-private:
-    QTimer m_poll;
-};
 
 // Closes the main window as the title bar's close box does; true when it closed.
 inline bool closeMainWindow(TfrmMainForm &main)

@@ -59,17 +59,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# case name | status of cmake before ("-": installed) | a name apt-get installs only
-# virtually ("-": none) | exit (ok / fails) | the apt-get calls, one per ";"
+# case name | status of cmake before ("-": installed; one line per architecture, "\n"
+# between them) | a name apt-get installs only virtually ("-": none) | exit (ok / fails) |
+# the apt-get calls, one per ";"
 cases=$(
   cat <<'CASES'
-everything installed      | -                         | -     | ok    |
-held at its version       | hold ok installed         | -     | ok    |
-known, never installed    | unknown ok not-installed  | -     | ok    | update;install -y --no-install-recommends cmake
-not installed             | not-installed             | -     | ok    | update;install -y --no-install-recommends cmake
-removed, settings kept    | deinstall ok config-files | -     | ok    | update;install -y --no-install-recommends cmake
-not known at all          | unknown-name              | -     | ok    | update;install -y --no-install-recommends cmake
-still missing afterwards  | unknown-name              | cmake | fails | update;install -y --no-install-recommends cmake
+everything installed      | -                                                   | -     | ok    |
+held at its version       | hold ok installed                                   | -     | ok    |
+known, never installed    | unknown ok not-installed                            | -     | ok    | update;install -y --no-install-recommends cmake
+not installed             | not-installed                                       | -     | ok    | update;install -y --no-install-recommends cmake
+removed, settings kept    | deinstall ok config-files                           | -     | ok    | update;install -y --no-install-recommends cmake
+not known at all          | unknown-name                                        | -     | ok    | update;install -y --no-install-recommends cmake
+two architectures, both   | install ok installed\ninstall ok installed          | -     | ok    |
+two architectures, second | unknown ok not-installed\ninstall ok installed      | -     | ok    |
+two architectures, none   | unknown ok not-installed\ndeinstall ok config-files | -     | ok    | update;install -y --no-install-recommends cmake
+still missing afterwards  | unknown-name                                        | cmake | fails | update;install -y --no-install-recommends cmake
 CASES
 )
 
