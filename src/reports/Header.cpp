@@ -1,5 +1,6 @@
 #include "reports/Header.h"
 
+#include "common/CrSeparatedLines.h"
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/StructureDocument.h"
@@ -159,7 +160,7 @@ void TfrmHeader::ShowHeaderInstrument(StructureDocument *document)
     edtType->setText(data.InstrName);
     edtCode->setText(data.Model);
     edtSerNo->setText(data.SerialNumber);
-    edtProducer->setText(data.FirmData);
+    edtProducer->setText(LinesOnOneLine(data.FirmData));
 }
 
 void TfrmHeader::ShowDocumentHeader(StructureDocument *document)
@@ -246,7 +247,7 @@ HeaderLimits::LengthCheck TfrmHeader::checkLengths(const QString &footer)
     TfrmReport &report = *m_lightReport;
     const int width = report.qrReport.bandWidth();
     report.qrlFooter->setCaption(footer);
-    if (!HeaderLimits::fits(report.qrlFooter->Font, footer, width, HeaderLimits::OnConfirm)) {
+    if (!HeaderLimits::fits(report.qrlFooter->Font, report.qrlFooter->Caption(), width, HeaderLimits::OnConfirm)) {
         report.qrlFooter->setCaption(QString());
         check.footerTooLong = true;
     }
@@ -390,8 +391,8 @@ void TfrmHeader::edtFooterChange()
         return;
     const QString text = edtFooter->text();
     m_lightReport->qrlFooter->setCaption(text);
-    if (!HeaderLimits::fits(m_lightReport->qrlFooter->Font, text, m_lightReport->qrReport.bandWidth(),
-                            HeaderLimits::FooterWhileTyping)) {
+    if (!HeaderLimits::fits(m_lightReport->qrlFooter->Font, m_lightReport->qrlFooter->Caption(),
+                            m_lightReport->qrReport.bandWidth(), HeaderLimits::FooterWhileTyping)) {
         edtFooter->setText(text.chopped(1));
         edtFooter->setCursorPosition(int(edtFooter->text().size()));
         QApplication::beep();

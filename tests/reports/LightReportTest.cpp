@@ -381,6 +381,20 @@ TEST(LightReport, CommentTitleNeverTakesATooWideLine)
     EXPECT_FALSE(trace.textsOn(1).contains(wide));
 }
 
+// A footer of several lines, as a document may bring it, is held to its band
+// as it prints, with a blank between its lines: forty lines of "ab" (593 units
+// at 10 pt) fit within 0.9 of the 718-unit band (646) only without the 39 blanks
+// (another 144).
+TEST(LightReport, FooterOfSeveralLinesIsMeasuredAsItPrints)
+{
+    LightReportSetup setup(1);
+    setup.fixture.document.OperatorData.Footer = QStringList(40, QStringLiteral("ab")).join(QLatin1Char('\r'));
+    ReportTrace trace;
+    setup.report.pageImages(96, &trace);
+    EXPECT_EQ(trace.messages, QStringList{LangText("msgFooterLong_35")});
+    EXPECT_TRUE(setup.report.qrlFooter->Caption().isEmpty());
+}
+
 // Every header field filled to the most the dialog or the instrument allows:
 // no printed word may overlap another.
 TEST(LightReport, LongHeaderValuesNeverRunIntoTheNextField)
@@ -443,6 +457,132 @@ TEST(LightReport, HeaderValuesOfAnyLengthKeepTheirSizeAndPlace)
                 ASSERT_FALSE(png.isEmpty());
                 EXPECT_GT(PrintedWords::inkIn(png, QRect(40, 90, 714, 100)), 2000) << png.toStdString();
             }
+        }
+    }
+    UseEnglishTexts();
+}
+
+// The light report's firm text as the PDF and the preview show it.
+struct PrintedFirmText
+{
+    QList<PdfTools::Word> pageWords;   // every word of the PDF's first page
+    QList<PdfTools::Word> firmWords;   // the words of the firm text's line left of the test date
+    QList<PdfTools::Word> dateWords;   // and those of the test date
+    QList<ReportTrace::Text> previewTexts;
+    QImage previewShot;
+};
+
+// Each word of a page with its left and right edge and its height, in points.
+QStringList placedWords(const QList<PdfTools::Word> &words)
+{
+    QStringList placed;
+    for (const PdfTools::Word &word : words)
+        placed << QStringLiteral("%1 %2-%3 h%4")
+                      .arg(word.text)
+                      .arg(word.box.left(), 0, 'f', 2)
+                      .arg(word.box.right(), 0, 'f', 2)
+                      .arg(word.box.height(), 0, 'f', 2);
+    return placed;
+}
+
+// Layout units of a page to the PDF's points.
+QRectF inPoints(const QRectF &units)
+{
+    const double scale = 72.0 / ReportUnits::UnitsPerInch;
+    return QRectF(units.topLeft() * scale, units.size() * scale);
+}
+
+const ReportTrace::Text *traced(const QList<ReportTrace::Text> &texts, const QString &element)
+{
+    for (const ReportTrace::Text &text : texts)
+        if (text.element == element)
+            return &text;
+    return nullptr;
+}
+
+PrintedFirmText printFirmText(const QString &languageFile, const QString &firmText, const QString &name)
+{
+    LightReportSetup setup(1, 0, languageFile);
+    setup.fixture.document.InstrumentData.FirmData = firmText;
+    PrintedFirmText printed;
+    const QString pdf = outputFile(name + QStringLiteral(".pdf"));
+    const ReportTrace trace = setup.report.printToPdf(pdf);
+    printed.pageWords = PdfTools::words(pdf, 1);
+    const ReportTrace::Text *firm = traced(trace.texts, QStringLiteral("qrlProducer1"));
+    const ReportTrace::Text *date = traced(trace.texts, QStringLiteral("qrlTestDate1"));
+    EXPECT_TRUE(firm && date);
+    if (!firm || !date)
+        return printed;
+    const QRectF firmBox = inPoints(firm->rect);
+    const double dateLeft = inPoints(date->rect).left();
+    for (const PdfTools::Word &word : std::as_const(printed.pageWords)) {
+        const double middle = word.box.center().y();
+        if (middle > firmBox.top() && middle < firmBox.bottom() && word.box.left() > firmBox.left() - 1)
+            (word.box.left() < dateLeft - 0.5 ? printed.firmWords : printed.dateWords) << word;
+    }
+    PdfTools::renderPng(pdf, 1, 96, outputFile(name));
+
+    ReportPreviewDialog::setRunnerForTests([&](ReportPreviewDialog &preview) {
+        preview.show();
+        preview.resize(1200, 1000);
+        preview.fitToWidth();
+        QApplication::processEvents();
+        printed.previewTexts = preview.lastTrace().texts;
+        printed.previewShot = preview.previewWidget()->grab().toImage();
+        printed.previewShot.save(outputFile(name + QStringLiteral("-preview.png")));
+        preview.hide();
+    });
+    setup.report.mmFilePreviewClick();
+    ReportPreviewDialog::setRunnerForTests(nullptr);
+    return printed;
+}
+
+// A firm text of several lines, kept as a document keeps it (lines separated
+// by CR), prints on its one line with a blank between its lines, in its slot
+// before the test date exactly as the same text written with blanks: the same
+// words in the same places and sizes on the PDF page, and the same label and
+// pixels in the preview. Both texts are too wide for the slot at the date's
+// size: ten lines by far, three only by the width of their two blanks.
+TEST(LightReport, FirmTextOfSeveralLinesPrintsInItsSlotAsWithBlanks)
+{
+    const QStringList threeLines = {QStringLiteral("Elektro BV"), QStringLiteral("Kade 5"), QStringLiteral("Asten")};
+    QStringList tenLines;
+    for (int line = 1; line <= 10; ++line)
+        tenLines << QStringLiteral("F%1").arg(line);
+    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+        for (const QStringList &lines : {threeLines, tenLines}) {
+            const QString name = QStringLiteral("light-report-firm-%1-lines-%2")
+                                     .arg(lines.size())
+                                     .arg(QString::fromLatin1(language).section('.', 0, 0));
+            SCOPED_TRACE(name.toStdString());
+            const QString withBlanks = lines.join(QLatin1Char(' '));
+            const PrintedFirmText printed =
+                printFirmText(QString::fromLatin1(language), lines.join(QLatin1Char('\r')), name);
+            const PrintedFirmText expected = printFirmText(QString::fromLatin1(language), withBlanks, name + "-blanks");
+
+            ASSERT_FALSE(printed.firmWords.isEmpty());
+            ASSERT_FALSE(printed.dateWords.isEmpty());
+            QStringList firmWords;
+            for (const PdfTools::Word &word : printed.firmWords) {
+                firmWords << word.text;
+                EXPECT_LT(word.box.right(), printed.dateWords.first().box.left()) << word.text.toStdString();
+            }
+            EXPECT_EQ(firmWords.join(QLatin1Char(' ')), withBlanks);
+            EXPECT_LT(printed.firmWords.first().box.height(), printed.dateWords.first().box.height());
+            EXPECT_EQ(placedWords(printed.pageWords), placedWords(expected.pageWords));
+
+            const ReportTrace::Text *firm = traced(printed.previewTexts, QStringLiteral("qrlProducer1"));
+            const ReportTrace::Text *firmWithBlanks = traced(expected.previewTexts, QStringLiteral("qrlProducer1"));
+            const ReportTrace::Text *date = traced(printed.previewTexts, QStringLiteral("qrlTestDate1"));
+            ASSERT_TRUE(firm && firmWithBlanks && date);
+            EXPECT_EQ(firm->text, withBlanks);
+            const auto place = [](const QRectF &box) {
+                return QStringLiteral("%1,%2 %3x%4").arg(box.left()).arg(box.top()).arg(box.width()).arg(box.height());
+            };
+            EXPECT_EQ(place(firm->rect), place(firmWithBlanks->rect));
+            EXPECT_LT(firm->rect.right(), date->rect.left());
+            ASSERT_GT(PrintedWords::inkIn(expected.previewShot, expected.previewShot.rect()), 1000) << "a page shows";
+            EXPECT_TRUE(printed.previewShot == expected.previewShot) << "the preview shows the page as with blanks";
         }
     }
     UseEnglishTexts();

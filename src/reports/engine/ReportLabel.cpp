@@ -1,5 +1,6 @@
 #include "reports/engine/ReportLabel.h"
 
+#include "common/CrSeparatedLines.h"
 #include "reports/engine/ReportRun.h"
 #include "reports/engine/ReportUnits.h"
 
@@ -16,7 +17,7 @@ ReportLabel::ReportLabel(const QString &name, const QString &caption)
 
 void ReportLabel::setCaption(const QString &caption)
 {
-    m_caption = caption;
+    m_caption = LinesOnOneLine(caption);
     fitToText();
 }
 

@@ -7,11 +7,12 @@
 
 class QPaintDevice;
 
-// A one-line text. With AutoSize its width follows the caption (measured at
-// 96 dpi), as a self-sizing label does; the alignment places the text inside
-// the label's width. A label with a width limit never draws past it: a wider
-// text is set in a smaller size of its font, down to MinPointSize, and what
-// is still too wide is cut with an ellipsis.
+// A one-line text: a caption of several lines shows them separated by a
+// blank, and is measured that way. With AutoSize its width follows the
+// caption (measured at 96 dpi), as a self-sizing label does; the alignment
+// places the text inside the label's width. A label with a width limit never
+// draws past it: a wider text is set in a smaller size of its font, down to
+// MinPointSize, and what is still too wide is cut with an ellipsis.
 class ReportLabel : public ReportElement
 {
 public:
@@ -25,7 +26,8 @@ public:
     bool AutoSize = true;
 
     const QString &Caption() const { return m_caption; }
-    // Sets the caption; an auto-sized label takes the text's width and height.
+    // Sets the caption (in its one-line form); an auto-sized label takes the
+    // text's width and height.
     void setCaption(const QString &caption);
     void setFont(const QFont &font);
     // The most width the text may take, in units; 0 for no limit.
