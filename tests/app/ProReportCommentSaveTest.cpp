@@ -42,7 +42,7 @@ protected:
 // ends at one of them, so what a person typed must never end it early.
 TEST_F(ProReportCommentSaveTest, TypedDashLinesSurviveSaveAndReopen)
 {
-    const QStringList typed{"Rule below", "------", "", "-------", " ------", "----------1", "$StructureItems%",
+    const QStringList typed{"Rule below", "$StructureItems%", "----------1", "------", "", "-------", " ------",
                             "------"};
     const QString path = document->FileName;
     std::optional<RealMessageBoxes> boxes(std::in_place, std::initializer_list<RealMessageBoxes::Press>{});
@@ -51,8 +51,8 @@ TEST_F(ProReportCommentSaveTest, TypedDashLinesSurviveSaveAndReopen)
 
     main->action(QStringLiteral("mmFileSave"))->trigger();
     const QByteArray saved = fileContent(path);
-    EXPECT_TRUE(saved.contains("\r\n$ReportComments%\r\nRule below\r\n------ \r\n\r\n-------\r\n ------\r\n"
-                               "----------1\r\n$StructureItems%\r\n------ \r\n------\r\n\r\n$StructureItems%\r\nID: 1\r\n"))
+    EXPECT_TRUE(saved.contains("\r\n$ReportComments%\r\nRule below\r\n$StructureItems%\r\n----------1\r\n------ \r\n"
+                               "\r\n-------\r\n ------\r\n------ \r\n------\r\n\r\n$StructureItems%\r\nID: 1\r\n"))
         << saved.toStdString();
 
     TfrmChildForm *reopened = closeAndReopen(*main, *main->DocumentWindows().first(), path);
