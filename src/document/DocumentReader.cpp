@@ -3,6 +3,7 @@
 #include "common/BoundedText.h"
 #include "common/LangText.h"
 #include "document/AttachmentFolder.h"
+#include "document/CommentLines.h"
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/FirmwareVariants.h"
@@ -36,7 +37,7 @@ struct ReadFailure
     int lineNumber;
 };
 
-const QString SectionEnd = QStringLiteral("------");
+const QString SectionEnd(DocumentSections::SectionEnd);
 constexpr int MaxPlacementDepth = 1000;        // deeper parent chains go to the orphan container
 constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
 constexpr qsizetype FirstRowsPerStoredLine = 8;   // until an item has shown how many a line writes
@@ -80,6 +81,17 @@ public:
         if (atEnd())
             return std::nullopt;
         return lineFrom(m_next).first;
+    }
+    // The next line that is not empty, without reading it or the empty lines before it.
+    std::optional<QStringView> peekNonEmpty() const
+    {
+        for (qsizetype start = m_next; start < m_text.size();) {
+            const auto [line, following] = lineFrom(start);
+            if (!line.isEmpty())
+                return line;
+            start = following;
+        }
+        return std::nullopt;
     }
     void restart()
     {
@@ -488,9 +500,9 @@ void Reader::readCommentPages()
         if (!search(header))
             return;
         while (auto line = m_lines.next()) {
-            if (*line == SectionEnd)
+            if (CommentLines::endsSection(*line, m_lines.peekNonEmpty()))
                 return;
-            page.append(line->toString());
+            page.append(CommentLines::commentLine(*line));
         }
         endsEarly(m_sectionLine);
     };
@@ -994,8 +1006,6 @@ namespace {
 // the headers are the same in every single-byte code page.
 bool HoldsDocumentSection(const QByteArray &bytes)
 {
-    static const QByteArrayView Headers[] = {"$InstrumentData%", "$HeaderOperator%", "$HeaderInstrData%",
-                                             "$EndTableData%", "$ReportComments%", "$StructureItems%"};
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -1005,8 +1015,8 @@ bool HoldsDocumentSection(const QByteArray &bytes)
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.startsWith('$')) {
-            for (QByteArrayView header : Headers) {
-                if (line == header)
+            for (QLatin1StringView header : DocumentSections::Headers) {
+                if (line == QByteArrayView(header.data(), header.size()))
                     return true;
             }
         }

@@ -3,12 +3,36 @@
 #include "common/InstrumentData.h"
 #include "common/OperatorData.h"
 
+#include <QLatin1StringView>
+#include <QStringView>
+
 #include <array>
 
-// The numbered lines of the document's header sections: element k is the
-// field of line "k+1: ". Old-format files list the same fields in this order
-// without numbers.
+// The section lines of a document file, and the numbered lines of its header
+// sections: element k is the field of line "k+1: ". Old-format files list the
+// same fields in this order without numbers.
 namespace DocumentSections {
+
+// The line that ends every section before the structure items.
+inline constexpr QLatin1StringView SectionEnd("------");
+
+// Every section header of the file, in file order.
+inline constexpr std::array<QLatin1StringView, 10> Headers = {
+    QLatin1StringView("$InstrumentData%"),   QLatin1StringView("$HeaderOperator%"),
+    QLatin1StringView("$HeaderInstrData%"),  QLatin1StringView("$EndTableData%"),
+    QLatin1StringView("$ReportComments%"),   QLatin1StringView("$ReportComments_1%"),
+    QLatin1StringView("$ReportComments_2%"), QLatin1StringView("$ReportComments_3%"),
+    QLatin1StringView("$ReportComments_4%"), QLatin1StringView("$StructureItems%")};
+
+// True when the line is one of the section headers.
+inline bool isHeader(QStringView line)
+{
+    for (QLatin1StringView header : Headers) {
+        if (line == header)
+            return true;
+    }
+    return false;
+}
 
 // How a text keeps its line breaks on its one numbered line.
 enum class LineBreaks {

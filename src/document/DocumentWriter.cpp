@@ -1,6 +1,7 @@
 #include "document/DocumentWriter.h"
 
 #include "common/CrSeparatedLines.h"
+#include "document/CommentLines.h"
 #include "document/DocumentSections.h"
 #include "document/DocumentServices.h"
 #include "document/ItemSettingsRules.h"
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace {
-
-const QString SectionEnd = QStringLiteral("------");
 
 class TextOut
 {
@@ -32,7 +31,7 @@ public:
     {
         line(QLatin1String(header));
         body();
-        line(SectionEnd);
+        line(DocumentSections::SectionEnd);
         line();
     }
     const QString &text() const { return m_text; }
@@ -209,8 +208,10 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
     out.section("$HeaderInstrData%", [&] { numberedLines(DocumentSections::summaryLines(document.InstrumentData)); });
     out.section("$EndTableData%", [] {});
     out.section("$ReportComments%", [&] {
-        for (const QString &line : std::as_const(document.ProtData.CommentPages[0]))
-            out.line(line);
+        for (const QString &comment : std::as_const(document.ProtData.CommentPages[0])) {
+            for (const QString &line : CommentLines::fileLines(comment))
+                out.line(line);
+        }
     });
     out.line(QStringLiteral("$StructureItems%"));
 

@@ -1,5 +1,7 @@
 #include "document/ReportValueList.h"
 
+#include "document/ItemSettingsRules.h"
+
 namespace ReportValueList {
 
 QStringList split(QStringView text)
@@ -24,7 +26,7 @@ QString join(const QStringList &values)
 {
     QString text;
     for (const QString &value : values) {
-        text += value;
+        text += ItemSettings::OneLineText(value);
         text += QLatin1Char(';');
         text += Separator2;
     }

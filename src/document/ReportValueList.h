@@ -15,7 +15,9 @@ inline constexpr QChar Separator2{0x14};
 // separator is dropped.
 QStringList split(QStringView text);
 
-// Joins values into a stored value list (each value followed by ";" 0x14).
+// Joins values into a stored value list (each value followed by ";" 0x14). The
+// list is the value of one document line: a line break in a value (a text
+// pasted into a report field) becomes a blank.
 QString join(const QStringList &values);
 
 }

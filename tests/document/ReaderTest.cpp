@@ -166,6 +166,36 @@ TEST_F(ReaderTest, Version35ReadsFourMoreCommentPagesInItsCodePage)
     EXPECT_EQ(document.CodePageName, "windows-1250");
 }
 
+// Files written before a typed "------" got its blank hold it bare inside a
+// comment section: only a "------" that the next section or the file's end
+// follows ends the section.
+TEST_F(ReaderTest, BareDashLineInsideACommentPageIsAComment)
+{
+    const DocumentReadResult readResult = read(QStringLiteral("dash_comment_line.TVX"));
+    ASSERT_TRUE(readResult.ok) << "line " << readResult.lineNumber << ": " << readResult.lineExcerpt.toStdString();
+    EXPECT_EQ(document.ProtData.CommentPages[0], QStringList({"first", "------", "", "last"}));
+    EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "Object1", "Block1", "Fuse1", "Object2"}));
+    EXPECT_EQ(parentNames(document), QStringList({"-", "All items", "Object1", "Block1", "All items"}));
+}
+
+TEST_F(ReaderTest, BareDashLinesOfVersion35CommentPagesEndOnlyBeforeASection)
+{
+    ASSERT_TRUE(readText({"Version: 35", "CodePage: 1252", "$InstrumentData%", "------", "$HeaderOperator%", "------",
+                          "$HeaderInstrData%", "------", "$EndTableData%", "------",
+                          "$ReportComments%", "------", "------", "", "$ReportComments_1%", "a", "------", "------",
+                          "$ReportComments_2%", "------", "$ReportComments_3%", "------", "b", "------",
+                          "$ReportComments_4%", "------ ", "------",
+                          "$StructureItems%", "ID: 1", "PID: -1", "BID: -1", "Name: Object1", "Type: 1", "----------1"})
+                    .ok);
+    const auto &pages = document.ProtData.CommentPages;
+    EXPECT_EQ(pages[0], QStringList({"------"}));
+    EXPECT_EQ(pages[1], QStringList({"a", "------"}));
+    EXPECT_TRUE(pages[2].isEmpty());
+    EXPECT_EQ(pages[3], QStringList({"------", "b"}));
+    EXPECT_EQ(pages[4], QStringList({"------"}));
+    EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "Object1"}));
+}
+
 TEST_F(ReaderTest, PictureBlockBecomesTheFloorPlan)
 {
     ASSERT_TRUE(read(QStringLiteral("v3_picture.TVX")).ok);

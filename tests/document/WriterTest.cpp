@@ -150,3 +150,102 @@ TEST_F(WriterTest, FirmAndUserTextsKeepTheirLinesSeparatedByCrOnTheirOneLine)
         EXPECT_EQ(reread.InstrumentData.UserData, QString::fromLatin1(c.written));
     }
 }
+
+namespace {
+
+// A document of three items whose comment page is `comments`.
+void FillWithItemsAndComments(StructureDocument &document, const QStringList &comments)
+{
+    document.tlTreeList.addTopLevel(TStructItemData{}, -1);
+    StructTreeItem *root = document.tlTreeList.root();
+    TStructItemData object;
+    object.Name = QStringLiteral("Object1");
+    object.Type = itObject;
+    StructTreeItem *objectItem = document.tlTreeList.addChild(root, object, -1);
+    TStructItemData block;
+    block.Name = QStringLiteral("Block1");
+    block.Type = itBlock;
+    document.tlTreeList.addChild(objectItem, block, -1);
+    TStructItemData second;
+    second.Name = QStringLiteral("Object2");
+    second.Type = itObject;
+    document.tlTreeList.addChild(root, second, -1);
+    document.ProtData.CommentPages[0] = comments;
+}
+
+}
+
+TEST_F(WriterTest, EveryCommentLineAndItemComesBackAndASecondSaveWritesTheSameBytes)
+{
+    struct Case
+    {
+        QStringList comments;
+        const char *section;     // the lines between "$ReportComments%" and its end line
+        QStringList readBack;    // empty: the comments themselves
+    };
+    const Case cases[] = {
+        {{"------"}, "------ ", {}},
+        {{"------", ""}, "------ \r\n", {}},
+        {{"first", "------", "last"}, "first\r\n------ \r\nlast", {}},
+        {{"first", "------"}, "first\r\n------ ", {}},
+        {{"------ "}, "------  ", {}},
+        {{"-------"}, "-------", {}},
+        {{" ------"}, " ------", {}},
+        {{"------x"}, "------x", {}},
+        {{"----------1"}, "----------1", {}},
+        {{"$StructureItems%"}, "$StructureItems%", {}},
+        {{"------", "$StructureItems%"}, "------ \r\n$StructureItems%", {}},
+        // A comment line never carries a line break into the file: its pieces are lines.
+        {{"a\r\nb", "------\rc\nd"}, "a\r\nb\r\n------ \r\nc\r\nd", {"a", "b", "------", "c", "d"}},
+    };
+    const QStringList items{"All items", "Object1", "Block1", "Object2"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.comments.join(QStringLiteral("|")).toStdString());
+        StructureDocument document;
+        FillWithItemsAndComments(document, c.comments);
+        const QByteArray written = DocumentWriter::write(document).bytes;
+        EXPECT_TRUE(written.contains("\r\n$ReportComments%\r\n" + QByteArray(c.section) + "\r\n------\r\n\r\n$StructureItems%\r\n"))
+            << written.toStdString();
+
+        StructureDocument reread;
+        const DocumentReadResult result = DocumentReader::readBytes(reread, written);
+        EXPECT_TRUE(result.ok) << "line " << result.lineNumber << ": " << result.lineExcerpt.toStdString();
+        EXPECT_EQ(namesInTreeOrder(reread), items);
+        EXPECT_EQ(reread.ProtData.CommentPages[0], c.readBack.isEmpty() ? c.comments : c.readBack);
+        EXPECT_EQ(DocumentWriter::write(reread).bytes, written);
+    }
+}
+
+TEST_F(WriterTest, LineBreaksInReportValuesStayOnTheirLine)
+{
+    // Texts pasted into report fields and grid cells keep their line breaks until written.
+    StructureDocument document;
+    FillWithItemsAndComments(document, {});
+    StructTreeItem *object = document.tlTreeList.root()->childItem(0);
+    TProtocolData &objectReport = *object->itemData().ProtocolData;
+    objectReport.Created = 1;
+    object->itemData().ShowIndex = 1;  // report data are read back with their number
+    objectReport.ObjectData.O_Edits[3].Text = QStringLiteral("two\nlines");
+    objectReport.ObjectData.O_Edits[4].Text = QStringLiteral("x\r\n----------1\r\n\r\nID: 9");
+    TProtocolData &blockReport = *object->childItem(0)->itemData().ProtocolData;
+    blockReport.Created = 1;
+    object->childItem(0)->itemData().ShowIndex = 2;
+    TBlock_MPE_FR_PrVal row;
+    row.Cells[0] = QStringLiteral("C16\r\n");
+    row.RowKind = rtFuse;
+    blockReport.BlockData.ProArrVals.append(row);
+
+    const QByteArray written = DocumentWriter::write(document).bytes;
+    StructureDocument reread;
+    ASSERT_TRUE(DocumentReader::readBytes(reread, written).ok);
+    EXPECT_EQ(namesInTreeOrder(reread), QStringList({"All items", "Object1", "Block1", "Object2"}));
+    StructTreeItem *readObject = reread.tlTreeList.root()->childItem(0);
+    const TObject_PrData &readObjectPage = readObject->itemData().ProtocolData->ObjectData;
+    EXPECT_EQ(readObjectPage.O_Edits[3].Text, "two lines");
+    EXPECT_EQ(readObjectPage.O_Edits[4].Text, "x  ----------1    ID: 9");
+    const auto &rows = readObject->childItem(0)->itemData().ProtocolData->BlockData.ProArrVals;
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].Cells[0], "C16  ");
+    EXPECT_EQ(rows[0].RowKind, rtFuse);
+    EXPECT_EQ(DocumentWriter::write(reread).bytes, written);
+}
