@@ -130,6 +130,7 @@ TEST(LightReport, HeaderRowGoesOnToTheNextPageWithItsResultRow)
         const char *falls;
     } cases[] = {
         {20, "page 2 would end on the header row of result 18"},
+        {18, "page 2 would end on the header row of the last result"},
     };
     for (const auto &c : cases) {
         for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
