@@ -14,6 +14,7 @@
 #include "reports/engine/ReportShape.h"
 #include "reports/engine/ReportUnits.h"
 #include "results/render/CellCanvas.h"
+#include "results/render/LineExtents.h"
 #include "results/render/ResultCellRenderer.h"
 #include "results/table/GridLayout.h"
 #include "results/table/ResultsTable.h"
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +48,7 @@ TfrmReport::TfrmReport(QObject *parent) : QObject(parent)
     createLayout();
     qrReport.BeforePrint = [this](ReportRun &run) { qrReportBeforePrint(run); };
     qrReport.NeedData = [this](ReportRun &run) { return qrReportNeedData(run); };
+    dbDetailBand->BreakOffsets = [this](ReportBand &, ReportRun &run) { return rowCuts(run); };
     qrReport.AfterPrint = [this](ReportRun &) { m_run = nullptr; };
 }
 
@@ -201,7 +206,7 @@ QList<int> TfrmReport::gridRowHeights() const
         .rowHeights;
 }
 
-bool TfrmReport::qrReportNeedData(ReportRun &)
+bool TfrmReport::qrReportNeedData(ReportRun &run)
 {
     const int rowCount = m_results.table ? m_results.table->TableRowCount : 0;
     if (RowNo > 0 && RowNo >= rowCount)
@@ -209,7 +214,7 @@ bool TfrmReport::qrReportNeedData(ReportRun &)
     ++RowNo;
     // Asked before this row is collected: it collects the next row, and
     // collecting leaves a row's lines in the document.
-    dbDetailBand->KeepWithNextHeight = headedRowHeight(RowNo);
+    dbDetailBand->KeepWithNextHeight = headedRowKeep(run, RowNo);
     QStringList rows;
     if (m_results.table)
         rows = m_results.table->CollectTableRow(RowNo, m_results.level);
@@ -225,25 +230,70 @@ int TfrmReport::detailHeight(int row, const QStringList &rows) const
     return prints && row <= m_rowHeights.size() ? m_rowHeights.at(row - 1) : 0;
 }
 
-int TfrmReport::headedRowHeight(int row) const
+double TfrmReport::headedRowKeep(ReportRun &run, int row)
 {
-    // A result's header row prints on one page with the first row of that result.
+    // A result's header row prints on one page with the first row of that
+    // result, or with its first part when that row is cut over pages.
     const ResultsTable *table = m_results.table;
     const int next = row + 1;
     if (!table || !table->IsHeaderRow(row) || next > table->TableRowCount || table->IsHeaderRow(next))
         return 0;
-    return detailHeight(next, table->CollectTableRow(next, m_results.level));
+    const QStringList rows = table->CollectTableRow(next, m_results.level);
+    const int height = detailHeight(next, rows);
+    if (height <= run.bodyRoom())
+        return height;
+    const QList<int> cuts = rowLines(run, next, rows, height).cuts();
+    return cuts.isEmpty() ? height : toUnits(run, cuts.first());
+}
+
+QList<double> TfrmReport::rowCuts(ReportRun &run)
+{
+    if (!m_document || !m_results.table)
+        return {};
+    LineExtents lines = rowLines(run, RowNo, m_document->RowLines, dbDetailBand->Height);
+    // The printer's fonts may set the lines a little taller than the grid
+    // measured them: the band grows to hold them, with as much room below its
+    // last line as above its first. Charts set from the cell's bottom move with it.
+    const double drawn = toUnits(run, lines.bottom() + lines.top());
+    if (drawn > dbDetailBand->Height) {
+        dbDetailBand->Height = std::ceil(drawn);
+        lines = rowLines(run, RowNo, m_document->RowLines, dbDetailBand->Height);
+    }
+    QList<double> cuts;
+    for (int cut : lines.cuts())
+        cuts << toUnits(run, cut);
+    return cuts;
+}
+
+LineExtents TfrmReport::rowLines(ReportRun &run, int row, const QStringList &rows, double height)
+{
+    CellCanvas canvas(nullptr, run.painter()->device());
+    LineExtents lines;
+    canvas.collectLines(&lines);
+    drawRow(canvas, row, rows, bandRect(run, 0, 0, height));
+    return lines;
+}
+
+double TfrmReport::toUnits(const ReportRun &run, int devicePixels)
+{
+    return devicePixels * double(ReportUnits::UnitsPerInch) / run.dpiY();
+}
+
+QRect TfrmReport::bandRect(const ReportRun &run, int left, int top, double height) const
+{
+    const int right = left + run.toDeviceX(qrReport.bandWidth()) - 1;
+    const int bottom = top + run.toDeviceY(height) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QRect TfrmReport::DetailBandRect() const
 {
     if (!m_run)
         return QRect();
-    const int left = m_run->toDeviceX(m_run->currentX());
-    const int top = m_run->toDeviceY(m_run->currentY());
-    const int right = left + m_run->toDeviceX(qrReport.bandWidth()) - 1;
-    const int bottom = top + m_run->toDeviceY(dbDetailBand->Height) - 1;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    // Of a row cut over pages, where its top would be on this page.
+    const ReportRun::BandPart &part = m_run->currentPart();
+    return bandRect(*m_run, m_run->toDeviceX(m_run->currentX()),
+                    m_run->toDeviceY(part.y) - m_run->toDeviceY(part.top), dbDetailBand->Height);
 }
 
 void TfrmReport::qrlLabelPrint(ReportRun &run)
@@ -252,6 +302,18 @@ void TfrmReport::qrlLabelPrint(ReportRun &run)
         return;
     QPainter *painter = run.painter();
     CellCanvas canvas(painter, painter->device());
+    // A row cut over pages draws on each page the lines of the part it shows.
+    const ReportRun::BandPart &part = run.currentPart();
+    const int partTop = run.toDeviceY(part.y);
+    canvas.setLineWindow(part.top > 0 ? partTop : INT_MIN,
+                         part.bottom < dbDetailBand->Height
+                             ? partTop + run.toDeviceY(part.bottom) - run.toDeviceY(part.top)
+                             : INT_MAX);
+    drawRow(canvas, RowNo, m_document->RowLines, DetailBandRect());
+}
+
+void TfrmReport::drawRow(CellCanvas &canvas, int row, const QStringList &rows, const QRect &band)
+{
     canvas.setFont(TResultText());
     // The same font and device for every row of a run: measured on its first row.
     if (m_printedNoColWidth == 0) {
@@ -260,16 +322,15 @@ void TfrmReport::qrlLabelPrint(ReportRun &run)
                                        2 * w + canvas.textWidth(QString::number(m_results.table->NumberedItems)));
     }
     NoColWidth = m_printedNoColWidth;
-    const QRect band = DetailBandRect();
     const int height = band.bottom() - band.top();
 
     CellRenderRequest request;
     request.target = CellTarget::Printer;
-    request.row = RowNo;
+    request.row = row;
     request.level = m_results.level;
     request.cellHeight = height;
     request.tableRowCount = m_results.table->TableRowCount;
-    request.rowLines = m_document->RowLines;
+    request.rowLines = rows;
 
     request.column = 0;
     request.rect = QRect(band.left(), band.top(), NoColWidth - 1, height);

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QRect>
 
+class CellCanvas;
+class LineExtents;
 class QPrinter;
 class ReportImage;
 class ReportLabel;
@@ -115,8 +117,19 @@ private:
     // The detail band's height for a table row and its collected rows: the
     // grid's row height, 0 when the row prints no line.
     int detailHeight(int row, const QStringList &rows) const;
-    // For a result's header row, the height of the first row it heads; 0 for other rows.
-    int headedRowHeight(int row) const;
+    // For a result's header row, what must follow it on its page: the first
+    // row it heads, or that row's part before its first cut when the row is
+    // cut over pages; 0 for other rows.
+    double headedRowKeep(ReportRun &run, int row);
+    // Where the detail band's row may be cut over pages, in units; grows the
+    // band to the height its lines take on the run's device.
+    QList<double> rowCuts(ReportRun &run);
+    // The lines a table row prints on the run's device, for a band whose top is at 0.
+    LineExtents rowLines(ReportRun &run, int row, const QStringList &rows, double height);
+    // Draws the number and result cells of a table row into a band's rectangle (device pixels).
+    void drawRow(CellCanvas &canvas, int row, const QStringList &rows, const QRect &band);
+    QRect bandRect(const ReportRun &run, int left, int top, double height) const;
+    static double toUnits(const ReportRun &run, int devicePixels);
 
     TfrmHeader *m_header = nullptr;
     StructureDocument *m_document = nullptr;

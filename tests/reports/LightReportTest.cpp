@@ -1,7 +1,8 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "reports/Header.h"
-#include "reports/LightReportFixture.h"
+#include "reports/LightReportPages.h"
+#include "reports/LightReportSetup.h"
 #include "reports/PdfTools.h"
 #include "reports/PrintedWords.h"
 #include "reports/Report.h"
@@ -32,10 +33,7 @@
 
 namespace {
 
-QString outputFile(const QString &name)
-{
-    return QDir(TestEnvironment::outputFolder()).filePath(name);
-}
+using namespace LightReportPages;
 
 // Without blanks, and with the ohm sign as printed (the clipboard spells it out).
 QString squeezed(QString text)
@@ -56,31 +54,6 @@ QStringList screenTexts(LightReportFixture &fixture, int row)
                 texts << cell.trimmed();
     return texts;
 }
-
-// Switches the language texts before the report windows take their captions.
-struct LanguageChoice
-{
-    explicit LanguageChoice(const QString &languageFile)
-    {
-        if (!languageFile.isEmpty())
-            UseLanguageTexts(languageFile);
-    }
-};
-
-struct LightReportSetup
-{
-    explicit LightReportSetup(int measurements, int level = 0, const QString &languageFile = QString())
-        : fixture(measurements, level), language(languageFile), header(&report)
-    {
-        header.memComments->setPlainText(QStringLiteral("All sockets tested.\nNext inspection in 2029."));
-        EXPECT_TRUE(report.bindDocument(fixture.document));
-    }
-
-    LightReportFixture fixture;
-    LanguageChoice language;
-    TfrmReport report;
-    TfrmHeader header;
-};
 
 TEST(LightReport, PdfHoldsHeaderEveryRowCommentsAndFooter)
 {
@@ -145,123 +118,69 @@ TEST(LightReport, LongTableFlowsOverPagesWithRepeatedHeaders)
     EXPECT_TRUE(PdfTools::pageText(pdf, pages).contains("Next inspection in 2029."));
 }
 
-// The words of one PDF page in lines, top to bottom, each line left to right.
-QList<QList<PdfTools::Word>> wordLines(const QString &pdf, int page)
-{
-    QList<PdfTools::Word> words = PdfTools::words(pdf, page);
-    std::sort(words.begin(), words.end(), [](const PdfTools::Word &a, const PdfTools::Word &b) {
-        return a.box.center().y() < b.box.center().y();
-    });
-    QList<QList<PdfTools::Word>> lines;
-    for (const PdfTools::Word &word : std::as_const(words)) {
-        if (lines.isEmpty() || word.box.center().y() - lines.last().first().box.center().y() > 2)
-            lines.append(QList<PdfTools::Word>());
-        lines.last().append(word);
-    }
-    for (auto &line : lines)
-        std::sort(line.begin(), line.end(),
-                  [](const PdfTools::Word &a, const PdfTools::Word &b) { return a.box.left() < b.box.left(); });
-    return lines;
-}
-
-QString lineText(const QList<PdfTools::Word> &line)
-{
-    QStringList texts;
-    for (const PdfTools::Word &word : line)
-        texts << word.text;
-    return texts.join(QLatin1Char(' '));
-}
-
-// One printed line of a results row of the light report.
-struct RowLine
-{
-    int number = 0;        // the result's number on the first line of its header row, else 0
-    bool heading = false;  // a line of a header row: number and path, or the date
-    QString text;
-};
-
-// The lines of the results rows on one page: those below the column header
-// and above the comments or the footer.
-QList<RowLine> rowLines(const QString &pdf, int page, const QString &date)
-{
-    QList<RowLine> rows;
-    bool body = false;
-    double resultsLeft = 0;
-    for (const auto &line : wordLines(pdf, page)) {
-        const QString text = lineText(line);
-        if (!body) {
-            for (const PdfTools::Word &word : line)
-                if (word.text == LangText("Results_10")) {
-                    body = true;
-                    resultsLeft = word.box.left();
-                }
-            continue;
-        }
-        if (text.startsWith(QLatin1String("Checked by")) || text == LangText("qrlComment_30")
-            || text == LangText("Comment_15"))
-            break;
-        RowLine row;
-        row.text = text;
-        if (line.first().box.right() < resultsLeft)
-            row.number = line.first().text.toInt();
-        row.heading = row.number > 0 || text.contains(date);
-        rows.append(row);
-    }
-    return rows;
-}
-
 // Results whose header rows fall at a page's bottom: each header row goes on
 // to the next page with the first row of its result; no row is lost or moved.
-// A header row whose result row is taller than a page stays where it falls.
+// A header row whose result row is taller than a page stays with that row's
+// first lines, which continue on the next page.
 TEST(LightReport, HeaderRowGoesOnToTheNextPageWithItsResultRow)
 {
-    const int results = 20;   // page 2 would end on the header row of result 18
-    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
-        SCOPED_TRACE(language);
-        LightReportSetup setup(results, 0, QString::fromLatin1(language));
-        const QString pdf = outputFile(QStringLiteral("light-report-headers-%1.pdf")
-                                           .arg(QString::fromLatin1(language).section('.', 0, 0)));
-        setup.report.printToPdf(pdf);
-        const int pages = PdfTools::pageCount(pdf);
-        ASSERT_GE(pages, 3);
+    const struct
+    {
+        int results;
+        const char *falls;
+    } cases[] = {
+        {20, "page 2 would end on the header row of result 18"},
+        {18, "page 2 would end on the header row of the last result"},
+    };
+    for (const auto &c : cases) {
+        for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+            SCOPED_TRACE(std::string(language) + ", " + c.falls);
+            LightReportSetup setup(c.results, 0, QString::fromLatin1(language));
+            const QString pdf = outputFile(QStringLiteral("light-report-headers-%1-%2.pdf")
+                                               .arg(c.results)
+                                               .arg(QString::fromLatin1(language).section('.', 0, 0)));
+            setup.report.printToPdf(pdf);
+            const int pages = PdfTools::pageCount(pdf);
+            ASSERT_GE(pages, 3);
 
-        QList<int> numbers;
-        QStringList resultTexts;   // the result rows under each header row
-        for (int page = 1; page <= pages; ++page) {
-            const QList<RowLine> rows = rowLines(pdf, page, QStringLiteral("01.02.2024"));
-            ASSERT_FALSE(rows.isEmpty()) << page;
-            EXPECT_FALSE(rows.last().heading) << "page " << page << " ends on: " << rows.last().text.toStdString();
-            for (const RowLine &row : rows) {
-                if (row.number > 0) {
-                    numbers << row.number;
-                    resultTexts << QString();
-                } else if (!row.heading && !resultTexts.isEmpty()) {
-                    resultTexts.last() += row.text + QLatin1Char('\n');
+            QList<int> numbers;
+            QStringList resultTexts;   // the result rows under each header row
+            for (int page = 1; page <= pages; ++page) {
+                const QList<RowLine> rows = rowLines(pdf, page, QStringLiteral("01.02.2024"));
+                ASSERT_FALSE(rows.isEmpty()) << page;
+                EXPECT_FALSE(rows.last().heading) << "page " << page << " ends on: " << rows.last().text.toStdString();
+                for (const RowLine &row : rows) {
+                    if (row.number > 0) {
+                        numbers << row.number;
+                        resultTexts << QString();
+                    } else if (!row.heading && !resultTexts.isEmpty()) {
+                        resultTexts.last() += row.text + QLatin1Char('\n');
+                    }
                 }
+                EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
+                    QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
+                    << page;
             }
-            EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
-                QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
-                << page;
-        }
-        QList<int> expected(results);
-        std::iota(expected.begin(), expected.end(), 1);
-        EXPECT_EQ(numbers, expected);
-        // Result i holds stored line i % 3: one result row each, repeating every third result.
-        ASSERT_EQ(resultTexts.size(), results);
-        for (int i = 0; i < results; ++i) {
-            EXPECT_FALSE(resultTexts.at(i).isEmpty()) << i + 1;
-            if (i + 3 < results) {
-                EXPECT_EQ(resultTexts.at(i), resultTexts.at(i + 3)) << i + 1;
-            }
-            if (i + 1 < results) {
-                EXPECT_NE(resultTexts.at(i), resultTexts.at(i + 1)) << i + 1;
+            QList<int> expected(c.results);
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(numbers, expected);
+            // Result i holds stored line i % 3: one result row each, repeating every third result.
+            ASSERT_EQ(resultTexts.size(), c.results);
+            for (int i = 0; i < c.results; ++i) {
+                EXPECT_FALSE(resultTexts.at(i).isEmpty()) << i + 1;
+                if (i + 3 < c.results) {
+                    EXPECT_EQ(resultTexts.at(i), resultTexts.at(i + 3)) << i + 1;
+                }
+                if (i + 1 < c.results) {
+                    EXPECT_NE(resultTexts.at(i), resultTexts.at(i + 1)) << i + 1;
+                }
             }
         }
     }
     UseEnglishTexts();
 
     LightReportSetup setup(3);
-    TStructItemData &tall = setup.fixture.table->ItemOfRow(3)->itemData();
+    TStructItemData &tall = setup.fixture.table->ItemOfRow(3)->itemData();   // result 2
     const QString valueLine = tall.ResText.last();
     for (int i = 0; i < 80; ++i)
         tall.ResText << valueLine;
@@ -273,7 +192,12 @@ TEST(LightReport, HeaderRowGoesOnToTheNextPageWithItsResultRow)
     const QList<RowLine> page2 = rowLines(pdf, 2, QStringLiteral("01.02.2024"));
     ASSERT_FALSE(page1.isEmpty());
     ASSERT_FALSE(page2.isEmpty());
-    EXPECT_TRUE(page1.last().heading) << page1.last().text.toStdString();
+    const auto heading = std::find_if(page1.cbegin(), page1.cend(), [](const RowLine &row) { return row.number == 2; });
+    ASSERT_NE(heading, page1.cend());
+    ASSERT_GE(page1.cend() - heading, 3);
+    EXPECT_TRUE((heading + 1)->heading) << "the date below the number and path";
+    EXPECT_FALSE((heading + 2)->heading) << (heading + 2)->text.toStdString();
+    EXPECT_FALSE(page1.last().heading) << page1.last().text.toStdString();
     EXPECT_FALSE(page2.first().heading) << page2.first().text.toStdString();
 }
 

@@ -222,6 +222,83 @@ TEST(ReportRun, BandKeptWithTheNextStartsANewPageWhenTheNextDoesNotFit)
     }
 }
 
+// Record 2 is 2500 units tall, more than the 956.9 units between the column
+// header and the footer of a page after the first. It starts below record 1
+// (page 1 has room to 806.9 units into it) and goes on over the next pages,
+// each page taking it to the last offset that fits; a label at 2000 units
+// prints once, with the part that holds it.
+TEST(ReportRun, BandTallerThanAPageContinuesAtItsOffsets)
+{
+    struct Part
+    {
+        int page;
+        double height;
+    };
+    QList<double> every40;
+    for (double offset = 40; offset < 2500; offset += 40)
+        every40 << offset;
+    const struct
+    {
+        const char *name;
+        QList<double> offsets;
+        QList<Part> parts;
+        int pageOfLabel;
+    } cases[] = {
+        {"cut at the last offset each page holds", every40, {{1, 800}, {2, 920}, {3, 780}}, 3},
+        {"no offset within the room left: starts on a new page", {900, 1800}, {{2, 900}, {3, 900}, {4, 700}}, 4},
+        {"a piece taller than a page prints whole", {1200}, {{2, 1200}, {3, 1300}}, 3},
+        {"no offsets: prints whole, as any band", {}, {{2, 2500}}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleReport report("Tall", 3);
+        ReportBand *detail = report.layout.band(BandKind::Detail);
+        auto *late = detail->add<ReportLabel>("late", QStringLiteral("Late label"));
+        late->Top = 2000;
+        detail->BeforePrint = [&](ReportBand &band, bool &) {
+            band.Height = report.row == 2 ? 2500 : 100;
+            late->Enabled = report.row == 2;
+        };
+        detail->BreakOffsets = [&](ReportBand &, ReportRun &) { return c.offsets; };
+        QList<double> partTops;
+        report.layout.findElement("record")->OnPrint = [&](ReportElement &element, ReportRun &run) {
+            static_cast<ReportLabel &>(element).setCaption(QStringLiteral("Record %1").arg(report.row));
+            if (report.row == 2)
+                partTops << run.currentPart().top;
+        };
+        ReportTrace trace;
+        ReportOutput::toImages(ReportComposite(report.layout), 96, &trace);
+
+        QList<ReportTrace::Band> parts;
+        for (const auto &band : trace.bands)
+            if (band.name == "detail" && band.rect.height() > 100)
+                parts << band;
+        ASSERT_EQ(parts.size(), c.parts.size());
+        double top = 0;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].page, c.parts[i].page) << i;
+            EXPECT_NEAR(parts[i].rect.height(), c.parts[i].height, 1e-9) << i;
+            // Below the previous record on its first page, else below the headers.
+            EXPECT_NEAR(parts[i].rect.top(), parts[i].page == 1 ? Margin + 200 : Margin + 50, 1e-9) << i;
+            EXPECT_EQ(bandNames(trace.bandsOn(parts[i].page)).mid(0, 2),
+                      QStringList({"header", parts[i].page == 1 ? "title" : "columns"}));
+            EXPECT_EQ(partTops.value(i, -1), top) << i;
+            top += c.parts[i].height;
+        }
+        EXPECT_EQ(partTops.size(), parts.size());
+        int records2 = 0, lateLabels = 0;
+        for (const auto &text : trace.texts) {
+            records2 += text.text == "Record 2";
+            if (text.text == "Late label") {
+                ++lateLabels;
+                EXPECT_EQ(text.page, c.pageOfLabel);
+            }
+        }
+        EXPECT_EQ(records2, 1);
+        EXPECT_EQ(lateLabels, 1);
+    }
+}
+
 TEST(ReportRun, StretchingMemoGrowsItsBandAndWraps)
 {
     SampleReport report("Memo", 1);

@@ -2,6 +2,7 @@
 #include "results/render/CellCanvas.h"
 #include "results/render/ChartRows.h"
 #include "results/render/ClipboardGrid.h"
+#include "results/render/LineExtents.h"
 #include "results/render/ResultCellRenderer.h"
 #include "results/render/TextRows.h"
 #include "common/LangText.h"
@@ -310,6 +311,95 @@ TEST(PrinterTarget, ScalesWithTheDeviceAndRulesColumnOne)
     EXPECT_TRUE(ink);
 }
 
+}
+
+// Where the light report may cut a row taller than a page: only between two of
+// its lines in every column at once.
+TEST(LineCuts, OnlyWhereEveryColumnIsBetweenLines)
+{
+    LineExtents lines;
+    for (int top = 0; top < 40; top += 10)   // one column: four lines of 10
+        lines.add(top, top + 10);
+    for (int top = 0; top < 40; top += 20)   // the other: two lines of 20
+        lines.add(top, top + 20);
+    EXPECT_EQ(lines.cuts(), QList<int>({20}));
+    lines.add(15, 25);                        // a line across it
+    EXPECT_EQ(lines.cuts(), QList<int>());
+    EXPECT_EQ(lines.top(), 0);
+    EXPECT_EQ(lines.bottom(), 40);
+}
+
+// A printed row of text lines with a chart among them, at the printer's
+// resolution: it may be cut before each line but never through the chart, and
+// drawn in two parts, each line prints in exactly one of them.
+TEST(LineCuts, RowIsCutBetweenLinesAndNeverThroughAChart)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811);   // 300 dots per inch
+    device.setDotsPerMeterY(11811);
+    CellCanvas measure(nullptr, &device);
+    const int lineH = measure.lineHeight();
+    const int charW = measure.charWidth();
+    QStringList rows = {"X#PC1"};
+    for (int i = 1; i <= 24; ++i)
+        rows << QStringLiteral("X#PR#L2Line %1").arg(i);
+    rows << "X#PM2;1;2;1;2;10;20;";   // standard-conditions PV chart: from 8 to 17.25 lines down
+
+    const NumberedTexts table = texts();
+    const auto drawRow = [&](CellCanvas &canvas) {
+        for (int column = 0; column < 2; ++column) {
+            CellRenderRequest request;
+            request.target = CellTarget::Printer;
+            request.column = column;
+            request.row = 2;
+            request.rect = column == 0 ? QRect(0, 0, 6 * charW, 0) : QRect(6 * charW, 0, 80 * charW, 0);
+            request.cellHeight = 26 * lineH;
+            request.tableRowCount = 5;
+            request.rowLines = rows;
+            request.texts = &table;
+            DrawResultCell(request, canvas);
+        }
+    };
+    LineExtents extents;
+    measure.collectLines(&extents);
+    drawRow(measure);
+    const int top = int(RoundHalfEven(lineH / 6.0));
+    QList<int> expected;
+    for (int line = 1; line < 24; ++line)
+        if (top + line * lineH <= 8 * lineH || top + line * lineH >= 17.25 * lineH)
+            expected << top + line * lineH;
+    EXPECT_EQ(extents.cuts(), expected);
+
+    // The row drawn in parts, each with its window and, as on a page, clipped to it.
+    const auto picture = [&](const QList<std::pair<int, int>> &windows, bool clip) {
+        QImage image(86 * charW, 26 * lineH, QImage::Format_RGB32);
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const auto &[from, to] : windows) {
+            if (clip)
+                painter.setClipRect(QRect(QPoint(0, std::max(from, 0)), QPoint(image.width(), std::min(to, image.height()))));
+            CellCanvas canvas(&painter, &image);
+            canvas.setLineWindow(from, to);
+            drawRow(canvas);
+        }
+        return image;
+    };
+    const auto textInk = [&](const QImage &image, int from, int to) {
+        int dark = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 7 * charW; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    const int cut = expected.at(2);
+    const QImage whole = picture({{INT_MIN, INT_MAX}}, false);
+    EXPECT_TRUE(picture({{INT_MIN, cut}, {cut, INT_MAX}}, true) == whole);
+    ASSERT_GT(textInk(whole, 0, cut), 0);
+    ASSERT_GT(textInk(whole, cut, 8 * lineH), 0);
+    EXPECT_EQ(textInk(picture({{cut, INT_MAX}}, false), 0, cut), 0) << "a line of the part above";
+    EXPECT_EQ(textInk(picture({{INT_MIN, cut}}, false), cut, 8 * lineH), 0) << "a line of the part below";
 }
 
 namespace {

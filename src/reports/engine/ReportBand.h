@@ -3,6 +3,7 @@
 #include "reports/engine/ReportElement.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -24,7 +25,8 @@ enum class BandKind {
 
 // A horizontal strip of the page holding elements. Its height grows with
 // stretching memos; a child band prints right after it, on the same page
-// when it fits.
+// when it fits. A band that says where it may be cut continues over pages
+// when it is taller than a page.
 class ReportBand
 {
 public:
@@ -40,10 +42,20 @@ public:
     bool LineTop = false;    // a rule along the top edge
     bool LineBottom = false; // a rule along the bottom edge
     // The height of the band that must print on the same page right after
-    // this one (0: none). When this band fits on the page but the two do not,
-    // the page ends before this band, unless the two would not fit together
-    // on a new page either.
+    // this one (0: none); of a next band that will be cut over pages, its part
+    // before the first cut. When this band fits on the page but the two do
+    // not, the page ends before this band, unless the two would not fit
+    // together on a new page either.
     double KeepWithNextHeight = 0;
+
+    // For a band that may be taller than a page: where it may be cut, as
+    // offsets from its top in units (between its text lines, say). Asked just
+    // before a band taller than the room a new page gives its body prints; the
+    // band then starts where it falls and continues on the next pages, each
+    // page taking it up to the last offset that fits. The answer may also grow
+    // the band's height to what it draws on the run's device. Unset or empty:
+    // the band prints whole.
+    std::function<QList<double>(ReportBand &, ReportRun &)> BreakOffsets;
 
     // Runs before the band prints; setting `print` to false skips it this time.
     std::function<void(ReportBand &, bool &print)> BeforePrint;

@@ -25,7 +25,10 @@ public:
     bool Enabled = true;
 
     // Print event: runs just before the element is drawn; it may change the
-    // element or draw on the run's page painter itself.
+    // element or draw on the run's page painter itself. For a band cut over
+    // pages it runs on every page, with the run's current part telling which
+    // part of the band the page shows; the element itself is drawn only with
+    // the part that holds its top.
     std::function<void(ReportElement &, ReportRun &)> OnPrint;
 
     // The height the element needs for its content (a stretching memo grows).

@@ -130,14 +130,14 @@ double ReportRun::contentBottom() const
     return footer ? bottom - footer->chainHeight() : bottom;
 }
 
-double ReportRun::nextPageBodyTop() const
+double ReportRun::bodyRoom() const
 {
     // A page after the first carries the page header and the column header.
     double top = m_layout->margins().top();
     for (BandKind kind : {BandKind::PageHeader, BandKind::ColumnHeader})
         if (const ReportBand *band = m_layout->band(kind))
             top += band->chainHeight();
-    return top;
+    return contentBottom() - top;
 }
 
 bool ReportRun::partsFromNext(const ReportBand &band, double height) const
@@ -145,8 +145,7 @@ bool ReportRun::partsFromNext(const ReportBand &band, double height) const
     if (band.KeepWithNextHeight <= 0)
         return false;
     const double together = height + band.KeepWithNextHeight;
-    return m_y + together > contentBottom() + FitTolerance
-           && nextPageBodyTop() + together <= contentBottom() + FitTolerance;
+    return m_y + together > contentBottom() + FitTolerance && together <= bodyRoom() + FitTolerance;
 }
 
 void ReportRun::printFooter()
@@ -174,29 +173,86 @@ bool ReportRun::printBand(ReportBand &band, bool mayBreak)
         band.BeforePrint(band, print);
     if (!print)
         return false;
-    const double height = band.printHeight();
-    const bool full = m_y + height > contentBottom() + FitTolerance;
-    if (mayBreak && m_bodyOnPage && (m_newPageRequested || full || partsFromNext(band, height))) {
-        endPage(false);
-        startPage();
+    double height = band.printHeight();
+    if (mayBreak && band.BreakOffsets && height > bodyRoom() + FitTolerance) {
+        QList<double> cuts = band.BreakOffsets(band, *this);
+        height = band.printHeight();
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        cuts.removeIf([height](double cut) { return cut <= FitTolerance || cut >= height - FitTolerance; });
+        if (!cuts.isEmpty()) {
+            printInParts(band, height, cuts);
+            return true;
+        }
     }
-    drawBand(band, height);
+    const bool full = m_y + height > contentBottom() + FitTolerance;
+    if (mayBreak && m_bodyOnPage && (m_newPageRequested || full || partsFromNext(band, height)))
+        breakPage();
+    drawBand(band, height, 0, height);
     if (mayBreak)
         m_bodyOnPage = true;
     return true;
 }
 
-void ReportRun::drawBand(ReportBand &band, double height)
+void ReportRun::printInParts(ReportBand &band, double height, const QList<double> &cuts)
+{
+    if (m_bodyOnPage && m_newPageRequested)
+        breakPage();
+    double from = 0;
+    for (;;) {
+        // The furthest offset of the band this page has room for.
+        const double reach = from + contentBottom() - m_y + FitTolerance;
+        if (height <= reach) {
+            drawBand(band, height, from, height);
+            m_bodyOnPage = true;
+            return;
+        }
+        auto after = std::upper_bound(cuts.cbegin(), cuts.cend(), reach);
+        double to = after != cuts.cbegin() ? *(after - 1) : 0;
+        if (to <= from) {
+            if (m_bodyOnPage) {
+                breakPage();
+                continue;
+            }
+            // Not even a new page holds the piece up to the next cut: it prints whole.
+            after = std::upper_bound(cuts.cbegin(), cuts.cend(), from);
+            to = after != cuts.cend() ? *after : height;
+        }
+        drawBand(band, height, from, to);
+        m_bodyOnPage = true;
+        if (to >= height)
+            return;
+        from = to;
+        breakPage();
+    }
+}
+
+void ReportRun::breakPage()
+{
+    endPage(false);
+    startPage();
+}
+
+void ReportRun::drawBand(ReportBand &band, double height, double from, double to)
 {
     const double left = m_layout->margins().left();
     const double width = m_layout->bandWidth();
-    const QRectF rect(left, m_y, width, height);
+    const QRectF rect(left, m_y, width, to - from);
+    const bool first = from <= 0;
+    const bool last = to >= height;
     m_band = &band;
-    m_bandOrigin = rect.topLeft();
+    m_part = {from, to, m_y};
+    m_bandOrigin = QPointF(left, m_y - from);
     m_trace.bands.append({m_pageNumber, band.Name, rect});
 
-    if (band.Color.isValid() && height > 0)
+    if (band.Color.isValid() && rect.height() > 0)
         fillRect(rect, band.Color);
+    // A part draws only within itself; an element belongs to the part that holds its top.
+    const bool part = !first || !last;
+    if (part) {
+        m_painter->save();
+        m_painter->setClipRect(ReportUnits::toDevice(rect, dpiX(), dpiY()), Qt::IntersectClip);
+    }
     for (const auto &element : band.elements()) {
         if (!element->Enabled)
             continue;
@@ -205,13 +261,16 @@ void ReportRun::drawBand(ReportBand &band, double height)
             element->OnPrint(*element, *this);
             m_painter->restore();
         }
-        element->print(*this, m_bandOrigin);
+        if ((first || element->Top >= from) && (last || element->Top < to))
+            element->print(*this, m_bandOrigin);
     }
-    if (band.LineTop)
+    if (part)
+        m_painter->restore();
+    if (band.LineTop && first)
         fillRect(QRectF(left, m_y, width, RuleWidth), Qt::black);
-    if (band.LineBottom && height > 0)
-        fillRect(QRectF(left, m_y + height - RuleWidth, width, RuleWidth), Qt::black);
-    m_y += height;
+    if (band.LineBottom && last && height > 0)
+        fillRect(QRectF(left, rect.bottom() - RuleWidth, width, RuleWidth), Qt::black);
+    m_y += rect.height();
     m_band = nullptr;
 }
 

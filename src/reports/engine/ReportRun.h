@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -31,11 +32,25 @@ public:
     // State for event handlers.
     int pageNumber() const { return m_pageNumber; }
     ReportLayout *layout() const { return m_layout; }
-    // Position of the band being printed (page coordinates, units).
+    // Position of the band being printed (page coordinates, units); for a
+    // band continued from an earlier page, where its top would be on this one.
     double currentX() const { return m_bandOrigin.x(); }
     double currentY() const { return m_bandOrigin.y(); }
     // The band being printed, or none.
     ReportBand *currentBand() const { return m_band; }
+    // The part of the band being printed that this page shows: from `top` to
+    // `bottom` (offsets from the band's top) placed at page y `y`, in units.
+    // All of the band unless it is cut over pages.
+    struct BandPart
+    {
+        double top = 0;
+        double bottom = 0;
+        double y = 0;
+    };
+    const BandPart &currentPart() const { return m_part; }
+    // The height a page after the first gives its body bands, between the
+    // column header and the page footer.
+    double bodyRoom() const;
 
     // The painter of the current page, in device pixels (a print event may
     // draw with it; it is saved and restored around every event).
@@ -62,12 +77,15 @@ private:
     void endPage(bool lastPage);
     void printChain(ReportBand *band, bool mayBreak);
     bool printBand(ReportBand &band, bool mayBreak);
-    void drawBand(ReportBand &band, double height);
+    // Prints a band taller than a page from where the page has got to, cut at
+    // the offsets over as many pages as it needs.
+    void printInParts(ReportBand &band, double height, const QList<double> &cuts);
+    void breakPage();
+    // Draws the band's part from offset `from` to `to` at the current y.
+    void drawBand(ReportBand &band, double height, double from, double to);
     void printFooter();
     void drawFrame();
     double contentBottom() const;
-    // Where the first body band of the next page starts.
-    double nextPageBodyTop() const;
     // The band fits, but the band it is to be kept with would not follow it on this page.
     bool partsFromNext(const ReportBand &band, double height) const;
 
@@ -77,6 +95,7 @@ private:
     QPainter *m_painter = nullptr;
     ReportBand *m_band = nullptr;
     QPointF m_bandOrigin;
+    BandPart m_part;
     double m_y = 0;
     int m_pageNumber = 0;
     int m_layoutPage = 0;

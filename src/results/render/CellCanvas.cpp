@@ -2,11 +2,14 @@
 
 #include "common/TextWrap.h"
 #include "platform/RotatedText.h"
+#include "results/render/LineExtents.h"
 #include "results/symbols/SymbolArt.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 CellCanvas::CellCanvas(QPainter *painter, QPaintDevice *measure)
     : m_painter(painter), m_measure(measure ? measure : (painter ? painter->device() : nullptr))
@@ -91,8 +94,12 @@ QStringList CellCanvas::wholeWordLines(const QString &text, int width, int maxLi
 
 void CellCanvas::drawText(int x, int y, const QString &text)
 {
-    if (!m_painter)
-        return;
+    if (textShown(y) && m_painter)
+        paintText(x, y, text);
+}
+
+void CellCanvas::paintText(int x, int y, const QString &text)
+{
     // Setting an equal font or pen again still makes the painter look the font up anew.
     if (m_painter->font() != m_font)
         m_painter->setFont(m_font);
@@ -103,21 +110,21 @@ void CellCanvas::drawText(int x, int y, const QString &text)
 
 void CellCanvas::drawText(int x, int y, const QString &text, int clipRight)
 {
-    if (!m_painter || clipRight <= x)
+    if (clipRight <= x || !textShown(y) || !m_painter)
         return;
     if (clipRight == INT_MAX) {
-        drawText(x, y, text);
+        paintText(x, y, text);
         return;
     }
     m_painter->save();
     m_painter->setClipRect(QRect(x, y - lineHeight(), clipRight - x, 3 * lineHeight()), Qt::IntersectClip);
-    drawText(x, y, text);
+    paintText(x, y, text);
     m_painter->restore();
 }
 
 void CellCanvas::drawRotatedText(int x, int y, int tenthsOfDegree, const QString &text)
 {
-    if (!m_painter)
+    if (!textShown(y) || !m_painter)
         return;
     m_painter->setFont(m_font);
     m_painter->setPen(m_color);
@@ -146,6 +153,8 @@ void CellCanvas::setPenWidth(int width)
 
 void CellCanvas::line(int x1, int y1, int x2, int y2)
 {
+    if (m_inUnit)
+        note(std::min(y1, y2), std::abs(y2 - y1) + m_penWidth);
     if (!m_painter)
         return;
     m_painter->setPen(QPen(Qt::black, m_penWidth));
@@ -155,7 +164,51 @@ void CellCanvas::line(int x1, int y1, int x2, int y2)
 void CellCanvas::drawPicture(int code, const QRect &rect)
 {
     const SymbolPictureInfo *info = SymbolInfo(code);
-    if (!m_painter || !info)
+    if (!info || !shown(rect.top(), rect.height()) || !m_painter)
         return;
     DrawSymbolPicture(*m_painter, *info, QRectF(rect));
+}
+
+void CellCanvas::setLineWindow(int top, int bottom)
+{
+    m_windowTop = top;
+    m_windowBottom = bottom;
+}
+
+void CellCanvas::note(int top, int height)
+{
+    if (!m_extents)
+        return;
+    if (m_inUnit) {
+        m_unitTop = std::min(m_unitTop, top);
+        m_unitBottom = std::max(m_unitBottom, top + height);
+    } else {
+        m_extents->add(top, top + height);
+    }
+}
+
+bool CellCanvas::shown(int top, int height)
+{
+    note(top, height);
+    // Lines move by a pixel with the cell's place (halves round to even), so
+    // a line goes with its middle, which lies far from any cut between lines.
+    const int middle = top + height / 2;
+    return middle >= m_windowTop && middle < m_windowBottom;
+}
+
+void CellCanvas::beginUnit(const QRect &bounds)
+{
+    m_inUnit = true;
+    m_unitBounds = bounds;
+    m_unitTop = INT_MAX;
+    m_unitBottom = INT_MIN;
+}
+
+void CellCanvas::endUnit()
+{
+    m_inUnit = false;
+    const int top = std::max(m_unitTop, m_unitBounds.top());
+    const int bottom = std::min(m_unitBottom, m_unitBounds.top() + m_unitBounds.height());
+    if (m_extents && top < bottom)
+        m_extents->add(top, bottom);
 }

@@ -9,8 +9,10 @@
 #include <QRect>
 #include <QStringList>
 
+#include <climits>
 #include <utility>
 
+class LineExtents;
 class QPainter;
 class QPaintDevice;
 
@@ -59,7 +61,28 @@ public:
 
     static QFont fontOf(const TResultText &attributes);
 
+    // Printing a cell in parts over pages: only the texts and pictures whose
+    // middle lies in [top, bottom) are drawn, so each line prints in exactly
+    // one part (the painter's clip keeps fills and rules to the part).
+    void setLineWindow(int top, int bottom);
+    // Notes the extent of every text, picture and chart in `extents`, drawn
+    // or only measured; null stops noting.
+    void collectLines(LineExtents *extents) { m_extents = extents; }
+    bool collectsLines() const { return m_extents != nullptr; }
+    // What is drawn from beginUnit() to endUnit() is one extent (a chart),
+    // within `bounds`.
+    void beginUnit(const QRect &bounds);
+    void endUnit();
+
 private:
+    // Notes an extent when collecting.
+    void note(int top, int height);
+    // Notes an extent; false when its middle lies outside the window.
+    bool shown(int top, int height);
+    bool textShown(int y) { return (!m_extents && !windowed()) || shown(y, lineHeight()); }
+    bool windowed() const { return m_windowTop != INT_MIN || m_windowBottom != INT_MAX; }
+    void paintText(int x, int y, const QString &text);
+
     // Metrics of the current font, kept per font: building them anew for
     // every text costs a font lookup each time.
     const QFontMetrics &metrics() const;
@@ -70,6 +93,13 @@ private:
     QColor m_color = Qt::black;
     QColor m_brush = Qt::white;
     int m_penWidth = 1;
+    int m_windowTop = INT_MIN;
+    int m_windowBottom = INT_MAX;
+    LineExtents *m_extents = nullptr;
+    bool m_inUnit = false;
+    QRect m_unitBounds;
+    int m_unitTop = INT_MAX;
+    int m_unitBottom = INT_MIN;
     mutable int m_lastWidth = 0;
     mutable QList<std::pair<QFont, QFontMetrics>> m_metrics;
 };

@@ -277,17 +277,22 @@ bool IsChartKind(const QString &kind)
 void DrawChartRow(const QString &kind, const QString &data, CellCanvas &canvas, const QRect &cell, int maxW)
 {
     QPainter *painter = canvas.painter();
-    if (!painter)
+    if (!painter && !canvas.collectsLines())
         return;
-    painter->save();
-    painter->setClipRect(cell, Qt::IntersectClip);
+    if (painter) {
+        painter->save();
+        painter->setClipRect(cell, Qt::IntersectClip);
+    }
+    canvas.beginUnit(cell);   // a chart is never cut over pages
     if (kind == QLatin1String("M") || kind == QLatin1String("K"))
         drawPvCurves(kind, data, canvas, cell);
     else if (kind == QLatin1String("U") || kind == QLatin1String("I"))
         drawHarmonics(kind, data, canvas, cell, maxW);
     else
         drawWaveform(kind, data, canvas, cell);
-    painter->restore();
+    canvas.endUnit();
+    if (painter)
+        painter->restore();
 }
 
 void DrawRuleRow(const QString &data, CellCanvas &canvas, const QRect &cell)

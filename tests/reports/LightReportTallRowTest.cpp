@@ -1,0 +1,153 @@
+#include "common/LangText.h"
+#include "reports/LightReportPages.h"
+#include "reports/LightReportSetup.h"
+#include "reports/PdfTools.h"
+#include "reports/PrintedWords.h"
+#include "results/render/ResultCellRenderer.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace LightReportPages;
+
+constexpr double PointsPerUnit = 72.0 / 96.0;
+const QString Date = QStringLiteral("01.02.2024");
+
+// Mark-up rows of a result of `blocks` blocks: each block a first line
+// "Block b" and `details` lines "Detail b.d" below it.
+QStringList blockRows(int blocks, int details)
+{
+    QStringList rows;
+    for (int b = 1; b <= blocks; ++b) {
+        rows << QStringLiteral("X#PR#L1Block %1").arg(b);
+        for (int d = 1; d <= details; ++d)
+            rows << QStringLiteral("X#PR#L2Detail %1.%2").arg(b).arg(d);
+    }
+    return rows;
+}
+
+QStringList numbered(const QString &pattern, int first, int last)
+{
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << pattern.arg(i);
+    return texts;
+}
+
+// The words of a page that reach into its footer band (by more than a tenth of a point).
+QStringList wordsInTheFooterBand(const QString &pdf, int page, double footerTop)
+{
+    QStringList texts;
+    for (const PdfTools::Word &word : PdfTools::words(pdf, page))
+        if (word.box.bottom() > footerTop + 0.1)
+            texts << word.text;
+    texts.sort();
+    return texts;
+}
+
+}
+
+// A result row taller than a page, drawn in pieces: it starts below the rows
+// before it and goes on over the next pages, each page cut between two of its
+// lines, under the page header and the column header, above the footer.
+// Every line of the grid prints once, in order, and every page has its number.
+TEST(LightReportTallRow, ContinuesOnTheNextPagesLineByLine)
+{
+    const struct
+    {
+        const char *name;
+        int level;
+        QStringList rows;
+        QStringList lines;   // the lines the result row shows, in order
+    } cases[] = {
+        // At Low a result's blocks make one row, of their first lines.
+        {"low-120-blocks", dlLow, blockRows(120, 1), numbered(QStringLiteral("Block %1"), 1, 120)},
+        // At Full each block is a row, with all its lines.
+        {"full-one-block", dlFull, blockRows(1, 140),
+         QStringList{QStringLiteral("Block 1")} + numbered(QStringLiteral("Detail 1.%1"), 1, 140)},
+    };
+    for (const auto &c : cases) {
+        for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + language);
+            LightReportSetup setup(3, c.level, QString::fromLatin1(language));
+            TStructItemData &tall = setup.fixture.table->ItemOfRow(3)->itemData();   // result 2
+            tall.ResText = QStringList{tall.ResText.first()} + c.rows;   // its date, then its blocks
+            setup.fixture.renumber();
+            ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
+            const QString pdf = outputFile(QStringLiteral("light-report-tall-%1-%2.pdf")
+                                               .arg(QLatin1String(c.name), QString::fromLatin1(language).section('.', 0, 0)));
+            setup.report.printToPdf(pdf);
+            const int pages = PdfTools::pageCount(pdf);
+            ASSERT_GE(pages, 3);
+
+            const ReportLayout &layout = setup.report.qrReport;
+            const double footerTop = (layout.pageHeight() - layout.margins().bottom()
+                                      - setup.report.dbPageFooterBand->chainHeight())
+                                     * PointsPerUnit;
+            const QStringList footerWords = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
+                                      + LangText("qrlPage_12").split(QLatin1Char(' '));
+            QStringList printed;
+            QList<int> numbers;
+            for (int page = 1; page <= pages; ++page) {
+                for (const RowLine &row : rowLines(pdf, page, Date)) {
+                    if (row.number > 0)
+                        numbers << row.number;
+                    if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
+                        printed << row.text;
+                }
+                QStringList expectedFooter = footerWords + QStringList{QString::number(page)};
+                expectedFooter.sort();
+                EXPECT_EQ(wordsInTheFooterBand(pdf, page, footerTop), expectedFooter) << "page " << page;
+                EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
+                    QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
+                    << page;
+                for (const char *header : {"qrlPageHeader_50", "Results_10"})
+                    EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(LangText(header))) << page << header;
+            }
+            EXPECT_EQ(printed, c.lines);
+            EXPECT_EQ(numbers, QList<int>({1, 2, 3}));
+            EXPECT_EQ(PrintedWords::pdfFaults(pdf, PrintedWords::frameOf(layout),
+                                              [](const PdfTools::Word &) { return PrintedWords::Size{12, 6}; })
+                          .join('\n')
+                          .toStdString(),
+                      "");
+            // The comments follow the last part of the row.
+            EXPECT_TRUE(PdfTools::pageText(pdf, pages).contains("Next inspection in 2029."));
+        }
+    }
+    UseEnglishTexts();
+}
+
+// The header row of a result whose row is taller than a page prints on one
+// page with that row's first line: result 1 grows a line at a time, bringing
+// result 2's header row down to the page's end and over it.
+TEST(LightReportTallRow, HeaderRowStaysWithTheFirstLineOfItsRow)
+{
+    LightReportSetup setup(2, dlFull);
+    TStructItemData &first = setup.fixture.table->ItemOfRow(1)->itemData();
+    TStructItemData &tall = setup.fixture.table->ItemOfRow(3)->itemData();   // result 2
+    tall.ResText = QStringList{tall.ResText.first()} + blockRows(1, 100);
+    const QStringList firstRows = first.ResText;
+    QList<int> headerPages;
+    for (int extra = 40; extra <= 47; ++extra) {
+        first.ResText = firstRows + numbered(QStringLiteral("X#PR#L2Extra %1"), 1, extra);
+        setup.fixture.renumber();
+        ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
+        ReportTrace trace;
+        setup.report.pageImages(96, &trace);
+        QList<ReportTrace::Band> rows;   // header 1, result 1, header 2, the parts of result 2
+        for (const auto &band : trace.bands)
+            if (band.name == QLatin1String("dbDetailBand"))
+                rows << band;
+        ASSERT_GE(rows.size(), 5) << extra;
+        EXPECT_EQ(rows[2].page, rows[3].page) << extra;
+        EXPECT_EQ(rows[2].rect.bottom(), rows[3].rect.top()) << extra;
+        headerPages << rows[2].page;
+    }
+    // Some of them fit at the end of page 1, the others go on to page 2.
+    EXPECT_TRUE(headerPages.contains(1) && headerPages.contains(2)) << headerPages.size();
+}
