@@ -123,7 +123,7 @@ void TfrmReport::qrReportBeforePrint(ReportRun &run)
     }
     layoutColumnHeader();
     placeTitleBlock();
-    m_rowHeights = gridRowHeights();
+    m_rowHeights.reset();   // measured on the run's device with its first row
     if (m_header)
         m_header->FillReportHeader(QStringLiteral("Light"), m_document, nullptr, &run);
     else
@@ -198,12 +198,21 @@ void TfrmReport::limitTitleWidths()
     }
 }
 
-QList<int> TfrmReport::gridRowHeights() const
+QList<int> TfrmReport::printedRowHeights(ReportRun &run) const
 {
     if (!m_results.table)
         return {};
-    return ComputeGridLayout(*m_results.table, m_results.level, qrReport.bandWidth(), ReportUnits::measureDevice())
-        .rowHeights;
+    // The grid measured on the device the run draws on: a printer's fonts set
+    // each line a little taller than the 96-dpi layout does, by more the more
+    // lines a row has, so a row measured in layout units would let its last
+    // lines reach into the next row or the footer.
+    const GridLayout grid = ComputeGridLayout(*m_results.table, m_results.level, run.toDeviceX(qrReport.bandWidth()),
+                                              run.painter()->device());
+    QList<int> heights;
+    heights.reserve(grid.rowHeights.size());
+    for (int devicePixels : grid.rowHeights)
+        heights.append(int(std::ceil(toUnits(run, devicePixels))));
+    return heights;
 }
 
 bool TfrmReport::qrReportNeedData(ReportRun &run)
@@ -212,6 +221,8 @@ bool TfrmReport::qrReportNeedData(ReportRun &run)
     if (RowNo > 0 && RowNo >= rowCount)
         return false;
     ++RowNo;
+    if (!m_rowHeights)
+        m_rowHeights = printedRowHeights(run);
     // Asked before this row is collected: it collects the next row, and
     // collecting leaves a row's lines in the document.
     dbDetailBand->KeepWithNextHeight = headedRowKeep(run, RowNo);
@@ -227,7 +238,7 @@ bool TfrmReport::qrReportNeedData(ReportRun &run)
 int TfrmReport::detailHeight(int row, const QStringList &rows) const
 {
     const bool prints = !rows.isEmpty() && ResultsTable::CountRowLines(rows, m_results.level) > 0;
-    return prints && row <= m_rowHeights.size() ? m_rowHeights.at(row - 1) : 0;
+    return prints && m_rowHeights && row <= m_rowHeights->size() ? m_rowHeights->at(row - 1) : 0;
 }
 
 double TfrmReport::headedRowKeep(ReportRun &run, int row)
@@ -250,15 +261,7 @@ QList<double> TfrmReport::rowCuts(ReportRun &run)
 {
     if (!m_document || !m_results.table)
         return {};
-    LineExtents lines = rowLines(run, RowNo, m_document->RowLines, dbDetailBand->Height);
-    // The printer's fonts may set the lines a little taller than the grid
-    // measured them: the band grows to hold them, with as much room below its
-    // last line as above its first. Charts set from the cell's bottom move with it.
-    const double drawn = toUnits(run, lines.bottom() + lines.top());
-    if (drawn > dbDetailBand->Height) {
-        dbDetailBand->Height = std::ceil(drawn);
-        lines = rowLines(run, RowNo, m_document->RowLines, dbDetailBand->Height);
-    }
+    const LineExtents lines = rowLines(run, RowNo, m_document->RowLines, dbDetailBand->Height);
     QList<double> cuts;
     for (int cut : lines.cuts())
         cuts << toUnits(run, cut);

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 class CellCanvas;
 class LineExtents;
 class QPrinter;
@@ -113,7 +115,8 @@ private:
     void placeTitleBlock();
     void limitTitleWidths();
     void layoutColumnHeader();
-    QList<int> gridRowHeights() const;
+    // The grid's row heights in units, as the run's device sets the lines.
+    QList<int> printedRowHeights(ReportRun &run) const;
     // The detail band's height for a table row and its collected rows: the
     // grid's row height, 0 when the row prints no line.
     int detailHeight(int row, const QStringList &rows) const;
@@ -121,8 +124,7 @@ private:
     // row it heads, or that row's part before its first cut when the row is
     // cut over pages; 0 for other rows.
     double headedRowKeep(ReportRun &run, int row);
-    // Where the detail band's row may be cut over pages, in units; grows the
-    // band to the height its lines take on the run's device.
+    // Where the detail band's row may be cut over pages, in units.
     QList<double> rowCuts(ReportRun &run);
     // The lines a table row prints on the run's device, for a band whose top is at 0.
     LineExtents rowLines(ReportRun &run, int row, const QStringList &rows, double height);
@@ -135,6 +137,6 @@ private:
     StructureDocument *m_document = nullptr;
     DocumentResults m_results;
     ReportRun *m_run = nullptr;      // the run in progress (ReportQuickRep)
-    QList<int> m_rowHeights;         // the grid's row heights of this run
+    std::optional<QList<int>> m_rowHeights;   // the grid's row heights of this run, once measured
     int m_printedNoColWidth = 0;     // the number column in printer pixels, once measured in a run
 };

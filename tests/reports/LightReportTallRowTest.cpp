@@ -151,3 +151,44 @@ TEST(LightReportTallRow, HeaderRowStaysWithTheFirstLineOfItsRow)
     // Some of them fit at the end of page 1, the others go on to page 2.
     EXPECT_TRUE(headerPages.contains(1) && headerPages.contains(2)) << headerPages.size();
 }
+
+// A row that fits on its page keeps its lines inside its band, however many it
+// has: the printer sets each line a little taller than the screen grid
+// measured it, and the band grows to hold them, so the row's last line stays
+// above the next row and, at a page's end, above the footer.
+TEST(LightReportTallRow, RowThatFitsKeepsItsLinesInsideItsBand)
+{
+    for (int details : {30, 60}) {
+        SCOPED_TRACE(details);
+        LightReportSetup setup(3, dlFull);
+        TStructItemData &tall = setup.fixture.table->ItemOfRow(3)->itemData();   // result 2
+        tall.ResText = QStringList{tall.ResText.first()} + blockRows(1, details);
+        setup.fixture.renumber();
+        ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
+        const QString pdf = outputFile(QStringLiteral("light-report-row-of-%1-lines.pdf").arg(details));
+        const ReportTrace trace = setup.report.printToPdf(pdf);
+
+        const QString lastLine = QStringLiteral("1.%1").arg(details);
+        QList<std::pair<int, PdfTools::Word>> found;
+        for (int page = 1; page <= PdfTools::pageCount(pdf); ++page)
+            for (const PdfTools::Word &word : PdfTools::words(pdf, page))
+                if (word.text == lastLine)
+                    found.append({page, word});
+        ASSERT_EQ(found.size(), 1);
+        const auto &[page, word] = found.first();
+        QList<QRectF> rows;   // the detail bands of that page, in points
+        for (const ReportTrace::Band &band : trace.bandsOn(page))
+            if (band.name == QLatin1String("dbDetailBand"))
+                rows << QRectF(band.rect.topLeft() * PointsPerUnit, band.rect.bottomRight() * PointsPerUnit);
+        const auto own = std::find_if(rows.begin(), rows.end(), [&word](const QRectF &row) {
+            return row.top() <= word.box.top() && word.box.top() < row.bottom();
+        });
+        ASSERT_NE(own, rows.end());
+        EXPECT_LE(word.box.bottom(), own->bottom()) << "the last line reaches below its row";
+        const ReportLayout &layout = setup.report.qrReport;
+        const double footerTop = (layout.pageHeight() - layout.margins().bottom()
+                                  - setup.report.dbPageFooterBand->chainHeight())
+                                 * PointsPerUnit;
+        EXPECT_LE(own->bottom(), footerTop);
+    }
+}
