@@ -142,9 +142,10 @@ void TfrmMainForm::createWidgets()
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         UpdateActionStates();
-        // The add commands follow the document now in front.
+        // A document window that comes to the front among the others is activated, as when
+        // the main window itself is: the add commands and the instrument data follow it.
         if (auto *window = sub ? qobject_cast<TfrmChildForm *>(sub->widget()) : nullptr)
-            EnableAddCommandsFor(window->document());
+            window->formActivate();
     });
 
     // Background panel, shown until the first document window is created.

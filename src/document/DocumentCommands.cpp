@@ -122,7 +122,6 @@ TfrmChildForm *FileOpenAccept(const QString &path)
     document.Loading = false;
     // A document read incompletely is not bound to its file: Save asks before replacing it.
     document.HasFile = result.ok;
-    host.showInstrumentIdentity(&document.InstrumentData);
     RefreshAfterLoad(window);
     if (!result.ok)
         UserMessages::information(DocumentReadMessage(result));

@@ -1083,6 +1083,7 @@ DocumentReadResult DocumentReader::readBytes(StructureDocument &document, const 
         stopped(DocumentReadProblem::Failed, lines.lineNumber(), QString::fromLocal8Bit(failure.what()));
     }
     document.ReadFailed = !result.ok;
+    document.identityChanged();
     return result;
 }
 

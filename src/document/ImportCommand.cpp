@@ -54,7 +54,6 @@ void ReloadImportedDocument(TfrmChildForm *window, const QString &temporaryPath)
     const DocumentReadResult result = DocumentReader::readFile(document, temporaryPath);
     document.Loading = false;
     document.DataCorrupt = 0;  // no notice of unknown functions on this road
-    Host().showInstrumentIdentity(&document.InstrumentData);
     DocumentCommands::RefreshAfterLoad(window);
     if (!result.ok)
         UserMessages::information(DocumentReadMessage(result));
@@ -95,7 +94,7 @@ TfrmChildForm *ImportTransferLogFile(const QString &logPath, Origin origin)
         UserMessages::information(LangText(QStringLiteral("msgWriteError_35")));
     // The document's identity is the log's own; the last connected instrument takes the log's lines.
     imported.identity.applyTo(host.connectedInstrument());
-    document.InstrumentData = imported.identity.identity();
+    document.setInstrumentData(imported.identity.identity());
 
     ReloadImportedDocument(window, temporaryPath);
     document.HasFile = false;

@@ -1,5 +1,6 @@
 #include "document/StructureDocument.h"
 
+#include "document/DocumentHost.h"
 #include "document/StructureTreeView.h"
 #include "platform/CodePage.h"
 
@@ -9,4 +10,17 @@ StructureDocument::StructureDocument(TfrmChildForm *window)
 {
     TemptlTreeList.widget()->hide();
     static_cast<StructureTreeView *>(tlTreeList.widget())->setDocument(this);
+}
+
+void StructureDocument::setInstrumentData(const TInstrumentData &identity)
+{
+    InstrumentData = identity;
+    identityChanged();
+}
+
+void StructureDocument::identityChanged() const
+{
+    DocumentHost &host = Host();
+    if (m_window && host.activeDocumentWindow() == m_window)
+        host.showInstrumentIdentity(&InstrumentData);
 }

@@ -28,6 +28,13 @@ public:
 
     TfrmChildForm *window() const { return m_window; }
 
+    // Takes another instrument identity and announces it (identityChanged).
+    void setInstrumentData(const TInstrumentData &identity);
+    // The identity changed in place (e.g. read from a file): while this is the active
+    // document, whatever shows the active document's identity shows the new one at once,
+    // without waiting for the window to be activated again.
+    void identityChanged() const;
+
     StructureTree tlTreeList;       // the structure tree
     StructureTree TemptlTreeList;   // hidden second tree, filled by the structure printout
 

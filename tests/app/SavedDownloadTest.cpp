@@ -148,9 +148,6 @@ TEST_P(SavedDownloads, ReopenWithTheTreeItemsIdentityAndMemoLinesTheyShowed)
     main->action("tbnDownLoad")->trigger();
     ASSERT_EQ(main->DocumentWindows().size(), 1) << messages.texts().join(" | ").toStdString();
     TfrmChildForm &downloaded = *main->DocumentWindows().first();
-    // The transfer window has gone: a window manager gives the main window back its activation.
-    main->activateWindow();
-    QApplication::processEvents();
     const QStringList shownItems = TreeItems(downloaded);
     const QStringList shownIdentity = StoredIdentity(downloaded.document().InstrumentData);
     const QStringList shownMemos = InstrumentDataMemos(*main);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/UnansweredDialogGuard.h"
 
 #include "common/UserMessages.h"
 
@@ -34,5 +35,7 @@ int main(int argc, char **argv)
                : message.kind == UserMessages::Kind::Question        ? UserMessages::Answer::No
                                                                      : UserMessages::Answer::Ok;
     });
+    // Any other modal dialog that nobody answers fails the running test and is closed.
+    UnansweredDialogGuard unansweredDialogs;
     return RUN_ALL_TESTS();
 }

@@ -113,7 +113,7 @@ bool DownloadCommand::openDownloadDocument(Road road, const std::function<void()
     m_window = window;
     m_host.setDownloadDocument(window);
     StructureDocument &document = window->document();
-    document.InstrumentData = m_host.instrumentData();
+    document.setInstrumentData(m_host.instrumentData());
     SetContentVisible(*window, false);
     m_panelShown = false;
     document.DownloadFileName = QStringLiteral("#DownLoad") + QString::number(number) + QLatin1Char('#');
