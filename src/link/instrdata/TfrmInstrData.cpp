@@ -144,9 +144,9 @@ void TfrmInstrData::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     SerialKeyAccepted = true;
+    m_serialFocusPending = true;
     edtSerialNum->setFocus();
-    edtSerialNum->setCursorPosition(0);
-    edtSerialNum->deselect();
+    caretToStart();
     if (const std::optional<bool> enabled = SendEnabledForModel(m_link.host().checkedModelId()))
         btnSend->setEnabled(*enabled);
 }
@@ -162,9 +162,21 @@ bool TfrmInstrData::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonPress) {
             LastSerialText = edtSerialNum->text();
             SerialKeyAccepted = true;
+        } else if (event->type() == QEvent::FocusIn && m_serialFocusPending) {
+            // A line edit that gets the focus as by Tab, as a dialog shown again
+            // gives it, selects its whole text after this event: the caret goes
+            // back to the start once it has.
+            m_serialFocusPending = false;
+            QMetaObject::invokeMethod(this, &TfrmInstrData::caretToStart, Qt::QueuedConnection);
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmInstrData::caretToStart()
+{
+    edtSerialNum->setCursorPosition(0);
+    edtSerialNum->deselect();
 }
 
 void TfrmInstrData::edtSerialNumChange()
@@ -190,8 +202,7 @@ void TfrmInstrData::showIdentity(const TInstrumentData *data)
     const TInstrumentData &shown = data ? *data : empty;
     memInstrument->setPlainText(data ? InstrumentMemoText(shown) : EmptyInstrumentMemoText());
     edtSerialNum->setText(shown.SerialNumber);
-    edtSerialNum->setCursorPosition(0);
-    edtSerialNum->deselect();
+    caretToStart();
     LastSerialText = edtSerialNum->text();
     memFirmData->setPlainText(memoText(shown.FirmData));
     memUserData->setPlainText(memoText(shown.UserData));

@@ -58,6 +58,8 @@ private:
     void buildControls();
     void FormCreate();
     void edtSerialNumChange();
+    // The serial number's caret at its start, nothing selected.
+    void caretToStart();
     void setExchangeRunning(bool running, bool sendWasEnabled);
     // False, with a message, when a text to send is longer than the instrument takes.
     bool textsFitInstrument(const InstrumentDataFields &fields) const;
@@ -67,6 +69,8 @@ private:
     ServiceModes m_modes;
     bool SerialKeyAccepted = true;
     QString LastSerialText;
+    // Set while the dialog is shown and the serial number waits for its focus.
+    bool m_serialFocusPending = false;
     // The firm and user texts that every instrument of the family takes; an
     // instrument that sent a longer text takes that length (the limits).
     static constexpr qsizetype CommonTextLength = 37;
