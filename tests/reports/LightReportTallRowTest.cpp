@@ -38,6 +38,14 @@ QStringList numbered(const QString &pattern, int first, int last)
     return texts;
 }
 
+// Where the page footer band starts, in points from the page's top.
+double FooterTop(const TfrmReport &report)
+{
+    const ReportLayout &layout = report.qrReport;
+    return (layout.pageHeight() - layout.margins().bottom() - report.dbPageFooterBand->chainHeight())
+           * PointsPerUnit;
+}
+
 // The words of a page that reach into its footer band (by more than a tenth of a point).
 QStringList wordsInTheFooterBand(const QString &pdf, int page, double footerTop)
 {
@@ -85,9 +93,7 @@ TEST(LightReportTallRow, ContinuesOnTheNextPagesLineByLine)
             ASSERT_GE(pages, 3);
 
             const ReportLayout &layout = setup.report.qrReport;
-            const double footerTop = (layout.pageHeight() - layout.margins().bottom()
-                                      - setup.report.dbPageFooterBand->chainHeight())
-                                     * PointsPerUnit;
+            const double footerTop = FooterTop(setup.report);
             const QStringList footerWords = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
                                       + LangText("qrlPage_12").split(QLatin1Char(' '));
             QStringList printed;
@@ -185,10 +191,6 @@ TEST(LightReportTallRow, RowThatFitsKeepsItsLinesInsideItsBand)
         });
         ASSERT_NE(own, rows.end());
         EXPECT_LE(word.box.bottom(), own->bottom()) << "the last line reaches below its row";
-        const ReportLayout &layout = setup.report.qrReport;
-        const double footerTop = (layout.pageHeight() - layout.margins().bottom()
-                                  - setup.report.dbPageFooterBand->chainHeight())
-                                 * PointsPerUnit;
-        EXPECT_LE(own->bottom(), footerTop);
+        EXPECT_LE(own->bottom(), FooterTop(setup.report));
     }
 }

@@ -52,9 +52,8 @@ public:
     // offsets from its top in units (between its text lines, say). Asked just
     // before a band taller than the room a new page gives its body prints; the
     // band then starts where it falls and continues on the next pages, each
-    // page taking it up to the last offset that fits. The answer may also grow
-    // the band's height to what it draws on the run's device. Unset or empty:
-    // the band prints whole.
+    // page taking it up to the last offset that fits. Unset or empty: the
+    // band prints whole.
     std::function<QList<double>(ReportBand &, ReportRun &)> BreakOffsets;
 
     // Runs before the band prints; setting `print` to false skips it this time.

@@ -173,10 +173,9 @@ bool ReportRun::printBand(ReportBand &band, bool mayBreak)
         band.BeforePrint(band, print);
     if (!print)
         return false;
-    double height = band.printHeight();
+    const double height = band.printHeight();
     if (mayBreak && band.BreakOffsets && height > bodyRoom() + FitTolerance) {
         QList<double> cuts = band.BreakOffsets(band, *this);
-        height = band.printHeight();
         std::sort(cuts.begin(), cuts.end());
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
         cuts.removeIf([height](double cut) { return cut <= FitTolerance || cut >= height - FitTolerance; });
