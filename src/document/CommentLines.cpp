@@ -1,6 +1,7 @@
 #include "document/CommentLines.h"
 
-#include "document/DocumentSections.h"
+#include "platform/CodePage.h"
+#include "platform/CodePageEncoder.h"
 
 namespace {
 
@@ -17,29 +18,43 @@ std::optional<qsizetype> BlanksAfterDashes(QStringView line)
     return rest.size();
 }
 
-QString WrittenLine(const QString &piece)
+// The pieces of a comment line between its line breaks (CR LF, CR or LF).
+QList<QStringView> Pieces(QStringView commentLine)
 {
-    return BlanksAfterDashes(piece) ? piece + QLatin1Char(' ') : piece;
+    QList<QStringView> pieces;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < commentLine.size(); ++at) {
+        const QChar c = commentLine.at(at);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        pieces.append(commentLine.mid(start, at - start));
+        if (c == QLatin1Char('\r') && at + 1 < commentLine.size() && commentLine.at(at + 1) == QLatin1Char('\n'))
+            ++at;
+        start = at + 1;
+    }
+    pieces.append(commentLine.mid(start));
+    return pieces;
 }
 
 }
 
 namespace CommentLines {
 
-QStringList fileLines(const QString &commentLine)
+QStringList fileLines(const QStringList &page, const QString &codePage)
 {
+    // The code page drops default-ignorable characters (U+200B, U+FEFF, U+2060 ...)
+    // and writes a substitute for others it lacks: "------" and U+200B reach the
+    // file as a bare "------", which must get its blank.
+    CodePage::Encoder encoder(codePage);
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < commentLine.size(); ++at) {
-        const QChar c = commentLine.at(at);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(WrittenLine(commentLine.mid(start, at - start)));
-        if (c == QLatin1Char('\r') && at + 1 < commentLine.size() && commentLine.at(at + 1) == QLatin1Char('\n'))
-            ++at;
-        start = at + 1;
+    for (const QString &comment : page) {
+        for (const QStringView piece : Pieces(comment)) {
+            QString stored = CodePage::decode(encoder.encode(piece), codePage);
+            if (BlanksAfterDashes(stored))
+                stored += QLatin1Char(' ');
+            lines.append(stored);
+        }
     }
-    lines.append(WrittenLine(commentLine.mid(start)));
     return lines;
 }
 
@@ -49,12 +64,6 @@ QString commentLine(QStringView fileLine)
     if (blanks && *blanks > 0)
         return fileLine.chopped(1).toString();
     return fileLine.toString();
-}
-
-bool endsSection(QStringView line, std::optional<QStringView> nextNonEmptyLine)
-{
-    return line == DocumentSections::SectionEnd
-        && (!nextNonEmptyLine || DocumentSections::isHeader(*nextNonEmptyLine));
 }
 
 }

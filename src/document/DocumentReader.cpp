@@ -82,16 +82,16 @@ public:
             return std::nullopt;
         return lineFrom(m_next).first;
     }
-    // The next line that is not empty, without reading it or the empty lines before it.
-    std::optional<QStringView> peekNonEmpty() const
+    // The lines after the one read last, one per call (none at the end), without reading them.
+    auto linesAhead() const
     {
-        for (qsizetype start = m_next; start < m_text.size();) {
+        return [this, start = m_next]() mutable -> std::optional<QStringView> {
+            if (start >= m_text.size())
+                return std::nullopt;
             const auto [line, following] = lineFrom(start);
-            if (!line.isEmpty())
-                return line;
             start = following;
-        }
-        return std::nullopt;
+            return line;
+        };
     }
     void restart()
     {
@@ -130,7 +130,20 @@ private:
     int m_number = 0;
 };
 
-// The code page named by the file's "CodePage" line (second non-empty line), else windows-1252.
+// The bytes that the format's own lines are made of: printable ASCII, tab, CR,
+// LF and the value separator.
+QByteArray FormatAsciiBytes()
+{
+    QByteArray bytes("\t\r\n");
+    bytes.append(char(ReportValueList::Separator2.unicode()));
+    for (char c = 0x20; c < 0x7f; ++c)
+        bytes.append(c);
+    return bytes;
+}
+
+// The code page named by the file's "CodePage" line (second non-empty line), else
+// windows-1252. A code page that does not read and write the format's ASCII bytes
+// as they are (UTF-16, UTF-7) would read no line of the file: it counts as unknown.
 QString CodePageOf(const QByteArray &bytes)
 {
     QList<QByteArray> head;
@@ -150,7 +163,8 @@ QString CodePageOf(const QByteArray &bytes)
         bool ok = false;
         const int number = head[1].mid(10).trimmed().toInt(&ok);
         const QString name = QStringLiteral("windows-%1").arg(number);
-        if (ok && CodePage::isKnown(name))
+        static const QByteArray FormatAscii = FormatAsciiBytes();
+        if (ok && CodePage::keepsAsciiBytes(name, FormatAscii))
             return name;
     }
     return QString::fromLatin1(CodePage::DefaultName);
@@ -499,8 +513,11 @@ void Reader::readCommentPages()
     auto readPage = [this](const QString &header, QStringList &page) {
         if (!search(header))
             return;
+        std::optional<int> endLine;  // known from the page's first bare "------" on
         while (auto line = m_lines.next()) {
-            if (CommentLines::endsSection(*line, m_lines.peekNonEmpty()))
+            if (!endLine && CommentLines::isBareDashLine(*line))
+                endLine = m_lines.lineNumber() + int(CommentLines::endLineOffset(m_lines.linesAhead()));
+            if (m_lines.lineNumber() == endLine)
                 return;
             page.append(CommentLines::commentLine(*line));
         }

@@ -208,10 +208,8 @@ DocumentWriter::Output DocumentWriter::write(StructureDocument &document)
     out.section("$HeaderInstrData%", [&] { numberedLines(DocumentSections::summaryLines(document.InstrumentData)); });
     out.section("$EndTableData%", [] {});
     out.section("$ReportComments%", [&] {
-        for (const QString &comment : std::as_const(document.ProtData.CommentPages[0])) {
-            for (const QString &line : CommentLines::fileLines(comment))
-                out.line(line);
-        }
+        for (const QString &line : CommentLines::fileLines(document.ProtData.CommentPages[0], document.CodePageName))
+            out.line(line);
     });
     out.line(QStringLiteral("$StructureItems%"));
 

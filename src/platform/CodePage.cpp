@@ -28,6 +28,21 @@ bool isKnown(const QString &name)
     return QStringDecoder(name.toLatin1().constData()).isValid();
 }
 
+bool keepsAsciiBytes(const QString &name, QByteArrayView asciiBytes)
+{
+    if (!isKnown(name))
+        return false;
+    const QByteArray codec = name.toLatin1();
+    QStringDecoder decoder(codec.constData(), QStringConverter::Flag::Stateless);
+    QStringEncoder encoder(codec.constData(), QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        return false;
+    const QString characters = QString::fromLatin1(asciiBytes);
+    const QString read = decoder.decode(asciiBytes);
+    const QByteArray written = encoder.encode(characters);
+    return !decoder.hasError() && !encoder.hasError() && read == characters && written == asciiBytes;
+}
+
 QString decode(const QByteArray &bytes, const QString &name)
 {
     // Checked before the name is looked up, so that short texts cost no look-up:

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTableView>
+#include <QTreeWidget>
 
 using namespace ShellTest;
 
@@ -129,6 +130,44 @@ TEST_F(IntegratedProgramTest, ACutDocumentOpensWithItsMessageAndAFileOfNoDocumen
     QFile file(cut);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Other writers and hand edits leave a line after the comment page's end line:
+// the document opens without a message, its tree shows every item, and a save
+// keeps them.
+TEST_F(IntegratedProgramTest, ALineAfterTheCommentPagesEndLineLosesNoItem)
+{
+    auto main = start();
+    const QString path = fixtureCopy("document/comment_end_then_blank.TVX");
+    const QStringList names{"All items", "Object1", "Block1", "Fuse1", "Object2"};
+    auto shownNames = [](TfrmChildForm &window) {
+        QStringList shown;
+        const QTreeWidget *tree = window.document().tlTreeList.widget();
+        for (StructTreeItem *item : window.document().tlTreeList.itemsInTreeOrder()) {
+            window.document().tlTreeList.revealAndSelect(item);
+            QApplication::processEvents();
+            if (tree->isVisible() && !tree->visualItemRect(item).isEmpty())
+                shown.append(item->text(0));
+        }
+        return shown;
+    };
+    {
+        RealMessageBoxes boxes(std::initializer_list<RealMessageBoxes::Press>{});
+        main->commands().document->openFile(path);
+        ASSERT_EQ(main->DocumentWindows().size(), 1);
+        TfrmChildForm &window = *main->DocumentWindows().first();
+        EXPECT_EQ(shownNames(window), names);
+        EXPECT_EQ(window.document().ProtData.CommentPages[0], QStringList({"Checked by Jan"}));
+
+        window.document().ProtData.CommentPages[0].append(QStringLiteral("------"));
+        window.document().Modified = true;
+        main->action(QStringLiteral("mmFileSave"))->trigger();
+        TfrmChildForm *reopened = closeAndReopen(*main, window, path);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(shownNames(*reopened), names);
+        EXPECT_EQ(reopened->document().ProtData.CommentPages[0], QStringList({"Checked by Jan", "------"}));
+        EXPECT_TRUE(boxes.seen().empty());
+    }
 }
 
 TEST_F(IntegratedProgramTest, EditCopyPutsTheSelectedRowsThroughTheClipboardBuffer)

@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "document/DocumentReader.h"
+#include "document/DocumentWriter.h"
 
 #include <csignal>
 #include <pthread.h>
@@ -178,13 +179,57 @@ TEST_F(ReaderTest, BareDashLineInsideACommentPageIsAComment)
     EXPECT_EQ(parentNames(document), QStringList({"-", "All items", "Object1", "Block1", "All items"}));
 }
 
+// Files of other writers and hand edits: a comment page ends at its last bare
+// "------" before the next section header or the file's end; a bare "------"
+// that another one follows is a typed line, and what lies between the end line
+// and the header belongs to no page.
+TEST_F(ReaderTest, OldCommentPagesEndAtTheirLastBareDashLineAndKeepEveryItem)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList section;  // the lines between "$ReportComments%" and "$StructureItems%"
+        QStringList page;
+    };
+    const Case cases[] = {
+        {"end line, then a line of one blank", {"a", "------", " "}, {"a"}},
+        {"end line, then a tab line", {"a", "------", "\t", ""}, {"a"}},
+        {"end line, then text", {"a", "------", "", "notes", ""}, {"a"}},
+        {"only the end line", {"------", ""}, {}},
+        {"typed dash line, then comment lines", {"a", "------", "b", "", "------", ""}, {"a", "------", "b", ""}},
+        {"typed dash line as the last line", {"a", "------", "------", ""}, {"a", "------"}},
+        {"typed dash lines, then a stray line", {"------", "------", "b", "------", "x"}, {"------", "------", "b"}},
+        {"written with its blank", {"------ ", "b", "------", ""}, {"------", "b"}},
+        // A "$" line is no header: the page goes on past it to its last bare "------".
+        {"comment line beginning with $ after a typed dash line",
+         {"Rates", "------", "$ 25 per extra point", "more", "------", ""},
+         {"Rates", "------", "$ 25 per extra point", "more"}},
+    };
+    const QStringList head{"Version: 3", "CodePage: 1252", "$InstrumentData%", "------", "", "$HeaderOperator%",
+                           "------", "", "$HeaderInstrData%", "------", "", "$EndTableData%", "------", "",
+                           "$ReportComments%"};
+    const QStringList items{"$StructureItems%",
+                            "ID: 1", "PID: -1", "BID: -1", "Name: Object1", "Type: 1", "----------1",
+                            "ID: 2", "PID: 1", "BID: -1", "Name: Block1", "Type: 2", "----------2",
+                            "ID: 3", "PID: -1", "BID: 1", "Name: Object2", "Type: 1", "----------3"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StructureDocument read;
+        const DocumentReadResult result = DocumentReader::readBytes(read, documentText(head + c.section + items));
+        EXPECT_TRUE(result.ok) << "line " << result.lineNumber << ": " << result.lineExcerpt.toStdString();
+        EXPECT_EQ(read.ProtData.CommentPages[0], c.page);
+        EXPECT_EQ(namesInTreeOrder(read), QStringList({"All items", "Object1", "Block1", "Object2"}));
+        EXPECT_EQ(parentNames(read), QStringList({"-", "All items", "Object1", "All items"}));
+    }
+}
+
 TEST_F(ReaderTest, BareDashLinesOfVersion35CommentPagesEndOnlyBeforeASection)
 {
     ASSERT_TRUE(readText({"Version: 35", "CodePage: 1252", "$InstrumentData%", "------", "$HeaderOperator%", "------",
                           "$HeaderInstrData%", "------", "$EndTableData%", "------",
                           "$ReportComments%", "------", "------", "", "$ReportComments_1%", "a", "------", "------",
-                          "$ReportComments_2%", "------", "$ReportComments_3%", "------", "b", "------",
-                          "$ReportComments_4%", "------ ", "------",
+                          " ", "$ReportComments_2%", "------", "stray", "$ReportComments_3%", "------", "b", "------",
+                          "\t", "$ReportComments_4%", "------ ", "------", "",
                           "$StructureItems%", "ID: 1", "PID: -1", "BID: -1", "Name: Object1", "Type: 1", "----------1"})
                     .ok);
     const auto &pages = document.ProtData.CommentPages;
@@ -194,6 +239,42 @@ TEST_F(ReaderTest, BareDashLinesOfVersion35CommentPagesEndOnlyBeforeASection)
     EXPECT_EQ(pages[3], QStringList({"------", "b"}));
     EXPECT_EQ(pages[4], QStringList({"------"}));
     EXPECT_EQ(namesInTreeOrder(document), QStringList({"All items", "Object1"}));
+}
+
+// A code page that does not read the file's ASCII lines as they are (UTF-16 and
+// UTF-32 on Windows, UTF-7) counts as unknown: the file is read in windows-1252
+// and saved so, readable again.
+TEST_F(ReaderTest, ACodePageThatChangesAsciiCountsAsUnknown)
+{
+    struct Case
+    {
+        const char *codePage;
+        const char *used;
+        const char *comment;
+    };
+    const Case cases[] = {
+        {"1200", "windows-1252", "caf\u00e9"}, {"1201", "windows-1252", "caf\u00e9"},
+        {"12000", "windows-1252", "caf\u00e9"}, {"12001", "windows-1252", "caf\u00e9"},
+        {"65000", "windows-1252", "caf\u00e9"}, {"4242", "windows-1252", "caf\u00e9"},
+        {"1250", "windows-1250", "caf\u00e9"}, {"1251", "windows-1251", "caf\u0439"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.codePage);
+        QByteArray bytes = documentText(WithItems({"ID: 1", "PID: -1", "BID: -1", "Name: Object1", "Type: 1", "----------1",
+                                                   "ID: 2", "PID: 1", "BID: -1", "Name: Block1", "Type: 2", "----------2"}));
+        bytes.replace("Version: 3\r\n", "Version: 3\r\nCodePage: " + QByteArray(c.codePage) + "\r\n");
+        bytes.replace("$ReportComments%\r\n", "$ReportComments%\r\ncaf\xe9\r\n");
+        for (int save = 0; save < 2; ++save) {
+            StructureDocument read;
+            const DocumentReadResult result = DocumentReader::readBytes(read, bytes);
+            EXPECT_TRUE(result.ok) << "line " << result.lineNumber << ": " << result.lineExcerpt.toStdString();
+            EXPECT_EQ(read.CodePageName, QString::fromLatin1(c.used));
+            EXPECT_EQ(read.ProtData.CommentPages[0], QStringList({QString::fromUtf8(c.comment)}));
+            EXPECT_EQ(parentNames(read), QStringList({"-", "All items", "Object1"}));
+            bytes = DocumentWriter::write(read).bytes;  // saved, then read again
+            EXPECT_TRUE(bytes.startsWith("Version: 3\r\nCodePage: " + QByteArray(c.used).mid(8) + "\r\n"));
+        }
+    }
 }
 
 TEST_F(ReaderTest, PictureBlockBecomesTheFloorPlan)

@@ -182,6 +182,7 @@ TEST_F(WriterTest, EveryCommentLineAndItemComesBackAndASecondSaveWritesTheSameBy
         QStringList comments;
         const char *section;     // the lines between "$ReportComments%" and its end line
         QStringList readBack;    // empty: the comments themselves
+        const char *codePage = "windows-1252";
     };
     const Case cases[] = {
         {{"------"}, "------ ", {}},
@@ -197,12 +198,20 @@ TEST_F(WriterTest, EveryCommentLineAndItemComesBackAndASecondSaveWritesTheSameBy
         {{"------", "$StructureItems%"}, "------ \r\n$StructureItems%", {}},
         // A comment line never carries a line break into the file: its pieces are lines.
         {{"a\r\nb", "------\rc\nd"}, "a\r\nb\r\n------ \r\nc\r\nd", {"a", "b", "------", "c", "d"}},
+        // The blank follows what reaches the file: windows-1252 drops default-ignorable characters.
+        {{"------\u200B", "$HeaderOperator%"}, "------ \r\n$HeaderOperator%", {"------", "$HeaderOperator%"}},
+        {{"------\uFEFF", "$HeaderOperator%"}, "------ \r\n$HeaderOperator%", {"------", "$HeaderOperator%"}},
+        {{"\u2060------", "$StructureItems%"}, "------ \r\n$StructureItems%", {"------", "$StructureItems%"}},
+        {{"------ \u200B"}, "------  ", {"------ "}},
+        // UTF-8 keeps the character, so the line is no dash line.
+        {{"------\u200B", "$HeaderOperator%"}, "------\xE2\x80\x8B\r\n$HeaderOperator%", {}, "windows-65001"},
     };
     const QStringList items{"All items", "Object1", "Block1", "Object2"};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.comments.join(QStringLiteral("|")).toStdString());
         StructureDocument document;
         FillWithItemsAndComments(document, c.comments);
+        document.CodePageName = QString::fromLatin1(c.codePage);
         const QByteArray written = DocumentWriter::write(document).bytes;
         EXPECT_TRUE(written.contains("\r\n$ReportComments%\r\n" + QByteArray(c.section) + "\r\n------\r\n\r\n$StructureItems%\r\n"))
             << written.toStdString();
