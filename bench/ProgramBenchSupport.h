@@ -50,6 +50,17 @@ inline void closeWindow(TfrmChildForm *window)
     QApplication::processEvents();
 }
 
+// Times opening the document as the Open command does; closing it is not timed.
+inline void timeOpening(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        TfrmChildForm *window = openLikeTheProgram(path);
+        state.PauseTiming();
+        closeWindow(window);
+        state.ResumeTiming();
+    }
+}
+
 // Reads the file, splits it into lines and the lines into fields: the least any
 // reader of the file has to do.
 inline void readAndSplitLines(benchmark::State &state, const QString &path)

@@ -75,16 +75,6 @@ Fixture &SharedFixture()
     return fixture;
 }
 
-void Open(benchmark::State &state, const QString &path)
-{
-    for (auto _ : state) {
-        TfrmChildForm *window = BenchSupport::openLikeTheProgram(path);
-        state.PauseTiming();
-        BenchSupport::closeWindow(window);
-        state.ResumeTiming();
-    }
-}
-
 // The mark-up rows the opened document holds: a check list writes a row or
 // more per answer, so a run that wrote none would measure nothing.
 qsizetype MarkupRowsOf(const QString &path)
@@ -98,12 +88,12 @@ qsizetype MarkupRowsOf(const QString &path)
 
 void OpenCheckListDocument(benchmark::State &state)
 {
-    Open(state, SharedFixture().checkLists);
+    BenchSupport::timeOpening(state, SharedFixture().checkLists);
 }
 
 void OpenMeasurementDocument(benchmark::State &state)
 {
-    Open(state, SharedFixture().measurements);
+    BenchSupport::timeOpening(state, SharedFixture().measurements);
 }
 
 }

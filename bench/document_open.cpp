@@ -64,12 +64,7 @@ using BenchSupport::openLikeTheProgram;
 
 void OpenDocument(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TfrmChildForm *window = openLikeTheProgram(SharedFixture().large);
-        state.PauseTiming();
-        closeWindow(window);
-        state.ResumeTiming();
-    }
+    BenchSupport::timeOpening(state, SharedFixture().large);
 }
 
 void OpenAndCloseDocument(benchmark::State &state)
