@@ -3,12 +3,15 @@
 #include "reports/LightReportSetup.h"
 #include "reports/PdfTools.h"
 #include "reports/PrintedWords.h"
+#include "reports/engine/ReportComposite.h"
+#include "reports/engine/ReportPreviewDialog.h"
 #include "results/render/ResultCellRenderer.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -47,12 +50,30 @@ double FooterTop(const TfrmReport &report)
 }
 
 // The words of a page that reach into its footer band (by more than a tenth of a point).
-QStringList wordsInTheFooterBand(const QString &pdf, int page, double footerTop)
+QStringList wordsInTheFooterBand(const QList<PdfTools::Word> &words, double footerTop)
 {
     QStringList texts;
-    for (const PdfTools::Word &word : PdfTools::words(pdf, page))
+    for (const PdfTools::Word &word : words)
         if (word.box.bottom() > footerTop + 0.1)
             texts << word.text;
+    texts.sort();
+    return texts;
+}
+
+// Where each band of a run went: its page, name and rectangle.
+QStringList bandPlaces(const ReportTrace &trace)
+{
+    QStringList places;
+    for (const ReportTrace::Band &band : trace.bands)
+        places << QStringLiteral("%1 %2 %3 %4").arg(band.page).arg(band.name).arg(band.rect.top()).arg(band.rect.height());
+    return places;
+}
+
+// The words the footer band of a page holds: the footer text and the page's number.
+QStringList footerWords(const LightReportFixture &fixture, int page)
+{
+    QStringList texts = fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
+                        + LangText("qrlPage_12").split(QLatin1Char(' ')) + QStringList{QString::number(page)};
     texts.sort();
     return texts;
 }
@@ -94,20 +115,17 @@ TEST(LightReportTallRow, ContinuesOnTheNextPagesLineByLine)
 
             const ReportLayout &layout = setup.report.qrReport;
             const double footerTop = FooterTop(setup.report);
-            const QStringList footerWords = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
-                                      + LangText("qrlPage_12").split(QLatin1Char(' '));
             QStringList printed;
             QList<int> numbers;
             for (int page = 1; page <= pages; ++page) {
-                for (const RowLine &row : rowLines(pdf, page, Date)) {
+                const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
+                for (const RowLine &row : rowLines(words, Date)) {
                     if (row.number > 0)
                         numbers << row.number;
                     if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
                         printed << row.text;
                 }
-                QStringList expectedFooter = footerWords + QStringList{QString::number(page)};
-                expectedFooter.sort();
-                EXPECT_EQ(wordsInTheFooterBand(pdf, page, footerTop), expectedFooter) << "page " << page;
+                EXPECT_EQ(wordsInTheFooterBand(words, footerTop), footerWords(setup.fixture, page)) << "page " << page;
                 EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
                     QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
                     << page;
@@ -193,4 +211,82 @@ TEST(LightReportTallRow, RowThatFitsKeepsItsLinesInsideItsBand)
         EXPECT_LE(word.box.bottom(), own->bottom()) << "the last line reaches below its row";
         EXPECT_LE(own->bottom(), FooterTop(setup.report));
     }
+}
+
+// Rows from a little shorter to a little taller than a page's body: the one
+// block of the second of three results or of the last of six, or the second
+// block of a result, below a short first block. A row that fits a page
+// together with its header row moves on with it; one that fits only without
+// it, or not at all, starts below its header row where that falls and goes on
+// over the next page; a row without a header row moves on whole when it fits
+// a page, and is cut when it does not. No page ends on a header row, every
+// line prints once and in order, none reaches into the footer band, and the
+// preview makes the same pages as the PDF.
+TEST(LightReportTallRow, RowsAroundAPagesHeightKeepTheirHeaderRowAndStayAboveTheFooter)
+{
+    const struct
+    {
+        const char *name;
+        int results;
+        int tall;                 // the result whose row is tall
+        bool shortBlockBefore;    // the tall row is the result's second block
+    } placements[] = {
+        {"second-of-3", 3, 2, false},
+        {"last-of-6", 6, 6, false},
+        {"second-block", 3, 2, true},
+    };
+    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+        for (const auto &placement : placements) {
+            for (int lines = 55; lines <= 66; ++lines) {
+                const QString name = QStringLiteral("%1-%2-%3")
+                                         .arg(QLatin1String(placement.name))
+                                         .arg(lines)
+                                         .arg(QString::fromLatin1(language).section('.', 0, 0));
+                SCOPED_TRACE(name.toStdString());
+                LightReportSetup setup(placement.results, dlFull, QString::fromLatin1(language));
+                // At Full a result is its header row and one row per block.
+                TStructItemData &tall = setup.fixture.table->ItemOfRow(2 * placement.tall - 1)->itemData();
+                tall.ResText = QStringList{tall.ResText.first()};
+                if (placement.shortBlockBefore)
+                    tall.ResText << QStringLiteral("X#PR#L1Short block");
+                tall.ResText << blockRows(1, lines - 1);
+                setup.fixture.renumber();
+                ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
+                const QString pdf = outputFile(QStringLiteral("light-report-around-a-page-%1.pdf").arg(name));
+                const ReportTrace trace = setup.report.printToPdf(pdf);
+                const int pages = PdfTools::pageCount(pdf);
+                ASSERT_GE(pages, 1);
+
+                const double footerTop = FooterTop(setup.report);
+                QStringList printed;
+                QList<int> numbers;
+                for (int page = 1; page <= pages; ++page) {
+                    const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
+                    const QList<RowLine> rows = rowLines(words, Date);
+                    if (!rows.isEmpty()) {
+                        EXPECT_FALSE(rows.last().heading)
+                            << "page " << page << " ends on " << rows.last().text.toStdString();
+                    }
+                    for (const RowLine &row : rows) {
+                        if (row.number > 0)
+                            numbers << row.number;
+                        if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
+                            printed << row.text;
+                    }
+                    EXPECT_EQ(wordsInTheFooterBand(words, footerTop), footerWords(setup.fixture, page)) << "page " << page;
+                }
+                EXPECT_EQ(printed, QStringList{QStringLiteral("Block 1")}
+                                       + numbered(QStringLiteral("Detail 1.%1"), 1, lines - 1));
+                QList<int> expectedNumbers(placement.results);
+                std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+                EXPECT_EQ(numbers, expectedNumbers);
+
+                const ReportComposite report(setup.report.qrReport);
+                ReportPreviewDialog preview(report, QString());
+                preview.generate();
+                EXPECT_EQ(bandPlaces(preview.lastTrace()), bandPlaces(trace));
+            }
+        }
+    }
+    UseEnglishTexts();
 }
