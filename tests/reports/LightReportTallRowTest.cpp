@@ -49,15 +49,44 @@ double FooterTop(const TfrmReport &report)
            * PointsPerUnit;
 }
 
-// The words of a page that reach into its footer band (by more than a tenth of a point).
-QStringList wordsInTheFooterBand(const QList<PdfTools::Word> &words, double footerTop)
+// What the pages of a light report's PDF show of its results rows.
+struct PrintedResults
 {
-    QStringList texts;
-    for (const PdfTools::Word &word : words)
-        if (word.box.bottom() > footerTop + 0.1)
-            texts << word.text;
-    texts.sort();
-    return texts;
+    QList<int> numbers;                   // the results' numbers, in order
+    QStringList tallLines;                // the lines "Block ..." and "Detail ...", in order
+    QStringList pagesEndingOnAHeaderRow;  // "page n: its last line"
+    QStringList footerBandFaults;         // "page n: what its footer band holds besides the footer"
+};
+
+PrintedResults ReadResults(const LightReportSetup &setup, const QString &pdf)
+{
+    // The footer band holds the footer text and the page's number, nothing else.
+    const QStringList footer = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
+                               + LangText("qrlPage_12").split(QLatin1Char(' '));
+    const double footerTop = FooterTop(setup.report);
+    PrintedResults printed;
+    for (int page = 1, pages = PdfTools::pageCount(pdf); page <= pages; ++page) {
+        const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
+        const QList<RowLine> rows = rowLines(words, Date);
+        for (const RowLine &row : rows) {
+            if (row.number > 0)
+                printed.numbers << row.number;
+            if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
+                printed.tallLines << row.text;
+        }
+        if (!rows.isEmpty() && rows.last().heading)
+            printed.pagesEndingOnAHeaderRow << QStringLiteral("page %1: %2").arg(page).arg(rows.last().text);
+        QStringList inFooterBand;   // words reaching into it by more than a tenth of a point
+        for (const PdfTools::Word &word : words)
+            if (word.box.bottom() > footerTop + 0.1)
+                inFooterBand << word.text;
+        QStringList expected = footer + QStringList{QString::number(page)};
+        inFooterBand.sort();
+        expected.sort();
+        if (inFooterBand != expected)
+            printed.footerBandFaults << QStringLiteral("page %1: %2").arg(page).arg(inFooterBand.join(QLatin1Char(' ')));
+    }
+    return printed;
 }
 
 // Where each band of a run went: its page, name and rectangle.
@@ -67,15 +96,6 @@ QStringList bandPlaces(const ReportTrace &trace)
     for (const ReportTrace::Band &band : trace.bands)
         places << QStringLiteral("%1 %2 %3 %4").arg(band.page).arg(band.name).arg(band.rect.top()).arg(band.rect.height());
     return places;
-}
-
-// The words the footer band of a page holds: the footer text and the page's number.
-QStringList footerWords(const LightReportFixture &fixture, int page)
-{
-    QStringList texts = fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
-                        + LangText("qrlPage_12").split(QLatin1Char(' ')) + QStringList{QString::number(page)};
-    texts.sort();
-    return texts;
 }
 
 }
@@ -114,26 +134,18 @@ TEST(LightReportTallRow, ContinuesOnTheNextPagesLineByLine)
             ASSERT_GE(pages, 3);
 
             const ReportLayout &layout = setup.report.qrReport;
-            const double footerTop = FooterTop(setup.report);
-            QStringList printed;
-            QList<int> numbers;
+            const PrintedResults printed = ReadResults(setup, pdf);
+            EXPECT_EQ(printed.tallLines, c.lines);
+            EXPECT_EQ(printed.numbers, QList<int>({1, 2, 3}));
+            EXPECT_EQ(printed.pagesEndingOnAHeaderRow, QStringList());
+            EXPECT_EQ(printed.footerBandFaults, QStringList());
             for (int page = 1; page <= pages; ++page) {
-                const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
-                for (const RowLine &row : rowLines(words, Date)) {
-                    if (row.number > 0)
-                        numbers << row.number;
-                    if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
-                        printed << row.text;
-                }
-                EXPECT_EQ(wordsInTheFooterBand(words, footerTop), footerWords(setup.fixture, page)) << "page " << page;
                 EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
                     QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
                     << page;
                 for (const char *header : {"qrlPageHeader_50", "Results_10"})
                     EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(LangText(header))) << page << header;
             }
-            EXPECT_EQ(printed, c.lines);
-            EXPECT_EQ(numbers, QList<int>({1, 2, 3}));
             EXPECT_EQ(PrintedWords::pdfFaults(pdf, PrintedWords::frameOf(layout),
                                               [](const PdfTools::Word &) { return PrintedWords::Size{12, 6}; })
                           .join('\n')
@@ -254,32 +266,14 @@ TEST(LightReportTallRow, RowsAroundAPagesHeightKeepTheirHeaderRowAndStayAboveThe
                 ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
                 const QString pdf = outputFile(QStringLiteral("light-report-around-a-page-%1.pdf").arg(name));
                 const ReportTrace trace = setup.report.printToPdf(pdf);
-                const int pages = PdfTools::pageCount(pdf);
-                ASSERT_GE(pages, 1);
-
-                const double footerTop = FooterTop(setup.report);
-                QStringList printed;
-                QList<int> numbers;
-                for (int page = 1; page <= pages; ++page) {
-                    const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
-                    const QList<RowLine> rows = rowLines(words, Date);
-                    if (!rows.isEmpty()) {
-                        EXPECT_FALSE(rows.last().heading)
-                            << "page " << page << " ends on " << rows.last().text.toStdString();
-                    }
-                    for (const RowLine &row : rows) {
-                        if (row.number > 0)
-                            numbers << row.number;
-                        if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
-                            printed << row.text;
-                    }
-                    EXPECT_EQ(wordsInTheFooterBand(words, footerTop), footerWords(setup.fixture, page)) << "page " << page;
-                }
-                EXPECT_EQ(printed, QStringList{QStringLiteral("Block 1")}
-                                       + numbered(QStringLiteral("Detail 1.%1"), 1, lines - 1));
+                const PrintedResults printed = ReadResults(setup, pdf);
+                EXPECT_EQ(printed.tallLines, QStringList{QStringLiteral("Block 1")}
+                                                 + numbered(QStringLiteral("Detail 1.%1"), 1, lines - 1));
                 QList<int> expectedNumbers(placement.results);
                 std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
-                EXPECT_EQ(numbers, expectedNumbers);
+                EXPECT_EQ(printed.numbers, expectedNumbers);
+                EXPECT_EQ(printed.pagesEndingOnAHeaderRow, QStringList());
+                EXPECT_EQ(printed.footerBandFaults, QStringList());
 
                 const ReportComposite report(setup.report.qrReport);
                 ReportPreviewDialog preview(report, QString());
