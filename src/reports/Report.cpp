@@ -223,15 +223,14 @@ bool TfrmReport::qrReportNeedData(ReportRun &run)
     ++RowNo;
     if (!m_rowHeights)
         m_rowHeights = printedRowHeights(run);
-    // Asked before this row is collected: it collects the next row, and
-    // collecting leaves a row's lines in the document.
-    dbDetailBand->KeepWithNextHeight = headedRowKeep(run, RowNo);
     QStringList rows;
     if (m_results.table)
         rows = m_results.table->CollectTableRow(RowNo, m_results.level);
+    dbDetailBand->Height = detailHeight(RowNo, rows);
+    dbDetailBand->KeepWithNextHeight = headedRowKeep(run, RowNo, dbDetailBand->Height);
+    // Looking ahead collected the next row: the document draws this one.
     if (m_document)
         m_document->RowLines = rows;
-    dbDetailBand->Height = detailHeight(RowNo, rows);
     return true;
 }
 
@@ -241,17 +240,18 @@ int TfrmReport::detailHeight(int row, const QStringList &rows) const
     return prints && m_rowHeights && row <= m_rowHeights->size() ? m_rowHeights->at(row - 1) : 0;
 }
 
-double TfrmReport::headedRowKeep(ReportRun &run, int row)
+double TfrmReport::headedRowKeep(ReportRun &run, int row, double rowHeight)
 {
     // A result's header row prints on one page with the first row of that
-    // result, or with its first part when that row is cut over pages.
+    // result, or with its first part when that row is cut over pages: so is
+    // a row that a page holds only without its header row.
     const ResultsTable *table = m_results.table;
     const int next = row + 1;
-    if (!table || !table->IsHeaderRow(row) || next > table->TableRowCount || table->IsHeaderRow(next))
+    if (!table || rowHeight <= 0 || !table->IsHeaderRow(row) || next > table->TableRowCount || table->IsHeaderRow(next))
         return 0;
     const QStringList rows = table->CollectTableRow(next, m_results.level);
     const int height = detailHeight(next, rows);
-    if (height <= run.bodyRoom())
+    if (!run.cutsOverPages(height, rowHeight))
         return height;
     const QList<int> cuts = rowLines(run, next, rows, height).cuts();
     return cuts.isEmpty() ? height : toUnits(run, cuts.first());

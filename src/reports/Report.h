@@ -120,10 +120,10 @@ private:
     // The detail band's height for a table row and its collected rows: the
     // grid's row height, 0 when the row prints no line.
     int detailHeight(int row, const QStringList &rows) const;
-    // For a result's header row, what must follow it on its page: the first
-    // row it heads, or that row's part before its first cut when the row is
-    // cut over pages; 0 for other rows.
-    double headedRowKeep(ReportRun &run, int row);
+    // For a result's header row of `rowHeight`, what must follow it on its
+    // page: the first row it heads, or that row's part before its first cut
+    // when the row is cut over pages; 0 for other rows. Collects the next row.
+    double headedRowKeep(ReportRun &run, int row, double rowHeight);
     // Where the detail band's row may be cut over pages, in units.
     QList<double> rowCuts(ReportRun &run);
     // The lines a table row prints on the run's device, for a band whose top is at 0.

@@ -1,14 +1,17 @@
 // Instrument data opens with the caret at the start of the serial number and nothing
-// selected, as the window manager shows it: a key typed into the serial number (it is
-// editable in the calibration lab) never replaces the whole number at once.
+// selected, as the window manager shows it, and Receive leaves it so: a key typed into
+// the serial number (it is editable in the calibration lab) never replaces the whole
+// number at once.
 
 #include "InstrumentDataDialogDriver.h"
 #include "ShellTestSupport.h"
 
 #include "common/UserMessages.h"
+#include "link/SimulatorProcess.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace ShellTest;
 
@@ -58,4 +61,31 @@ TEST_F(InstrumentDataCaret, OpensAtTheStartOfTheSerialNumberWithNothingSelected)
         EXPECT_EQ(selected, QString());
         EXPECT_EQ(caret, 0);
     }
+}
+
+TEST_F(InstrumentDataCaret, ReceiveLeavesTheCaretAtTheStartOfTheSerialNumber)
+{
+    SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"));
+    ASSERT_TRUE(simulator.started());
+    writeSetting("InstrModel", "VQ2711");
+    UserMessages::Recorder messages(UserMessages::Answer::No);
+    auto main = startOnPort(simulator.device());
+    ASSERT_TRUE(waitUntilFramed(*main));
+
+    bool focused = false;
+    QString serial;
+    QString selected;
+    int caret = -1;
+    UseInstrumentDataDialog(*main, [&](TfrmInstrData &dialog) {
+        focused = WaitForSerialFocus(dialog);
+        dialog.btnReceive->click();
+        serial = dialog.edtSerialNum->text();
+        selected = dialog.edtSerialNum->selectedText();
+        caret = dialog.edtSerialNum->cursorPosition();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(serial, QStringLiteral("09110022"));   // the simulated instrument's number
+    EXPECT_EQ(selected, QString());
+    EXPECT_EQ(caret, 0);
 }

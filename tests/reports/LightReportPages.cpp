@@ -15,10 +15,8 @@ QString outputFile(const QString &name)
     return QDir(TestEnvironment::outputFolder()).filePath(name);
 }
 
-// The words of one PDF page in lines, top to bottom, each line left to right.
-QList<QList<PdfTools::Word>> wordLines(const QString &pdf, int page)
+QList<QList<PdfTools::Word>> wordLines(QList<PdfTools::Word> words)
 {
-    QList<PdfTools::Word> words = PdfTools::words(pdf, page);
     std::sort(words.begin(), words.end(), [](const PdfTools::Word &a, const PdfTools::Word &b) {
         return a.box.center().y() < b.box.center().y();
     });
@@ -34,6 +32,11 @@ QList<QList<PdfTools::Word>> wordLines(const QString &pdf, int page)
     return lines;
 }
 
+QList<QList<PdfTools::Word>> wordLines(const QString &pdf, int page)
+{
+    return wordLines(PdfTools::words(pdf, page));
+}
+
 QString lineText(const QList<PdfTools::Word> &line)
 {
     QStringList texts;
@@ -42,14 +45,12 @@ QString lineText(const QList<PdfTools::Word> &line)
     return texts.join(QLatin1Char(' '));
 }
 
-// The lines of the results rows on one page: those below the column header
-// and above the comments or the footer.
-QList<RowLine> rowLines(const QString &pdf, int page, const QString &date)
+QList<RowLine> rowLines(const QList<PdfTools::Word> &words, const QString &date)
 {
     QList<RowLine> rows;
     bool body = false;
     double resultsLeft = 0;
-    for (const auto &line : wordLines(pdf, page)) {
+    for (const auto &line : wordLines(words)) {
         const QString text = lineText(line);
         if (!body) {
             for (const PdfTools::Word &word : line)
@@ -70,6 +71,11 @@ QList<RowLine> rowLines(const QString &pdf, int page, const QString &date)
         rows.append(row);
     }
     return rows;
+}
+
+QList<RowLine> rowLines(const QString &pdf, int page, const QString &date)
+{
+    return rowLines(PdfTools::words(pdf, page), date);
 }
 
 }

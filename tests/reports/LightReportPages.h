@@ -12,6 +12,7 @@ namespace LightReportPages {
 QString outputFile(const QString &name);
 
 // The words of one PDF page in lines, top to bottom, each line left to right.
+QList<QList<PdfTools::Word>> wordLines(QList<PdfTools::Word> words);
 QList<QList<PdfTools::Word>> wordLines(const QString &pdf, int page);
 QString lineText(const QList<PdfTools::Word> &line);
 
@@ -24,7 +25,8 @@ struct RowLine
 };
 
 // The lines of the results rows on one page: those below the column header
-// and above the comments or the footer.
+// and above the comments or the footer; from the page's words, or from the PDF.
+QList<RowLine> rowLines(const QList<PdfTools::Word> &words, const QString &date);
 QList<RowLine> rowLines(const QString &pdf, int page, const QString &date);
 
 }

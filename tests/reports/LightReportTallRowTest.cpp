@@ -3,12 +3,15 @@
 #include "reports/LightReportSetup.h"
 #include "reports/PdfTools.h"
 #include "reports/PrintedWords.h"
+#include "reports/engine/ReportComposite.h"
+#include "reports/engine/ReportPreviewDialog.h"
 #include "results/render/ResultCellRenderer.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -46,15 +49,53 @@ double FooterTop(const TfrmReport &report)
            * PointsPerUnit;
 }
 
-// The words of a page that reach into its footer band (by more than a tenth of a point).
-QStringList wordsInTheFooterBand(const QString &pdf, int page, double footerTop)
+// What the pages of a light report's PDF show of its results rows.
+struct PrintedResults
 {
-    QStringList texts;
-    for (const PdfTools::Word &word : PdfTools::words(pdf, page))
-        if (word.box.bottom() > footerTop + 0.1)
-            texts << word.text;
-    texts.sort();
-    return texts;
+    QList<int> numbers;                   // the results' numbers, in order
+    QStringList tallLines;                // the lines "Block ..." and "Detail ...", in order
+    QStringList pagesEndingOnAHeaderRow;  // "page n: its last line"
+    QStringList footerBandFaults;         // "page n: what its footer band holds besides the footer"
+};
+
+PrintedResults ReadResults(const LightReportSetup &setup, const QString &pdf)
+{
+    // The footer band holds the footer text and the page's number, nothing else.
+    const QStringList footer = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
+                               + LangText("qrlPage_12").split(QLatin1Char(' '));
+    const double footerTop = FooterTop(setup.report);
+    PrintedResults printed;
+    for (int page = 1, pages = PdfTools::pageCount(pdf); page <= pages; ++page) {
+        const QList<PdfTools::Word> words = PdfTools::words(pdf, page);
+        const QList<RowLine> rows = rowLines(words, Date);
+        for (const RowLine &row : rows) {
+            if (row.number > 0)
+                printed.numbers << row.number;
+            if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
+                printed.tallLines << row.text;
+        }
+        if (!rows.isEmpty() && rows.last().heading)
+            printed.pagesEndingOnAHeaderRow << QStringLiteral("page %1: %2").arg(page).arg(rows.last().text);
+        QStringList inFooterBand;   // words reaching into it by more than a tenth of a point
+        for (const PdfTools::Word &word : words)
+            if (word.box.bottom() > footerTop + 0.1)
+                inFooterBand << word.text;
+        QStringList expected = footer + QStringList{QString::number(page)};
+        inFooterBand.sort();
+        expected.sort();
+        if (inFooterBand != expected)
+            printed.footerBandFaults << QStringLiteral("page %1: %2").arg(page).arg(inFooterBand.join(QLatin1Char(' ')));
+    }
+    return printed;
+}
+
+// Where each band of a run went: its page, name and rectangle.
+QStringList bandPlaces(const ReportTrace &trace)
+{
+    QStringList places;
+    for (const ReportTrace::Band &band : trace.bands)
+        places << QStringLiteral("%1 %2 %3 %4").arg(band.page).arg(band.name).arg(band.rect.top()).arg(band.rect.height());
+    return places;
 }
 
 }
@@ -93,29 +134,18 @@ TEST(LightReportTallRow, ContinuesOnTheNextPagesLineByLine)
             ASSERT_GE(pages, 3);
 
             const ReportLayout &layout = setup.report.qrReport;
-            const double footerTop = FooterTop(setup.report);
-            const QStringList footerWords = setup.fixture.document.OperatorData.Footer.split(QLatin1Char(' '))
-                                      + LangText("qrlPage_12").split(QLatin1Char(' '));
-            QStringList printed;
-            QList<int> numbers;
+            const PrintedResults printed = ReadResults(setup, pdf);
+            EXPECT_EQ(printed.tallLines, c.lines);
+            EXPECT_EQ(printed.numbers, QList<int>({1, 2, 3}));
+            EXPECT_EQ(printed.pagesEndingOnAHeaderRow, QStringList());
+            EXPECT_EQ(printed.footerBandFaults, QStringList());
             for (int page = 1; page <= pages; ++page) {
-                for (const RowLine &row : rowLines(pdf, page, Date)) {
-                    if (row.number > 0)
-                        numbers << row.number;
-                    if (row.text.startsWith(QLatin1String("Block")) || row.text.startsWith(QLatin1String("Detail")))
-                        printed << row.text;
-                }
-                QStringList expectedFooter = footerWords + QStringList{QString::number(page)};
-                expectedFooter.sort();
-                EXPECT_EQ(wordsInTheFooterBand(pdf, page, footerTop), expectedFooter) << "page " << page;
                 EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(
                     QRegularExpression(QStringLiteral("%1\\s+%2\\b").arg(LangText("qrlPage_12")).arg(page))))
                     << page;
                 for (const char *header : {"qrlPageHeader_50", "Results_10"})
                     EXPECT_TRUE(PdfTools::pageText(pdf, page).contains(LangText(header))) << page << header;
             }
-            EXPECT_EQ(printed, c.lines);
-            EXPECT_EQ(numbers, QList<int>({1, 2, 3}));
             EXPECT_EQ(PrintedWords::pdfFaults(pdf, PrintedWords::frameOf(layout),
                                               [](const PdfTools::Word &) { return PrintedWords::Size{12, 6}; })
                           .join('\n')
@@ -193,4 +223,64 @@ TEST(LightReportTallRow, RowThatFitsKeepsItsLinesInsideItsBand)
         EXPECT_LE(word.box.bottom(), own->bottom()) << "the last line reaches below its row";
         EXPECT_LE(own->bottom(), FooterTop(setup.report));
     }
+}
+
+// Rows from a little shorter to a little taller than a page's body: the one
+// block of the second of three results or of the last of six, or the second
+// block of a result, below a short first block. A row that fits a page
+// together with its header row moves on with it; one that fits only without
+// it, or not at all, starts below its header row where that falls and goes on
+// over the next page; a row without a header row moves on whole when it fits
+// a page, and is cut when it does not. No page ends on a header row, every
+// line prints once and in order, none reaches into the footer band, and the
+// preview makes the same pages as the PDF.
+TEST(LightReportTallRow, RowsAroundAPagesHeightKeepTheirHeaderRowAndStayAboveTheFooter)
+{
+    const struct
+    {
+        const char *name;
+        int results;
+        int tall;                 // the result whose row is tall
+        bool shortBlockBefore;    // the tall row is the result's second block
+    } placements[] = {
+        {"second-of-3", 3, 2, false},
+        {"last-of-6", 6, 6, false},
+        {"second-block", 3, 2, true},
+    };
+    for (const char *language : {"English.ini", "Nederlands_HB.ini"}) {
+        for (const auto &placement : placements) {
+            for (int lines = 55; lines <= 66; ++lines) {
+                const QString name = QStringLiteral("%1-%2-%3")
+                                         .arg(QLatin1String(placement.name))
+                                         .arg(lines)
+                                         .arg(QString::fromLatin1(language).section('.', 0, 0));
+                SCOPED_TRACE(name.toStdString());
+                LightReportSetup setup(placement.results, dlFull, QString::fromLatin1(language));
+                // At Full a result is its header row and one row per block.
+                TStructItemData &tall = setup.fixture.table->ItemOfRow(2 * placement.tall - 1)->itemData();
+                tall.ResText = QStringList{tall.ResText.first()};
+                if (placement.shortBlockBefore)
+                    tall.ResText << QStringLiteral("X#PR#L1Short block");
+                tall.ResText << blockRows(1, lines - 1);
+                setup.fixture.renumber();
+                ASSERT_TRUE(setup.report.bindDocument(setup.fixture.document));
+                const QString pdf = outputFile(QStringLiteral("light-report-around-a-page-%1.pdf").arg(name));
+                const ReportTrace trace = setup.report.printToPdf(pdf);
+                const PrintedResults printed = ReadResults(setup, pdf);
+                EXPECT_EQ(printed.tallLines, QStringList{QStringLiteral("Block 1")}
+                                                 + numbered(QStringLiteral("Detail 1.%1"), 1, lines - 1));
+                QList<int> expectedNumbers(placement.results);
+                std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+                EXPECT_EQ(printed.numbers, expectedNumbers);
+                EXPECT_EQ(printed.pagesEndingOnAHeaderRow, QStringList());
+                EXPECT_EQ(printed.footerBandFaults, QStringList());
+
+                const ReportComposite report(setup.report.qrReport);
+                ReportPreviewDialog preview(report, QString());
+                preview.generate();
+                EXPECT_EQ(bandPlaces(preview.lastTrace()), bandPlaces(trace));
+            }
+        }
+    }
+    UseEnglishTexts();
 }

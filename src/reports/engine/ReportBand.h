@@ -45,15 +45,17 @@ public:
     // this one (0: none); of a next band that will be cut over pages, its part
     // before the first cut. When this band fits on the page but the two do
     // not, the page ends before this band, unless the two would not fit
-    // together on a new page either.
+    // together on a new page either. A next band that may be cut and does not
+    // fit a page's body below this one is cut over pages (ReportRun::cutsOverPages).
     double KeepWithNextHeight = 0;
 
     // For a band that may be taller than a page: where it may be cut, as
     // offsets from its top in units (between its text lines, say). Asked just
-    // before a band taller than the room a new page gives its body prints; the
-    // band then starts where it falls and continues on the next pages, each
-    // page taking it up to the last offset that fits. Unset or empty: the
-    // band prints whole.
+    // before a band prints that is taller than the room a new page gives its
+    // body, or than that room less the band before it that is kept with it;
+    // the band then starts where it falls and continues on the next pages,
+    // each page taking it up to the last offset that fits. Unset or empty:
+    // the band prints whole.
     std::function<QList<double>(ReportBand &, ReportRun &)> BreakOffsets;
 
     // Runs before the band prints; setting `print` to false skips it this time.

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,7 @@ bool ReportRun::run(ReportLayout &layout)
     m_layout = &layout;
     m_layoutPage = 0;
     m_newPageRequested = false;
+    m_keptAbove = 0;
     if (m_pageOpen)
         endPage(true);
     if (layout.BeforePrint)
@@ -140,6 +142,11 @@ double ReportRun::bodyRoom() const
     return contentBottom() - top;
 }
 
+bool ReportRun::cutsOverPages(double height, double keptAbove) const
+{
+    return keptAbove + height > bodyRoom() + FitTolerance;
+}
+
 bool ReportRun::partsFromNext(const ReportBand &band, double height) const
 {
     if (band.KeepWithNextHeight <= 0)
@@ -174,7 +181,11 @@ bool ReportRun::printBand(ReportBand &band, bool mayBreak)
     if (!print)
         return false;
     const double height = band.printHeight();
-    if (mayBreak && band.BreakOffsets && height > bodyRoom() + FitTolerance) {
+    // The body band printed just before, when it is kept with this one.
+    double keptAbove = 0;
+    if (mayBreak)
+        keptAbove = std::exchange(m_keptAbove, band.KeepWithNextHeight > 0 ? height : 0);
+    if (mayBreak && band.BreakOffsets && cutsOverPages(height, keptAbove)) {
         QList<double> cuts = band.BreakOffsets(band, *this);
         std::sort(cuts.begin(), cuts.end());
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());

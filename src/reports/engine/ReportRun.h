@@ -51,6 +51,10 @@ public:
     // The height a page after the first gives its body bands, between the
     // column header and the page footer.
     double bodyRoom() const;
+    // Whether a band of `height` that says where it may be cut is cut over
+    // pages: it does not fit a page's body below the band of `keptAbove` that
+    // is kept with it (0: none), so that band stays with its first part.
+    bool cutsOverPages(double height, double keptAbove = 0) const;
 
     // The painter of the current page, in device pixels (a print event may
     // draw with it; it is saved and restored around every event).
@@ -102,4 +106,5 @@ private:
     bool m_pageOpen = false;
     bool m_newPageRequested = false;
     bool m_bodyOnPage = false;   // a band below the headers printed on this page
+    double m_keptAbove = 0;      // height of the body band just printed that is kept with the next
 };
