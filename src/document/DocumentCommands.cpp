@@ -11,9 +11,11 @@
 #include "document/DocumentServices.h"
 #include "document/ItemAdding.h"
 #include "document/ItemStatus.h"
+#include "document/OpenDocuments.h"
 #include "document/TemporaryDocuments.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace DocumentCommands {
@@ -37,12 +39,19 @@ QString SaveQuestionText(const QString &key, const StructureDocument &document)
 // A document whose reading failed is saved over its source file only when the user agrees.
 bool MayOverwriteSource(const StructureDocument &document, const QString &path)
 {
-    if (!document.ReadFailed || !QFileInfo::exists(path)
-        || QFileInfo(path).canonicalFilePath() != QFileInfo(document.FileName).canonicalFilePath())
+    if (!document.ReadFailed || !QFileInfo::exists(path) || !OpenDocuments::sameFile(path, document.FileName))
         return true;
     return UserMessages::question(LangText(QStringLiteral("msgSaveDamagedDoc_50")),
                                   QStringLiteral("mbcWarning_20"))
         == UserMessages::Answer::Yes;
+}
+
+QString SaveFailureText(const DocumentSaveResult &result)
+{
+    if (!result.folderNotTrashed.isEmpty())
+        return LangText(QStringLiteral("msgReplacedFolderKept_50")) + QLatin1Char('\n')
+            + QDir::toNativeSeparators(result.folderNotTrashed);
+    return LangText(QStringLiteral("msgWriteError_35")) + QLatin1Char('\n') + result.error;
 }
 
 }
@@ -96,6 +105,8 @@ TfrmChildForm *FileOpenAccept(const QString &path)
         UserMessages::information(LangText(QStringLiteral("msgFileNotExist_35")));
         return nullptr;
     }
+    if (OpenDocuments::refuseOpen(path))
+        return nullptr;
     // A file that cannot be read, or is no document, gets no window.
     QByteArray bytes;
     DocumentReadResult result;
@@ -155,7 +166,10 @@ bool FileSaveAsExecute(TfrmChildForm *window)
 {
     if (!window)
         return false;
-    const std::optional<QString> path = Host().askSaveFileName(window->document().FileName);
+    const auto heldElsewhere = [window](const QString &chosen) {
+        return OpenDocuments::refuseSaveOver(chosen, window);
+    };
+    const std::optional<QString> path = Host().askSaveFileName(window->document().FileName, heldElsewhere);
     if (!path) {
         window->document().SaveCancelled = true;
         return false;
@@ -166,11 +180,12 @@ bool FileSaveAsExecute(TfrmChildForm *window)
 bool SaveDocumentToFile(TfrmChildForm *window, const QString &path)
 {
     StructureDocument &document = window->document();
-    if (!MayOverwriteSource(document, path))
+    if (OpenDocuments::refuseSaveOver(path, window) || !MayOverwriteSource(document, path))
         return false;
     const DocumentSaveResult result = DocumentSaver::save(document, path);
     if (!result.ok) {
-        UserMessages::information(LangText(QStringLiteral("msgWriteError_35")) + QLatin1Char('\n') + result.error);
+        UserMessages::information(SaveFailureText(result));
+        AttachmentReturns::tellUnreturned(result.leftBehind);
         return false;
     }
     AttachmentReturns::tellUnreturned(result.leftBehind);

@@ -56,7 +56,7 @@ void DocumentHost::addRecentFile(const QString &path)
         m_recentFiles.append(path);
 }
 
-std::optional<QString> DocumentHost::askSaveFileName(const QString &)
+std::optional<QString> DocumentHost::askSaveFileName(const QString &, const SaveNameRefusal &)
 {
     return std::nullopt;
 }

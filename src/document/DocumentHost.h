@@ -2,9 +2,11 @@
 
 #include "common/InstrumentData.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class StructTreeItem;
@@ -22,6 +24,8 @@ public:
     virtual TfrmChildForm *createDocumentWindow(const QString &path, const QString &title);
     // The active document window, or none.
     virtual TfrmChildForm *activeDocumentWindow() { return nullptr; }
+    // Every open document window.
+    virtual QList<TfrmChildForm *> documentWindows() const { return {}; }
 
     // NewStructureCounter += 1; returns the new value (names "New structure N").
     virtual int nextNewStructureNumber() { return ++m_newStructureCounter; }
@@ -31,8 +35,12 @@ public:
     // Adds a name to the recent files: appended unless it is the newest entry already.
     virtual void addRecentFile(const QString &path);
 
-    // The Save As dialog: the chosen path, or none when it was cancelled.
-    virtual std::optional<QString> askSaveFileName(const QString &proposedPath);
+    // A name the Save As dialog turns down: true after the person was told why.
+    using SaveNameRefusal = std::function<bool(const QString &path)>;
+    // The Save As dialog: the chosen path, or none when it was cancelled. A name that
+    // `refused` turns down ends the dialog as a cancel does, before the dialog asks
+    // whether to replace the file of that name.
+    virtual std::optional<QString> askSaveFileName(const QString &proposedPath, const SaveNameRefusal &refused = {});
 
     // UpdateActionStates.
     virtual void updateActionStates() {}

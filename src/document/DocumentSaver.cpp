@@ -2,6 +2,7 @@
 
 #include "document/AttachmentFolder.h"
 #include "document/DocumentWriter.h"
+#include "document/ReplacedFolder.h"
 #include "document/StructureDocument.h"
 
 #include <QDir>
@@ -128,14 +129,14 @@ QString BuildTargetFolder(const QString &sourceFolder, const QString &targetFold
     return staging;
 }
 
-void ReplaceFolder(const QString &targetFolder, const QString &staging)
+// The new folder takes the place of the replaced one, which is in the trash by now.
+void PutInPlace(const QString &targetFolder, const QString &staging)
 {
-    Attachments::deleteFolderTree(targetFolder);
     if (staging.isEmpty())
         return;
     if (QDir().rename(staging, targetFolder))
         return;
-    // The old folder could not go completely: move the files over one by one.
+    // Something holds the folder's name again: move the files over one by one.
     QDir().mkpath(targetFolder);
     for (const QString &name : QDir(staging).entryList(QDir::Files | QDir::Hidden)) {
         QFile::remove(targetFolder + QLatin1Char('/') + name);
@@ -169,19 +170,26 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
     QSaveFile file(targetPath);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(output.bytes) == output.bytes.size()
         && file.flush();
-    if (!written || !file.commit()) {
-        const QString error = file.errorString();
+    // Under another name, the folder of that name belongs to the file being replaced, whether
+    // or not this document has attachments: it goes to the trash before the new file takes
+    // the old one's place, and comes back when that fails.
+    ReplacedFolder replaced;
+    const bool folderFree = written && (sameFolder || replaced.moveToTrash(targetFolder));
+    if (!folderFree || !file.commit()) {
+        DocumentSaveResult failed{false, file.errorString(), {}, {}};
+        if (written && !folderFree)
+            failed.folderNotTrashed = targetFolder;
         file.cancelWriting();
+        failed.leftBehind.folder = targetFolder;
+        failed.leftBehind.leftInTrash = replaced.putBack();
         Attachments::deleteFolderTree(staging);
-        return {false, error, {}};
+        return failed;
     }
 
-    if (document.HasAttachments) {
-        if (sameFolder)
-            RenameInPlace(currentFolder, planned.itemFiles + planned.unclaimed);
-        else
-            ReplaceFolder(targetFolder, staging);
-    }
+    if (!sameFolder)
+        PutInPlace(targetFolder, staging);
+    else if (document.HasAttachments)
+        RenameInPlace(currentFolder, planned.itemFiles + planned.unclaimed);
     DocumentWriter::applyNewIds(output);
     document.Modified = false;
     if (sameFolder) {

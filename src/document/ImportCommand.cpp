@@ -9,6 +9,7 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentReadMessage.h"
 #include "document/DocumentReader.h"
+#include "document/OpenDocuments.h"
 #include "document/TemporaryDocuments.h"
 #include "document/TransferLogImport.h"
 #include "document/ZippedDocument.h"
@@ -145,6 +146,9 @@ private:
 TfrmChildForm *ImportZippedDocument(const QString &archivePath)
 {
     const QString document = ZippedDocument::documentPath(archivePath);
+    // The extraction would replace the file and the attachment folder under that window.
+    if (OpenDocuments::refuseOpen(document))
+        return nullptr;
     const bool replacing = QFileInfo::exists(document);
     if (replacing) {
         const QString question = QFileInfo(document).fileName() + QLatin1String("        ")

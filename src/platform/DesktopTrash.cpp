@@ -18,6 +18,18 @@ namespace {
 // A record is a few short lines; anything longer is not one the trash wrote.
 constexpr qint64 RecordLimit = 64 * 1024;
 
+// The trash names an entry's record "<name>.trashinfo", or "<name>-0001.trashinfo" and
+// so on when the name is taken, and Qt's trash keeps trying further numbers for as long
+// as the record cannot be made: a name whose record would be longer than a file name can
+// be would never return. Such a name stays where it is.
+constexpr int LongestFileName = 255;
+constexpr int RecordSuffixLength = 15;   // "-0001.trashinfo"
+
+bool RecordNameFits(const QString &path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName()).size() + RecordSuffixLength <= LongestFileName;
+}
+
 // The trash keeps "<trash>/files/<name>" and its record "<trash>/info/<name>.trashinfo".
 std::optional<QString> RecordFileOf(const QString &pathInTrash)
 {
@@ -82,7 +94,7 @@ std::optional<Entry> moveIn(const QString &path)
 {
     // The trash lives in the user's data folder, which a fresh account may not have yet.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (path.isEmpty() || dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
+    if (path.isEmpty() || !RecordNameFits(path) || dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
         return std::nullopt;
     QString pathInTrash;
     if (!QFile::moveToTrash(path, &pathInTrash) || pathInTrash.isEmpty())

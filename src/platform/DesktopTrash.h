@@ -39,7 +39,7 @@ struct Entry
 };
 
 // Moves the file or folder to the trash. Returns the entry, or nothing when it stays
-// where it is.
+// where it is (also when its name is too long for the trash to record it).
 std::optional<Entry> moveIn(const QString &path);
 
 enum class PutBack

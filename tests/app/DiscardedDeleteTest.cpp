@@ -40,73 +40,13 @@ protected:
         return main;
     }
 
-    void deleteItem(const QString &name)
-    {
-        StructTreeItem *item = itemNamed(window->document(), name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        select(window, item);
-        RealMessageBoxes boxes{Press::Yes};
-        window->pmDelete->trigger();
-        EXPECT_EQ(itemNamed(window->document(), name), nullptr) << name.toStdString();
-    }
-
-    // The desktop trash of the test's home: "$XDG_DATA_HOME/Trash", the files in "files",
-    // a record of each in "info".
-    static QString trashFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash"); }
-    static QStringList trashEntries()
-    {
-        QStringList entries;
-        for (const QString &part : {QStringLiteral("files/"), QStringLiteral("info/")}) {
-            const QDir folder(trashFolder() + QLatin1Char('/') + part);
-            for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                entries.append(part + name);
-        }
-        return entries;
-    }
-    static QList<QByteArray> trashedContents()
-    {
-        QList<QByteArray> contents;
-        for (const QString &name : filesIn(trashFolder() + QStringLiteral("/files")))
-            contents.append(fileContent(trashFolder() + QStringLiteral("/files/") + name));
-        return contents;
-    }
-
-    static void emptyTrash()
-    {
-        for (const QString &part : {QStringLiteral("/files"), QStringLiteral("/info")})
-            ASSERT_TRUE(QDir(trashFolder() + part).removeRecursively());
-    }
-
-    // What the trash holds, files and records, with their bytes.
-    static FileContents trashContents()
-    {
-        FileContents all;
-        for (const QString &part : {QStringLiteral("files"), QStringLiteral("info")}) {
-            const FileContents contents = contentsOf(trashFolder() + QLatin1Char('/') + part);
-            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
-                all.insert(part + QLatin1Char('/') + it.key(), it.value());
-        }
-        return all;
-    }
+    void deleteItem(const QString &name) { deleteNamed(window, name); }
 
     QString besideSource(const QString &fileName) const { return QFileInfo(source()).dir().filePath(fileName); }
 
-    // Reopened, the document holds just the items named, each listing its files in its
+    // Reopened, the source holds just the items named, each listing its files in its
     // attachment menu.
     void expectMenusOfReopened(const QMap<QString, QStringList> &entriesByItem) { expectMenusOf(source(), entriesByItem); }
-    void expectMenusOf(const QString &document, const QMap<QString, QStringList> &entriesByItem)
-    {
-        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(document);
-        ASSERT_NE(reopened, nullptr);
-        EXPECT_EQ(reopened->document().tlTreeList.itemsInTreeOrder().size(), entriesByItem.size() + 1) << "and the root";
-        for (auto it = entriesByItem.cbegin(); it != entriesByItem.cend(); ++it) {
-            StructTreeItem *item = itemNamed(reopened->document(), it.key());
-            ASSERT_NE(item, nullptr) << it.key().toStdString();
-            QStringList entries = attachmentEntries(*reopened, item);
-            entries.sort();
-            EXPECT_EQ(entries, it.value()) << it.key().toStdString();
-        }
-    }
 
     void discard(TfrmMainForm &main, Road road)
     {
@@ -157,7 +97,8 @@ const DeleteCase DeleteCases[] = {
     {"WholeStructureFolderHoldingMore", {"Site"}, true, true, Road::FileClose},
 };
 
-// What holds the old name of a deleted file when the document closes without saving.
+// What holds the old name of a deleted file when the document closes without saving, or is
+// saved under another name (the old file keeps naming the deleted file).
 enum class NameHolder { ANewFile, ALinkLeadingNowhere };
 
 struct NameTakenCase
@@ -165,6 +106,7 @@ struct NameTakenCase
     const char *name;
     const char *language;
     NameHolder holder;
+    bool savedAs;   // saved under another name instead of closed without saving
 };
 
 void PrintTo(const NameTakenCase &c, std::ostream *os)
@@ -177,9 +119,10 @@ class NameTakenMeanwhile : public DiscardedDeleteInTheProgram, public ::testing:
 };
 
 const NameTakenCase NameTakenCases[] = {
-    {"ENGLISH", "ENGLISH", NameHolder::ANewFile},
-    {"NEDERLANDS", "NEDERLANDS", NameHolder::ANewFile},
-    {"LinkLeadingNowhere", "ENGLISH", NameHolder::ALinkLeadingNowhere},
+    {"ENGLISH", "ENGLISH", NameHolder::ANewFile, false},
+    {"NEDERLANDS", "NEDERLANDS", NameHolder::ANewFile, false},
+    {"LinkLeadingNowhere", "ENGLISH", NameHolder::ALinkLeadingNowhere, false},
+    {"SavedAsAnotherName", "ENGLISH", NameHolder::ANewFile, true},
 };
 
 // Saving to the document's own file: the Save button, or Save As with its own name typed again.
@@ -275,6 +218,7 @@ TEST_P(SavedToItsOwnFile, WhatWasSavedStaysDeleted)
 {
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
+    const FileContents trashBefore = trashContents();
     deleteItem("Panel");
     // Numbers the items in tree order: Site 1, Board 2, F1 3.
     if (GetParam() == OwnFileSave::SaveCommand)
@@ -288,7 +232,8 @@ TEST_P(SavedToItsOwnFile, WhatWasSavedStaysDeleted)
                              {"Board_2_plan.pdf", "plan of the board"},
                              {"F1_3_test.txt", "test sheet of F1"}};
     EXPECT_EQ(contentsOf(sourceFiles()), saved);
-    EXPECT_TRUE(trashedContents().contains("scan of the panel")) << "the saved deletion can still be undone by hand";
+    EXPECT_EQ(trashedSince(trashBefore), FileContents({{sourceFiles() + QStringLiteral("/Panel_20_scan.png"), "scan of the panel"}}))
+        << "the saved deletion can still be undone by hand; the save itself put nothing in the trash";
     expectMenusOfReopened({{"Site", {}}, {"Board", {"Board_2_photo.jpg", "Board_2_plan.pdf"}}, {"F1", {"F1_3_test.txt"}}});
 }
 
@@ -379,15 +324,9 @@ TEST_F(DiscardedDeleteInTheProgram, AFailedSaveKeepsWhatClosingWithoutSavingBrin
     // Save As into a "folder" that is a plain file: no one, not even root, can write there.
     const QString plainFile = QFileInfo(source()).path() + QStringLiteral("/plain file");
     writeFileContent(plainFile, "not a folder");
-    {
-        SaveDialogAnswer answer(plainFile + QStringLiteral("/New.TVX"));
-        RealMessageBoxes boxes{Press::Ok};
-        bringToFront(*main, window);
-        main->action("mmFileSaveAs")->trigger();
-        ASSERT_EQ(boxes.seen().size(), 1u);
-        EXPECT_TRUE(boxes.seen()[0].text.startsWith(LangText("msgWriteError_35") + QLatin1Char('\n')))
-            << boxes.seen()[0].text.toStdString();
-    }
+    const auto seen = trySaveAs(*main, window, plainFile + QStringLiteral("/New.TVX"), {Press::Ok});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.startsWith(LangText("msgWriteError_35") + QLatin1Char('\n'))) << seen[0].text.toStdString();
     ASSERT_TRUE(window->document().Modified);
     ASSERT_EQ(window->document().FileName, source());
 
@@ -415,12 +354,19 @@ TEST_P(NameTakenMeanwhile, WhatHoldsTheNameStaysAndTheMessageSaysWhereTheOldFile
     else
         ASSERT_TRUE(QDir().mkpath(QFileInfo(linkTarget).path()) && QFile::link(linkTarget, oldName));
 
-    const auto seen = closeAnswering(*main, window, {Press::No, Press::Ok});
+    std::vector<RealMessageBoxes::SeenBox> seen;
+    if (c.savedAs) {
+        seen = saveAs(*main, window, besideSource(QStringLiteral("Renamed.TVX")), {Press::Ok});
+    } else {
+        seen = closeAnswering(*main, window, {Press::No, Press::Ok});
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_TRUE(seen[0].text.startsWith(LangText("msgWantSaveChanges_50")));
+        seen.erase(seen.begin());
+    }
 
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(seen[0].text.startsWith(LangText("msgWantSaveChanges_50")));
-    const QStringList lines = seen[1].text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 3) << seen[1].text.toStdString();
+    ASSERT_EQ(seen.size(), 1u);
+    const QStringList lines = seen[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << seen[0].text.toStdString();
     EXPECT_EQ(lines[0], LangText("msgAttachLeftInTrash_50"));
     EXPECT_EQ(lines[1], trashFolder() + QStringLiteral("/files"));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("F1_12_test"))) << lines[2].toStdString();

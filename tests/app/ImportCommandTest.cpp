@@ -191,6 +191,30 @@ TEST_F(ImportCommandTest, ZippedDocumentAsksBeforeReplacingAndOpensWithAttachmen
     EXPECT_FALSE(window->pmDelete->isEnabled());
 }
 
+// Extracting would replace the file and the attachment folder that an open window holds.
+TEST_F(ImportCommandTest, ZippedDocumentOpenInAWindowIsNotExtracted)
+{
+    auto main = start();
+    writeFileContent(document(), SiteDocument("Old object"));
+    QDir().mkpath(attachments());
+    writeFileContent(attachments() + QStringLiteral("/Fuse 3_12_old.txt"), "old file");
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", SiteDocument("New object")},
+                                              {".Site.KVD_data/Fuse 3_12_plan.pdf", "%PDF-1.4\n%%EOF\n"}}));
+    TfrmChildForm *open = DocumentCommands::FileOpenAccept(document());
+    ASSERT_NE(open, nullptr);
+    {
+        RealMessageBoxes boxes({RealMessageBoxes::Press::Ok});
+        EXPECT_EQ(ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction), nullptr);
+        ASSERT_EQ(boxes.seen().size(), 1u) << "no question whether to replace the document";
+        EXPECT_EQ(boxes.seen()[0].text, LangText("msgDocAlreadyOpen_50") + QLatin1Char('\n') + document());
+    }
+    EXPECT_EQ(fileContent(document()), SiteDocument("Old object"));
+    EXPECT_EQ(QDir(attachments()).entryList(QDir::Files), QStringList{"Fuse 3_12_old.txt"});
+    EXPECT_EQ(QDir(siteFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".Site.KVD_data", "Site.KVD", "Site.KVDX"}));
+    EXPECT_EQ(main->DocumentWindows(), QList<TfrmChildForm *>{open});
+}
+
 TEST_F(ImportCommandTest, RefusedEntriesAreReportedAndABrokenArchiveKeepsTheOldFiles)
 {
     auto main = start();
@@ -204,6 +228,10 @@ TEST_F(ImportCommandTest, RefusedEntriesAreReportedAndABrokenArchiveKeepsTheOldF
         EXPECT_EQ(messages.texts(), QStringList{LangText("msgZipRefused_50") + "\n../evil\n.Site.KVD_data/link"});
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(siteFolder()).path() + QStringLiteral("/evil")));
         EXPECT_FALSE(QFileInfo::exists(attachments() + QStringLiteral("/link")));
+        // The next import replaces the document: its window is closed first.
+        window->parentWidget()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(main->DocumentWindows().isEmpty());
     }
 
     // A cut archive: the user agrees to replace, the extraction fails, the old files stay

@@ -3,16 +3,19 @@
 #include "ShellTestSupport.h"
 
 #include "document/AttachmentFolder.h"
+#include "document/DocumentCommands.h"
 #include "document/ItemTypeMenu.h"
 #include "document/StructureTreeView.h"
 #include "support/RealMessageBoxes.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QUrl>
 
 namespace ShellTest {
 
@@ -107,6 +110,7 @@ protected:
             + items;
     }
 
+    QString documentsFolder() const { return m_folder.path(); }
     QString source() const { return m_folder.filePath(QStringLiteral("Source.TVX")); }
     QString target() const { return m_folder.filePath(QStringLiteral("Target.TVX")); }
     QString sourceFiles() const { return Attachments::folderFor(source()); }
@@ -141,6 +145,103 @@ protected:
         return contents;
     }
 
+    // The desktop trash of the test's home: "$XDG_DATA_HOME/Trash", the files in "files",
+    // a record of each in "info".
+    static QString trashFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash"); }
+    static QStringList trashEntries()
+    {
+        QStringList entries;
+        for (const QString &part : {QStringLiteral("files/"), QStringLiteral("info/")}) {
+            const QDir folder(trashFolder() + QLatin1Char('/') + part);
+            for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                entries.append(part + name);
+        }
+        return entries;
+    }
+
+    static void emptyTrash()
+    {
+        for (const QString &part : {QStringLiteral("/files"), QStringLiteral("/info")})
+            ASSERT_TRUE(QDir(trashFolder() + part).removeRecursively());
+    }
+
+    // What the trash holds, files and records, with their bytes.
+    static FileContents trashContents()
+    {
+        FileContents all;
+        for (const QString &part : {QStringLiteral("files"), QStringLiteral("info")}) {
+            const FileContents contents = contentsOf(trashFolder() + QLatin1Char('/') + part);
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+                all.insert(part + QLatin1Char('/') + it.key(), it.value());
+        }
+        return all;
+    }
+
+    // What went into the trash since `before` (a trashContents()), by the records made
+    // since: the path each record names, with the bytes of its file in the trash.
+    static FileContents trashedSince(const FileContents &before)
+    {
+        FileContents trashed;
+        const FileContents now = trashContents();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (before.contains(it.key()) || !it.key().startsWith(QLatin1String("info/")))
+                continue;
+            const QString name = it.key().mid(5).chopped(int(qstrlen(".trashinfo")));
+            for (const QByteArray &line : it.value().split('\n')) {
+                if (line.startsWith("Path="))
+                    trashed.insert(QUrl::fromPercentEncoding(line.mid(5)), now.value(QStringLiteral("files/") + name));
+            }
+        }
+        return trashed;
+    }
+
+    // Every file and folder below `folder`, by its path there, with the bytes of each file:
+    // equal snapshots show that nothing below it changed.
+    static FileContents everythingUnder(const QString &folder)
+    {
+        FileContents all;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            const QString name = QDir(folder).relativeFilePath(entry.filePath());
+            if (entry.isSymLink())
+                all.insert(name + QStringLiteral(" -> ") + entry.symLinkTarget(), QByteArray());
+            else if (entry.isDir())
+                all.insert(name + QLatin1Char('/'), QByteArray());
+            else
+                all.insert(name, fileContent(entry.filePath()));
+        }
+        return all;
+    }
+
+    // Deletes the item of that name through the tree's popup menu, the question answered Yes.
+    void deleteNamed(TfrmChildForm *window, const QString &name)
+    {
+        StructTreeItem *item = itemNamed(window->document(), name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        select(window, item);
+        RealMessageBoxes boxes{RealMessageBoxes::Press::Yes};
+        window->pmDelete->trigger();
+        EXPECT_EQ(itemNamed(window->document(), name), nullptr) << name.toStdString();
+    }
+
+    // Opened, the document holds just the items named (and the root), each listing its
+    // files in its attachment menu.
+    void expectMenusOf(const QString &document, const QMap<QString, QStringList> &entriesByItem)
+    {
+        TfrmChildForm *reopened = DocumentCommands::FileOpenAccept(document);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->document().tlTreeList.itemsInTreeOrder().size(), entriesByItem.size() + 1) << "and the root";
+        for (auto it = entriesByItem.cbegin(); it != entriesByItem.cend(); ++it) {
+            StructTreeItem *item = itemNamed(reopened->document(), it.key());
+            ASSERT_NE(item, nullptr) << it.key().toStdString();
+            QStringList entries = attachmentEntries(*reopened, item);
+            entries.sort();
+            EXPECT_EQ(entries, it.value()) << it.key().toStdString();
+        }
+    }
+
     static void bringToFront(TfrmMainForm &main, TfrmChildForm *window)
     {
         main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
@@ -155,16 +256,25 @@ protected:
     }
 
     // File > Save As on the window, the dialog answered with the path and the message boxes
-    // that open meanwhile by the presses.
-    static void saveAs(TfrmMainForm &main, TfrmChildForm *window, const QString &path,
-                       std::initializer_list<RealMessageBoxes::Press> presses = {})
+    // that open meanwhile by the presses; returns the boxes seen.
+    static std::vector<RealMessageBoxes::SeenBox> trySaveAs(TfrmMainForm &main, TfrmChildForm *window,
+                                                            const QString &path,
+                                                            std::initializer_list<RealMessageBoxes::Press> presses)
     {
         bringToFront(main, window);
         RealMessageBoxes boxes(presses);
         SaveDialogAnswer answer(path);
         main.action("mmFileSaveAs")->trigger();
+        return boxes.seen();
+    }
+    // trySaveAs, and the document is saved under that name.
+    static std::vector<RealMessageBoxes::SeenBox> saveAs(TfrmMainForm &main, TfrmChildForm *window, const QString &path,
+                                                         std::initializer_list<RealMessageBoxes::Press> presses = {})
+    {
+        const auto seen = trySaveAs(main, window, path, presses);
         EXPECT_EQ(window->document().FileName, path);
         EXPECT_FALSE(window->document().Modified);
+        return seen;
     }
 
     // File > Close on the window, with its message boxes answered by the presses.

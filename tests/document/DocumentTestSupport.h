@@ -102,10 +102,13 @@ public:
     RecordingHost() { SetDocumentHost(this); }
     ~RecordingHost() override { SetDocumentHost(nullptr); }
 
-    std::optional<QString> askSaveFileName(const QString &proposed) override
+    std::optional<QString> askSaveFileName(const QString &proposed, const SaveNameRefusal &refused) override
     {
         ++saveDialogs;
         lastProposed = proposed;
+        // As the real dialog: a refused name ends it as a cancel does.
+        if (saveAnswer && refused && refused(*saveAnswer))
+            return std::nullopt;
         return saveAnswer;
     }
     void documentWindowClosed(TfrmChildForm *) override { ++closedWindows; }

@@ -1,16 +1,14 @@
 #include "app/integration/ShellDocumentHost.h"
 
 #include "app/ChildItemActionRules.h"
-#include "app/EditionConstants.h"
 #include "app/MainForm.h"
+#include "app/integration/DocumentSaveDialog.h"
 #include "app/integration/ShellLinkActions.h"
-#include "common/LangText.h"
 #include "document/ImportCommand.h"
 #include "document/StructTreeItem.h"
 #include "results/markup/MarkupParser.h"
 
 #include <QAction>
-#include <QFileDialog>
 
 TfrmChildForm *ShellDocumentHost::createDocumentWindow(const QString &path, const QString &title)
 {
@@ -20,6 +18,11 @@ TfrmChildForm *ShellDocumentHost::createDocumentWindow(const QString &path, cons
 TfrmChildForm *ShellDocumentHost::activeDocumentWindow()
 {
     return m_main.ActiveDocument();
+}
+
+QList<TfrmChildForm *> ShellDocumentHost::documentWindows() const
+{
+    return m_main.DocumentWindows();
 }
 
 int ShellDocumentHost::nextNewStructureNumber()
@@ -38,10 +41,12 @@ void ShellDocumentHost::addRecentFile(const QString &path)
         m_main.RecentFileList.append(path);
 }
 
-std::optional<QString> ShellDocumentHost::askSaveFileName(const QString &proposedPath)
+std::optional<QString> ShellDocumentHost::askSaveFileName(const QString &proposedPath, const SaveNameRefusal &refused)
 {
-    const QString path = QFileDialog::getSaveFileName(&m_main, LangText(QStringLiteral("SaveTitle_15")),
-                                                      proposedPath, Edition::documentFilter());
+    DocumentSaveDialog dialog(&m_main, proposedPath, refused);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -13,10 +13,11 @@ public:
 
     TfrmChildForm *createDocumentWindow(const QString &path, const QString &title) override;
     TfrmChildForm *activeDocumentWindow() override;
+    QList<TfrmChildForm *> documentWindows() const override;
     int nextNewStructureNumber() override;
     QStringList recentFiles() const override;
     void addRecentFile(const QString &path) override;
-    std::optional<QString> askSaveFileName(const QString &proposedPath) override;
+    std::optional<QString> askSaveFileName(const QString &proposedPath, const SaveNameRefusal &refused) override;
     void updateActionStates() override;
     void enableChildItemActions(StructTreeItem *item) override;
     QString languageName() const override;
