@@ -4,6 +4,7 @@
 #include "common/LangText.h"
 #include "common/UserMessages.h"
 #include "document/AttachmentFolder.h"
+#include "document/AttachmentReturns.h"
 #include "document/ChildForm.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
@@ -175,6 +176,7 @@ TfrmChildForm *ImportZippedDocument(const QString &archivePath)
         message << LangText(QStringLiteral("msgFileNotExist_35"));
     if (!message.isEmpty())
         UserMessages::information(message.join(QStringLiteral("\n\n")));
+    AttachmentReturns::tellUnreturned({Attachments::folderFor(document), {}, result.leftInTrash});
     return documentThere ? DocumentCommands::FileOpenAccept(document) : nullptr;
 }
 

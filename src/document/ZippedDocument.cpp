@@ -5,6 +5,7 @@
 #include "document/AttachmentFolder.h"
 #include "document/DocumentReadMessage.h"
 #include "document/DocumentReader.h"
+#include "document/ReplacedFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -126,17 +127,18 @@ ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttach
 
     const QString attachments = Attachments::folderFor(document);
     const QString stagedAttachments = staging.path() + QLatin1String("/.") + documentInfo.fileName() + QLatin1String("_data");
-    // The old attachment folder waits inside the staging folder until the new files are in place.
-    const QString oldAttachments = staging.path() + QLatin1String("/old_data");
-    const bool setAside = replaceAttachments && QFileInfo(attachments).isDir();
-    if (setAside && !MoveOver(attachments, oldAttachments)) {
+    // The person agreed to replace the document, not its attachments: the old folder's
+    // files go to the trash, where they can be got back, and come back from there when
+    // the new files cannot be put in place.
+    ReplacedFolder replaced;
+    if (replaceAttachments && !replaced.moveToTrash(attachments)) {
         result.error = TextNaming("msgZipNotMovedIn_50", folder);
         return result;
     }
     if (!MoveAttachments(stagedAttachments, attachments) || !MoveOver(stagedDocument, documentInfo.absoluteFilePath())) {
-        if (setAside) {
+        if (replaceAttachments) {
             Attachments::deleteFolderTree(attachments);
-            MoveOver(oldAttachments, attachments);
+            result.leftInTrash = replaced.putBack();
         }
         result.error = TextNaming("msgZipNotMovedIn_50", folder);
         return result;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "document/ZipExtraction.h"
+#include "platform/DesktopTrash.h"
 
 // A zipped document ("<document>X", e.g. Site.KVDX holding Site.KVD and its
 // attachment folder) brought in beside the archive. The entries are extracted
@@ -24,12 +25,13 @@ struct ImportResult
     bool noDocument = false; // the archive holds no entry of the document: nothing was replaced
     QStringList refused;     // entries that were not extracted, as stored
     QString error;           // why nothing was replaced, from the language file (empty when extracted)
+    QList<DesktopTrash::Entry> leftInTrash;  // old attachment files that could not come back from the trash
 };
 
 // Extracts the archive beside itself. The extracted document must read as a document
 // before anything is replaced. With `replaceAttachments` the document's attachment
-// folder is replaced by the extracted one (and comes back when the new files cannot
-// be put in place); without it the new files join those already there. `progress`
+// folder is replaced by the extracted one: the old folder's files go to the desktop
+// trash (and come back when the new files cannot be put in place); without it the new files join those already there. `progress`
 // sees the extraction and may cancel it.
 ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments,
                                   const ZipExtraction::Progress &progress = {});

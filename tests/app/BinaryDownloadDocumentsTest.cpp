@@ -42,9 +42,8 @@ TEST_P(BinaryDownloadDocuments, OpenWithEveryResultAndNoMessage)
     const BinaryDocument &c = GetParam();
     SimulatorProcess simulator(QString::fromLatin1(c.profile), {QStringLiteral("blocks=") + QLatin1String(c.blocks)});
     ASSERT_TRUE(simulator.started());
-    writeSetting("InstrModel", c.model);
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = startOnPort(simulator.device());
+    auto main = startOnPort(simulator.device(), c.model);
 
     main->action("tbnDownLoad")->trigger();
 

@@ -194,7 +194,7 @@ TEST_P(DeletedThenDiscarded, BringsBackEveryAttachmentFile)
     }
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
-    const QStringList trashBefore = trashEntries();
+    const QStringList trashBefore = TrashContents::entries();
 
     for (const QString &name : c.deleted)
         deleteItem(name);
@@ -207,7 +207,7 @@ TEST_P(DeletedThenDiscarded, BringsBackEveryAttachmentFile)
     if (c.folderHoldsMore) {
         EXPECT_EQ(fileContent(notes), "notes on the site");
     }
-    EXPECT_EQ(trashEntries(), trashBefore) << "no file, and no record of one, is left in the trash";
+    EXPECT_EQ(TrashContents::entries(), trashBefore) << "no file, and no record of one, is left in the trash";
     expectMenusOfReopened(entriesByItem);
 }
 
@@ -218,7 +218,7 @@ TEST_P(SavedToItsOwnFile, WhatWasSavedStaysDeleted)
 {
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
-    const FileContents trashBefore = trashContents();
+    const FileContents trashBefore = TrashContents::all();
     deleteItem("Panel");
     // Numbers the items in tree order: Site 1, Board 2, F1 3.
     if (GetParam() == OwnFileSave::SaveCommand)
@@ -232,7 +232,7 @@ TEST_P(SavedToItsOwnFile, WhatWasSavedStaysDeleted)
                              {"Board_2_plan.pdf", "plan of the board"},
                              {"F1_3_test.txt", "test sheet of F1"}};
     EXPECT_EQ(contentsOf(sourceFiles()), saved);
-    EXPECT_EQ(trashedSince(trashBefore), FileContents({{sourceFiles() + QStringLiteral("/Panel_20_scan.png"), "scan of the panel"}}))
+    EXPECT_EQ(TrashContents::trashedSince(trashBefore), FileContents({{sourceFiles() + QStringLiteral("/Panel_20_scan.png"), "scan of the panel"}}))
         << "the saved deletion can still be undone by hand; the save itself put nothing in the trash";
     expectMenusOfReopened({{"Site", {}}, {"Board", {"Board_2_photo.jpg", "Board_2_plan.pdf"}}, {"F1", {"F1_3_test.txt"}}});
 }
@@ -248,7 +248,7 @@ TEST_P(DeletedThenSavedAs, TheNewFileLacksTheItemsAndTheOldOneKeepsEveryFile)
     const SaveAsCase &c = GetParam();
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
-    const FileContents trashBefore = trashContents();
+    const FileContents trashBefore = TrashContents::all();
     for (const QString &name : c.deleted)
         deleteItem(name);
     const QString renamed = besideSource(QStringLiteral("Renamed.TVX"));
@@ -257,7 +257,7 @@ TEST_P(DeletedThenSavedAs, TheNewFileLacksTheItemsAndTheOldOneKeepsEveryFile)
 
     EXPECT_EQ(contentsOf(Attachments::folderFor(renamed)), c.saved);
     EXPECT_EQ(contentsOf(sourceFiles()), attachments) << "the old file's folder as before the deletion";
-    EXPECT_EQ(trashContents(), trashBefore) << "no file, and no record of one, is left in the trash";
+    EXPECT_EQ(TrashContents::all(), trashBefore) << "no file, and no record of one, is left in the trash";
     closeAnswering(*main, window, {});
     expectMenusOfReopened(entriesByItem);
     QMap<QString, QStringList> savedEntries{{"Site", {}}};
@@ -272,14 +272,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeletedThenSavedAs, ::testing::ValuesIn(SaveAsCa
 TEST_P(TrashEmptiedAfterDelete, TakesNothingBackThatIsNotItsOwnAndNamesNothingThatIsGone)
 {
     const EmptiedTrashCase &c = GetParam();
-    emptyTrash();
+    TrashContents::empty();
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
     deleteItem("F1");
-    const QString record = trashFolder() + QStringLiteral("/info/F1_12_test.txt.trashinfo");
+    const QString record = TrashContents::folder() + QStringLiteral("/info/F1_12_test.txt.trashinfo");
     const QByteArray deletedFilesRecord = fileContent(record);
     ASSERT_FALSE(deletedFilesRecord.isEmpty());
-    emptyTrash();
+    TrashContents::empty();
 
     // Another program puts a file of the same name in the trash.
     const QTemporaryDir elsewhere;
@@ -299,13 +299,13 @@ TEST_P(TrashEmptiedAfterDelete, TakesNothingBackThatIsNotItsOwnAndNamesNothingTh
         writeFileContent(sourceFiles() + QStringLiteral("/F1_12_test.txt"), "a new test sheet");
         expected.insert("F1_12_test.txt", "a new test sheet");
     }
-    const FileContents trashBefore = trashContents();
+    const FileContents trashBefore = TrashContents::all();
     ASSERT_EQ(trashBefore.size(), c.trashedSince == TrashedSince::Nothing ? 0 : 2);
 
     const auto seen = closeAnswering(*main, window, {Press::No});
 
     ASSERT_EQ(seen.size(), 1u) << "only the question whether to save";
-    EXPECT_EQ(trashContents(), trashBefore) << "what the trash holds stays there, with its record";
+    EXPECT_EQ(TrashContents::all(), trashBefore) << "what the trash holds stays there, with its record";
     EXPECT_EQ(contentsOf(sourceFiles()), expected);
 }
 
@@ -318,7 +318,7 @@ TEST_F(DiscardedDeleteInTheProgram, AFailedSaveKeepsWhatClosingWithoutSavingBrin
 {
     auto main = startWithSource();
     ASSERT_NE(window, nullptr);
-    const QStringList trashBefore = trashEntries();
+    const QStringList trashBefore = TrashContents::entries();
     deleteItem("Board");
     deleteItem("Panel");  // the last files: the folder goes too
     // Save As into a "folder" that is a plain file: no one, not even root, can write there.
@@ -333,7 +333,7 @@ TEST_F(DiscardedDeleteInTheProgram, AFailedSaveKeepsWhatClosingWithoutSavingBrin
     closeAnswering(*main, window, {Press::No});
 
     EXPECT_EQ(contentsOf(sourceFiles()), attachments) << "back under their old names, unchanged";
-    EXPECT_EQ(trashEntries(), trashBefore);
+    EXPECT_EQ(TrashContents::entries(), trashBefore);
     EXPECT_EQ(fileContent(plainFile), "not a folder");
     expectMenusOfReopened(entriesByItem);
 }
@@ -368,7 +368,7 @@ TEST_P(NameTakenMeanwhile, WhatHoldsTheNameStaysAndTheMessageSaysWhereTheOldFile
     const QStringList lines = seen[0].text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << seen[0].text.toStdString();
     EXPECT_EQ(lines[0], LangText("msgAttachLeftInTrash_50"));
-    EXPECT_EQ(lines[1], trashFolder() + QStringLiteral("/files"));
+    EXPECT_EQ(lines[1], TrashContents::folder() + QStringLiteral("/files"));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("F1_12_test"))) << lines[2].toStdString();
     EXPECT_EQ(fileContent(lines[1] + QLatin1Char('/') + lines[2]), "test sheet of F1");
 

@@ -95,9 +95,8 @@ TEST_P(DownloadedIdentity, InstrumentDataShowsItRightAfterTheDownload)
     const DownloadRoad &c = GetParam();
     SimulatorProcess simulator(QString::fromLatin1(c.profile));
     ASSERT_TRUE(simulator.started());
-    writeSetting("InstrModel", c.model);
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = startOnPort(simulator.device());
+    auto main = startOnPort(simulator.device(), c.model);
     ASSERT_TRUE(waitUntilFramed(*main));
 
     main->action("tbnDownLoad")->trigger();
@@ -118,9 +117,8 @@ TEST_F(DownloadedIdentity, BesideAnOpenDocumentFollowsTheWindowInFront)
 {
     SimulatorProcess simulator(QStringLiteral("download-oldest.profile"));
     ASSERT_TRUE(simulator.started());
-    writeSetting("InstrModel", "PO8343");
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = startOnPort(simulator.device());
+    auto main = startOnPort(simulator.device(), "PO8343");
     ASSERT_TRUE(waitUntilFramed(*main));
     main->commands().document->openFile(fixtureCopy(QStringLiteral("document/v3_basic.TVX")));
 

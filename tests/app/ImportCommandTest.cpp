@@ -289,8 +289,9 @@ protected:
         UserMessages::Recorder messages(UserMessages::Answer::Yes);
         TfrmChildForm *window = ImportCommand::ImportAccept(archive(), ImportCommand::Origin::ImportAction);
         EXPECT_NE(window, nullptr) << "the old document opens";
-        if (window)
+        if (window) {
             EXPECT_EQ(names(*window).mid(1), (QStringList{"Old object", "Fuse 3"}));
+        }
         return messages.texts().mid(1);
     }
 };
@@ -482,8 +483,9 @@ TEST_F(ImportCommandTest, ARefusedZipImportShowsOneMessageNamingItsCause)
         cancel.reset();
 
         EXPECT_EQ(boxes.seen().size(), 1u);
-        if (!boxes.seen().empty())
+        if (!boxes.seen().empty()) {
             EXPECT_EQ(boxes.seen()[0].text, refusal.message);
+        }
         EXPECT_TRUE(main->DocumentWindows().isEmpty());
         EXPECT_EQ(QDir(siteFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"Site.KVDX"});

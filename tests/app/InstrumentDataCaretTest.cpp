@@ -67,9 +67,8 @@ TEST_F(InstrumentDataCaret, ReceiveLeavesTheCaretAtTheStartOfTheSerialNumber)
 {
     SimulatorProcess simulator(QStringLiteral("upload-dialogue.profile"));
     ASSERT_TRUE(simulator.started());
-    writeSetting("InstrModel", "VQ2711");
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = startOnPort(simulator.device());
+    auto main = startOnPort(simulator.device(), "VQ2711");
     ASSERT_TRUE(waitUntilFramed(*main));
 
     bool focused = false;

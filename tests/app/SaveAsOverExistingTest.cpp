@@ -135,7 +135,7 @@ TEST_P(AnotherWindowsFile, IsRefusedWithOneMessageAndNothingOnDiskChanges)
     deleteNamed(from, "Board");
     deleteNamed(to, "Dest");
     const FileContents onDisk = everythingUnder(documentsFolder());
-    const FileContents trash = trashContents();
+    const FileContents trash = TrashContents::all();
 
     std::vector<RealMessageBoxes::SeenBox> seen;
     if (c.command == Command::SaveAs) {
@@ -153,7 +153,7 @@ TEST_P(AnotherWindowsFile, IsRefusedWithOneMessageAndNothingOnDiskChanges)
     EXPECT_EQ(lines[0], LangText(c.command == Command::SaveAs ? "msgSaveOverOpenDoc_50" : "msgDocAlreadyOpen_50"));
     EXPECT_EQ(QFileInfo(lines[1]).canonicalFilePath(), QFileInfo(target()).canonicalFilePath()) << "names the file";
     EXPECT_EQ(everythingUnder(documentsFolder()), onDisk) << "both documents, their files and folders as they were";
-    EXPECT_EQ(trashContents(), trash);
+    EXPECT_EQ(TrashContents::all(), trash);
     EXPECT_EQ(main->DocumentWindows(), QList<TfrmChildForm *>({from, to}));
     EXPECT_EQ(from->document().FileName, source());
     EXPECT_EQ(from->windowTitle(), QStringLiteral("Source.TVX"));
@@ -164,7 +164,7 @@ TEST_P(AnotherWindowsFile, IsRefusedWithOneMessageAndNothingOnDiskChanges)
     closeAnswering(*main, from, {Press::No});
     EXPECT_EQ(contentsOf(sourceFiles()), sourceAttachments) << "back under its old name";
     EXPECT_EQ(contentsOf(targetFiles()), FileContents({{"Other site_1_map.png", "map of the other site"}}));
-    EXPECT_EQ(trashedSince(trash), FileContents()) << "Dest's file stays in the trash, where its Delete put it";
+    EXPECT_EQ(TrashContents::trashedSince(trash), FileContents()) << "Dest's file stays in the trash, where its Delete put it";
     closeAnswering(*main, to, {});
     expectMenusOf(source(), {{"Site", {}}, {"Board", {"Board_9_photo.jpg"}}, {"Panel", {}}});
     expectMenusOf(target(), {{"Other site", {"Other site_1_map.png"}}});
@@ -180,7 +180,7 @@ TEST_P(SavedOverAClosedDocument, EveryItemHasJustItsOwnFilesAndTheReplacedOnesAr
     auto main = start();
     TfrmChildForm *window = DocumentCommands::FileOpenAccept(source());
     ASSERT_NE(window, nullptr);
-    const FileContents trash = trashContents();
+    const FileContents trash = TrashContents::all();
     for (const QString &name : c.deleted)
         deleteNamed(window, name);
 
@@ -189,7 +189,7 @@ TEST_P(SavedOverAClosedDocument, EveryItemHasJustItsOwnFilesAndTheReplacedOnesAr
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(contentsOf(targetFiles()), c.targetFolder);
     EXPECT_EQ(QFileInfo::exists(targetFiles()), !c.targetFolder.isEmpty());
-    EXPECT_EQ(trashedSince(trash), targetFilesByPath()) << "each replaced file with the trash's record of where it was";
+    EXPECT_EQ(TrashContents::trashedSince(trash), targetFilesByPath()) << "each replaced file with the trash's record of where it was";
     EXPECT_EQ(contentsOf(sourceFiles()), c.sourceHasFiles ? sourceAttachments : FileContents())
         << "the old file keeps its own";
     closeAnswering(*main, window, {});
@@ -211,14 +211,14 @@ TEST_F(SaveAsOverExistingInTheProgram, WhenAReplacedFileCannotGoToTheTrashNothin
     ASSERT_NE(window, nullptr);
     deleteNamed(window, "Panel");
     const FileContents onDisk = everythingUnder(documentsFolder());
-    const FileContents trash = trashContents();
+    const FileContents trash = TrashContents::all();
 
     const auto seen = trySaveAs(*main, window, target(), {Press::Yes, Press::Ok});
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].text, LangText("msgReplacedFolderKept_50") + QLatin1Char('\n') + targetFiles());
     EXPECT_EQ(everythingUnder(documentsFolder()), onDisk);
-    EXPECT_EQ(trashContents(), trash);
+    EXPECT_EQ(TrashContents::all(), trash);
     EXPECT_EQ(window->document().FileName, source());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Source.TVX"));
     EXPECT_TRUE(window->document().Modified);

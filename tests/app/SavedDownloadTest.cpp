@@ -141,9 +141,8 @@ TEST_P(SavedDownloads, ReopenWithTheTreeItemsIdentityAndMemoLinesTheyShowed)
     const SavedDownload &c = GetParam();
     SimulatorProcess simulator(QString::fromLatin1(c.profile), InstrumentTexts(c));
     ASSERT_TRUE(simulator.started());
-    writeSetting("InstrModel", c.model);
     UserMessages::Recorder messages(UserMessages::Answer::No);
-    auto main = startOnPort(simulator.device());
+    auto main = startOnPort(simulator.device(), c.model);
 
     main->action("tbnDownLoad")->trigger();
     ASSERT_EQ(main->DocumentWindows().size(), 1) << messages.texts().join(" | ").toStdString();

@@ -273,6 +273,13 @@ protected:
         return main;
     }
 
+    // The same, with the instrument model chosen before (the stored "InstrModel").
+    std::unique_ptr<TfrmMainForm> startOnPort(const QString &device, const QString &model)
+    {
+        writeSetting("InstrModel", model);
+        return startOnPort(device);
+    }
+
     // A copy of a fixture that the program may open and change.
     QString fixtureCopy(const QString &relativePath, const QByteArray &extraLines = {})
     {

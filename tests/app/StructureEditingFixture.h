@@ -7,6 +7,7 @@
 #include "document/ItemTypeMenu.h"
 #include "document/StructureTreeView.h"
 #include "support/RealMessageBoxes.h"
+#include "support/TrashContents.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -143,56 +144,6 @@ protected:
         for (const QString &name : filesIn(folder))
             contents.insert(name, fileContent(folder + QLatin1Char('/') + name));
         return contents;
-    }
-
-    // The desktop trash of the test's home: "$XDG_DATA_HOME/Trash", the files in "files",
-    // a record of each in "info".
-    static QString trashFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash"); }
-    static QStringList trashEntries()
-    {
-        QStringList entries;
-        for (const QString &part : {QStringLiteral("files/"), QStringLiteral("info/")}) {
-            const QDir folder(trashFolder() + QLatin1Char('/') + part);
-            for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                entries.append(part + name);
-        }
-        return entries;
-    }
-
-    static void emptyTrash()
-    {
-        for (const QString &part : {QStringLiteral("/files"), QStringLiteral("/info")})
-            ASSERT_TRUE(QDir(trashFolder() + part).removeRecursively());
-    }
-
-    // What the trash holds, files and records, with their bytes.
-    static FileContents trashContents()
-    {
-        FileContents all;
-        for (const QString &part : {QStringLiteral("files"), QStringLiteral("info")}) {
-            const FileContents contents = contentsOf(trashFolder() + QLatin1Char('/') + part);
-            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
-                all.insert(part + QLatin1Char('/') + it.key(), it.value());
-        }
-        return all;
-    }
-
-    // What went into the trash since `before` (a trashContents()), by the records made
-    // since: the path each record names, with the bytes of its file in the trash.
-    static FileContents trashedSince(const FileContents &before)
-    {
-        FileContents trashed;
-        const FileContents now = trashContents();
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (before.contains(it.key()) || !it.key().startsWith(QLatin1String("info/")))
-                continue;
-            const QString name = it.key().mid(5).chopped(int(qstrlen(".trashinfo")));
-            for (const QByteArray &line : it.value().split('\n')) {
-                if (line.startsWith("Path="))
-                    trashed.insert(QUrl::fromPercentEncoding(line.mid(5)), now.value(QStringLiteral("files/") + name));
-            }
-        }
-        return trashed;
     }
 
     // Every file and folder below `folder`, by its path there, with the bytes of each file:

@@ -2,6 +2,7 @@
 
 #include "document/AttachmentFolder.h"
 #include "document/ZippedDocument.h"
+#include "support/TrashContents.h"
 #include "support/ZipBuilder.h"
 
 #include <QDirIterator>
@@ -56,6 +57,7 @@ TEST_F(ZippedDocumentTest, ExtractsTheDocumentAndItsAttachmentsWithoutExecutePer
                                               {".Site.KVD_data/Fuse 3_12_photo.jpg", "jpeg", ZipBuilder::Executable},
                                               {".Site.KVD_data\\Fuse 3_12_plan.pdf", "pdf"}}));
     writeOldDocument();
+    const TrashContents::FileContents trash = TrashContents::all();
 
     const ZippedDocument::ImportResult result = ZippedDocument::extractBesideArchive(archive(), true);
 
@@ -65,6 +67,29 @@ TEST_F(ZippedDocumentTest, ExtractsTheDocumentAndItsAttachmentsWithoutExecutePer
                                              "site/.Site.KVD_data/Fuse 3_12_plan.pdf", "site/Site.KVD", "site/Site.KVDX"}));
     EXPECT_EQ(DocumentTest::fileBytes(document()), NewDocument);
     EXPECT_FALSE(QFileInfo(attachments() + QStringLiteral("/Fuse 3_12_photo.jpg")).permissions() & AnyExecute);
+    // The replaced document's attachment can be got back from the trash.
+    EXPECT_EQ(TrashContents::trashedSince(trash),
+              TrashContents::FileContents({{attachments() + QStringLiteral("/Fuse 1_4_old.pdf"), "old attachment"}}));
+}
+
+// The new files cannot take their place (a folder holds the document's name): the old
+// attachment comes back from the trash and the trash is as it was.
+TEST_F(ZippedDocumentTest, NewFilesThatCannotBePutInPlaceBringTheOldAttachmentsBack)
+{
+    ASSERT_TRUE(ZipBuilder::write(archive(), {{"Site.KVD", NewDocument}, {".Site.KVD_data/Fuse 3_12_photo.jpg", "jpeg"}}));
+    ASSERT_TRUE(QDir().mkpath(document() + QStringLiteral("/inside")));
+    QDir().mkpath(attachments());
+    DocumentTest::writeFile(attachments() + QStringLiteral("/Fuse 1_4_old.pdf"), "old attachment");
+    const TrashContents::FileContents trash = TrashContents::all();
+
+    const ZippedDocument::ImportResult result = ZippedDocument::extractBesideArchive(archive(), true);
+
+    EXPECT_FALSE(result.extracted);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(result.leftInTrash.isEmpty());
+    EXPECT_EQ(filesInSandbox(), (QStringList{"site/.Site.KVD_data/Fuse 1_4_old.pdf", "site/Site.KVDX"}));
+    EXPECT_EQ(DocumentTest::fileBytes(attachments() + QStringLiteral("/Fuse 1_4_old.pdf")), QByteArray("old attachment"));
+    EXPECT_EQ(TrashContents::all(), trash);
 }
 
 TEST_F(ZippedDocumentTest, RefusesEntriesOutsideTheDocumentAndWritesNothingThere)
