@@ -6,9 +6,10 @@
 #   usage: install-deps-test.sh PATH/TO/install-deps.sh
 set -uo pipefail
 script=$(realpath "$1")
-work=$(mktemp -d)
+# Without its own folder the stand-ins would be written over the system's own programs.
+work=$(mktemp -d) && [ -d "$work" ] || { echo "install-deps-test: no temporary folder" >&2; exit 1; }
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin"
+mkdir "$work/bin" || exit 1
 
 # dpkg-query -W -f=FORMAT NAME...: as dpkg-query, writes FORMAT once for every instance of
 # each name (one per architecture) with nothing between, "${Status}" replaced by the

@@ -18,9 +18,7 @@ void DocumentSaveDialog::accept()
 {
     const QString chosen = selectedFiles().value(0);
     // A folder's name opens the folder; only a file's name is put to the refusal.
-    if (m_refused && !chosen.isEmpty() && !QFileInfo(chosen).isDir() && m_refused(chosen)) {
-        reject();
+    if (m_refused && !chosen.isEmpty() && !QFileInfo(chosen).isDir() && m_refused(chosen))
         return;
-    }
     QFileDialog::accept();
 }
