@@ -38,7 +38,7 @@ public:
     // A name the Save As dialog turns down: true after the person was told why.
     using SaveNameRefusal = std::function<bool(const QString &path)>;
     // The Save As dialog: the chosen path, or none when it was cancelled. A name that
-    // `refused` turns down ends the dialog as a cancel does, before the dialog asks
+    // `refused` turns down is not taken, and the dialog asks for another, before it asks
     // whether to replace the file of that name.
     virtual std::optional<QString> askSaveFileName(const QString &proposedPath, const SaveNameRefusal &refused = {});
 

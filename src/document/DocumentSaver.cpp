@@ -194,8 +194,8 @@ DocumentSaveResult DocumentSaver::save(StructureDocument &document, const QStrin
     document.Modified = false;
     if (sameFolder) {
         document.FileChanges.clear();  // the saved document holds the moved files; what Delete removed stays removed
-        return {true, QString(), {}};
+        return {true, QString(), {}, {}};
     }
     // The new folder holds copies; the old one goes back to what the old file names.
-    return {true, QString(), AttachmentReturns::returnAll(document)};
+    return {true, QString(), AttachmentReturns::returnAll(document), {}};
 }

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
-// The attachment folder of a document file that a save replaces. The person agreed to
-// replace the file, not its attachments: what the folder holds goes to the desktop
-// trash, each entry with the trash's record of it, so that it can be got back. A save
-// that fails after all puts it back.
+// The attachment folder of a document file that a save or an import replaces. The person
+// agreed to replace the file, not its attachments: what the folder holds goes to the
+// desktop trash, each entry with the trash's record of it, so that it can be got back.
+// A save or import that fails after all puts it back.
 class ReplacedFolder
 {
 public:
@@ -17,7 +17,7 @@ public:
     // what went comes back and the result is false.
     bool moveToTrash(const QString &folder);
 
-    // The save failed after all: what moveToTrash took goes back where it was. Returns
+    // The replacement failed after all: what moveToTrash took goes back where it was. Returns
     // what stays in the trash.
     QList<DesktopTrash::Entry> putBack();
 

@@ -31,8 +31,8 @@ struct ImportResult
 // Extracts the archive beside itself. The extracted document must read as a document
 // before anything is replaced. With `replaceAttachments` the document's attachment
 // folder is replaced by the extracted one: the old folder's files go to the desktop
-// trash (and come back when the new files cannot be put in place); without it the new files join those already there. `progress`
-// sees the extraction and may cancel it.
+// trash (and come back when the new files cannot be put in place); without it the new
+// files join those already there. `progress` sees the extraction and may cancel it.
 ImportResult extractBesideArchive(const QString &archivePath, bool replaceAttachments,
                                   const ZipExtraction::Progress &progress = {});
 

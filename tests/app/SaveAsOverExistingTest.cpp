@@ -173,6 +173,36 @@ TEST_P(AnotherWindowsFile, IsRefusedWithOneMessageAndNothingOnDiskChanges)
 INSTANTIATE_TEST_SUITE_P(Cases, AnotherWindowsFile, ::testing::ValuesIn(HeldFileCases),
                          [](const ::testing::TestParamInfo<HeldFileCase> &info) { return std::string(info.param.name); });
 
+// After the refusal the dialog stays open, and the person saves under another name.
+TEST_F(SaveAsOverExistingInTheProgram, ARefusedNameLeavesTheDialogOpenForAnother)
+{
+    writeSourceAndTarget(true);
+    auto main = start();
+    TfrmChildForm *from = DocumentCommands::FileOpenAccept(source());
+    TfrmChildForm *to = DocumentCommands::FileOpenAccept(target());
+    ASSERT_TRUE(from && to);
+    const FileContents targetBefore = everythingUnder(targetFiles());
+    const QByteArray targetDocument = fileContent(target());
+    const QString other = documentsFolder() + QStringLiteral("/Other.TVX");
+
+    bringToFront(*main, from);
+    std::vector<RealMessageBoxes::SeenBox> seen;
+    {
+        RealMessageBoxes boxes{Press::Ok};
+        SaveDialogAnswer answer(QStringList{target(), other});
+        main->action("mmFileSaveAs")->trigger();
+        seen = boxes.seen();
+    }
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.startsWith(LangText("msgSaveOverOpenDoc_50")));
+    EXPECT_EQ(from->document().FileName, other);
+    EXPECT_FALSE(from->document().Modified);
+    EXPECT_EQ(contentsOf(Attachments::folderFor(other)), FileContents({{"Board_2_photo.jpg", "photo of the board"}}));
+    EXPECT_EQ(fileContent(target()), targetDocument);
+    EXPECT_EQ(everythingUnder(targetFiles()), targetBefore);
+}
+
 TEST_P(SavedOverAClosedDocument, EveryItemHasJustItsOwnFilesAndTheReplacedOnesAreInTheTrash)
 {
     const OverwriteCase &c = GetParam();

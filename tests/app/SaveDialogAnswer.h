@@ -4,26 +4,33 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
-// Answers the Save As dialog with the path, as a person would, while it lives. A dialog
-// that stays open after that answer (the name was refused, or replacing its file was
-// declined) is cancelled, as a person who gives up would.
+// Answers the Save As dialog, as a person would, while it lives: each dialog with the
+// first path; a dialog that stays open after that (the name was refused, or replacing its
+// file was declined) with the next path, and once the paths are used up it is cancelled,
+// as by a person who gives up.
 class SaveDialogAnswer
 {
 public:
-    explicit SaveDialogAnswer(const QString &path)
+    explicit SaveDialogAnswer(const QString &path) : SaveDialogAnswer(QStringList{path}) {}
+
+    explicit SaveDialogAnswer(const QStringList &paths)
     {
-        QObject::connect(&m_poll, &QTimer::timeout, [this, path] {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, paths] {
             auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!save || !save->isVisible())
                 return;
-            if (save == m_answered) {
+            if (save != m_answered) {
+                m_answered = save;
+                m_next = 0;
+            }
+            if (m_next >= paths.size()) {
                 save->reject();
                 return;
             }
-            m_answered = save;
-            save->selectFile(path);
+            save->selectFile(paths.at(m_next++));
             static_cast<QDialog *>(save)->accept();
         });
         m_poll.start(5);
@@ -32,4 +39,5 @@ public:
 private:
     QTimer m_poll;
     QPointer<QFileDialog> m_answered;
+    qsizetype m_next = 0;
 };

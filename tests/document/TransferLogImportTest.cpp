@@ -109,8 +109,9 @@ TEST_P(TransferLogCutTest, KeepsTheBlocksCompletedBeforeTheCut)
     EXPECT_TRUE(conversion.document.contains("$StructureItems%\r\n"));
     EXPECT_EQ(conversion.structureItems, c.items);
     EXPECT_EQ(conversion.results, c.results);
-    if (c.firstResultId > 0)
+    if (c.firstResultId > 0) {
         EXPECT_TRUE(conversion.document.contains("ID: " + QByteArray::number(c.firstResultId) + "\r\nPID: "));
+    }
 
     // Whatever was cut, the reader takes the document.
     StructureDocument document;
